@@ -1,0 +1,153 @@
+// ozzle-levels: turns level sources into level files and back, and checks level files.
+#include "world/level_file.h"
+#include "world/level_source.h"
+#include "world/level_store.h"
+#include "world/tiles.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace ozzle;
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitInvalid = 1;
+constexpr int kExitUsage = 2;
+
+int Usage()
+{
+    std::cerr << "usage: ozzle-levels decode FILE.pbl OUT.txt\n"
+                 "       ozzle-levels encode IN.txt FILE.pbl\n"
+                 "       ozzle-levels check FILE.pbl\n"
+                 "       ozzle-levels facts FILE.pbl OUT.h   (build step: the default file's facts)\n";
+    return kExitUsage;
+}
+
+std::optional<std::string> ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool WriteOut(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    const std::string error = WriteFileAtomically(path, bytes);
+    if (!error.empty()) std::cerr << "ozzle-levels: cannot write " << path << ": " << error << "\n";
+    return error.empty();
+}
+
+// Loads a level file the way the game does; prints the game's messages on failure.
+std::optional<DecodedLevelFile> LoadForTool(const std::string& path, std::ostream& messages)
+{
+    const FileBytes file = ReadFileBytes(path, kLevelFileSize);
+    LevelStore store;
+    const LoadReport report = store.LoadLevels(path);
+    if (!report.Succeeded() || !file.bytes) {
+        for (const auto& message : report.messages) messages << message.Joined("\n") << "\n";
+        return std::nullopt;
+    }
+    return DecodeLevelFile(*file.bytes);
+}
+
+int Decode(const std::string& in, const std::string& out)
+{
+    const auto decoded = LoadForTool(in, std::cerr);
+    if (!decoded) return kExitInvalid;
+    const std::string text = WriteLevelSource(decoded->fields);
+    return WriteOut(out, std::vector<std::uint8_t>(text.begin(), text.end())) ? kExitOk : kExitUsage;
+}
+
+int Encode(const std::string& in, const std::string& out)
+{
+    const auto text = ReadText(in);
+    if (!text) {
+        std::cerr << in << ": cannot read the file\n";
+        return kExitUsage;
+    }
+    const ParsedSource parsed = ParseLevelSource(*text);
+    if (!parsed.fields) {
+        std::cerr << in << ":" << parsed.error.line << ": " << parsed.error.what << "\n";
+        return kExitUsage;
+    }
+    return WriteOut(out, EncodeLevelFile(*parsed.fields)) ? kExitOk : kExitUsage;
+}
+
+struct LevelCensus {
+    int heroStarts = 0, exitDoors = 0, apples = 0, trees = 0;
+};
+
+LevelCensus Count(const LevelMap& map)
+{
+    LevelCensus census;
+    for (std::uint8_t code : map.cells) {
+        census.heroStarts += code == tcHeroStart;
+        census.exitDoors += code == tcDoorClosed || code == tcDoorOpen;
+        census.apples += code == tcApple;
+        census.trees += code == tcAppleTree;
+    }
+    return census;
+}
+
+int Check(const std::string& path)
+{
+    const auto decoded = LoadForTool(path, std::cout);
+    if (!decoded) return kExitInvalid;
+    const LevelSet set = InterpretFields(decoded->fields);
+    for (int n = 1; n <= kLevelCount; ++n) {
+        const LevelRecord& level = set.Level(n);
+        const LevelCensus census = Count(level.Map);
+        std::printf("%c: hero starts %d, exit doors %d, apples %d, trees %d, time %d, bonus %d\n", LevelLetter(n),
+                    census.heroStarts, census.exitDoors, census.apples, census.trees, level.Time, level.Bonus);
+        if (census.heroStarts == 0) std::printf("warning: level %c has no hero start\n", LevelLetter(n));
+        if (census.exitDoors == 0) std::printf("warning: level %c has no exit door\n", LevelLetter(n));
+        if (level.Time <= 0)
+            std::printf("warning: level %c has time %d: the hero dies before he can finish\n", LevelLetter(n),
+                        level.Time);
+    }
+    return kExitOk;
+}
+
+std::string CppString(const std::string& bytes)
+{
+    std::string out = "\"";
+    for (char c : bytes) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X\"\"", static_cast<unsigned char>(c));
+        out += escaped;
+    }
+    return out + "\"";
+}
+
+int Facts(const std::string& path, const std::string& out)
+{
+    const auto decoded = LoadForTool(path, std::cerr);
+    if (!decoded) return kExitInvalid;
+    const LevelSet set = InterpretFields(decoded->fields);
+    const std::string header = "// Generated from the default level file by ozzle-levels facts. Do not edit.\n"
+                               "#pragma once\n#include \"world/level_store.h\"\n"
+                               "namespace ozzle {\n"
+                               "inline const DefaultFileFacts kDefaultFileFacts{" +
+                               std::to_string(*decoded->storedChecksum) + ", " + CppString(set.EditPassword) +
+                               "};\n}\n";
+    return WriteOut(out, std::vector<std::uint8_t>(header.begin(), header.end())) ? kExitOk : kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 3 && args[0] == "decode") return Decode(args[1], args[2]);
+    if (args.size() == 3 && args[0] == "encode") return Encode(args[1], args[2]);
+    if (args.size() == 2 && args[0] == "check") return Check(args[1]);
+    if (args.size() == 3 && args[0] == "facts") return Facts(args[1], args[2]);
+    return Usage();
+}
