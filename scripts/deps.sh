@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, run and test,
+# but only those that are missing. Run as root on Debian 12.
+set -euo pipefail
+
+packages=(
+  # toolchain and test libraries
+  cmake ninja-build g++ clang-14 libclang-rt-14-dev pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt 6, music, fonts
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont fonts-liberation2
+  # a display for trying the game without a screen, and picture and sound tools
+  xvfb xauth xdotool x11-utils imagemagick sox
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
