@@ -1,0 +1,178 @@
+// The game simulation: the live garden, the game's variables and one tick of
+// play. It links no GUI: the front end samples the keys held before each tick
+// and calls MainGame; commands (Suicide, Exit Game) come between ticks; what
+// the player should see and hear comes back through GameEvents.
+//
+// A tick, in order (see docs/game.md for who owns what):
+//   hero stage → idle animation → start of a death → hero motion →
+//   StepMotion → DrawView + ContactTest → the books (return to the start, the
+//   game's end, level completion, time) → MoveNuts, MoveEggs, MoveBombs,
+//   MoveButterflies, MoveSnails, MoveMonsters, GrowBushes, AnimateCreatures.
+#pragma once
+
+#include "game/garden_grid.h"
+#include "game/high_scores.h"
+#include "game/random.h"
+#include "world/level_set.h"
+#include "world/tiles.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ozzle {
+
+// The keys held down at the moment a tick samples the keyboard.
+struct HeldKeys {
+    bool right = false;
+    bool left = false;
+    bool up = false;
+    bool down = false;
+    bool space = false;
+};
+
+// What the game tells its front end. Every method does nothing by default.
+class GameEvents {
+public:
+    virtual ~GameEvents() = default;
+
+    virtual void PlayEffect(int /*number 1..16*/) {}
+    virtual void ScoreChanged(std::int32_t /*score*/) {}
+    virtual void LivesChanged(std::int32_t /*lives*/) {}
+    virtual void ApplesChanged(std::int32_t /*applesLeft; show with ApplesText*/) {}
+    virtual void KeyShown(bool /*shown*/) {}
+    // The gauge panel needs repainting (time or level changed).
+    virtual void GaugesChanged() {}
+    // The point of the tick where the view is drawn: after StepMotion, just
+    // before the contact test. Compose the frame from the state as it is now.
+    virtual void DrawView() {}
+    // The game has ended with a score that earns a place: show the name dialog
+    // without waiting for it. Asked again on every tick until a name is given
+    // through ConfirmHighScoreName.
+    virtual void HighScoreDialogWanted() {}
+    // A score was entered into the table (redraw it).
+    virtual void HighScoresChanged() {}
+    // Exit2Click ran: the mode is Title now.
+    virtual void GameLeftForTitle() {}
+};
+
+// The apples label: the number, or "Lots!" above 20.
+std::string ApplesText(std::int32_t applesLeft);
+
+enum class Mode { Title, Game, Edit };
+
+// The game's variables, named as the game's design names them.
+struct GameVariables {
+    std::uint8_t HeroX = 0, HeroY = 0;    // the hero's cell
+    std::uint8_t StartX = 0, StartY = 0;  // where he comes back after a death
+    std::int32_t ScrollX = 0, ScrollY = 0;  // his motion offset = the view's scroll: ±48 at a step's start
+    std::uint8_t HeroState = hsFront;     // his animation sequence (HeroState enum)
+    std::uint8_t AnimFrame = 0;           // position in that sequence
+    std::int32_t Score = 0;
+    std::int32_t Lives = 0;
+    std::int32_t ApplesLeft = 0;          // apples and apple trees still to take
+    std::int32_t TimeLeft = 0;            // time units; one unit is 15 ticks
+    std::int32_t BonusLeft = 0;
+    std::int32_t LevelNo = 0;             // 1..10; 11 once the last level is done
+    bool KeyHeld = false;
+    bool Dying = false;
+    bool LevelDone = false;               // the hero has entered the open exit
+    std::int32_t DeathCount = 0;          // dissolve frames after vanishing, then the game's end
+    std::int32_t DoneCount = 0;           // units of 4 ticks since entering the exit
+    std::int32_t IdleCount = 0;           // ticks without an arrow key
+    std::int32_t TimeTick = 0;            // ticks since the last time step, 0..14
+    std::int32_t TickPhase = 0;           // 0..3, for slow animations
+    bool BushesGrow = false;              // cleared by the watering can
+};
+
+class Game {
+public:
+    // The game plays `levels`, which must outlive it (the front end's level
+    // store). Events may be null: then nobody is told anything.
+    explicit Game(const LevelSet& levels, GameEvents* events = nullptr);
+
+    void SetEvents(GameEvents* events);
+    void SetLevelSet(const LevelSet& levels) { levels_ = &levels; }
+    const LevelSet& levelSet() const { return *levels_; }
+
+    // --- Commands -----------------------------------------------------------
+    // New game at level n (1..10): builds the level, resets score and lives,
+    // and sets the mode to Game.
+    void StartGame(int level);
+    // One timer tick in mode Game.
+    void MainGame(const HeldKeys& keys);
+    // The Suicide command: the hero dies (only in mode Game; pausing is the
+    // front end's business).
+    void Suicide1Click();
+    // Exit Game (or the game's end): back to the title. The front end does the
+    // rest (pictures, menus, music) when GameLeftForTitle arrives.
+    void Exit2Click();
+    // The contact test the view makes while drawing: sets Dying if something
+    // deadly overlaps the hero. MainGame makes it once a tick; a repaint may
+    // make it again.
+    void ContactTest();
+    // The name typed into the high-score dialog; empty becomes "Shy One".
+    void ConfirmHighScoreName(const std::string& name);
+
+    // --- The stages of a tick, public so that tests can drive them one by one.
+    void InitLevel(int level);
+    void HeroStage(const HeldKeys& keys);
+    void PushObject(int x, int y, int dx, int dy);  // the hero at (x, y) pushes towards (dx, dy)
+    void ChopTrees();
+    void CutSnappers();
+    void StepMotion();
+    void Explode(int x, int y);
+    void MoveNuts();
+    void MoveEggs();
+    void MoveBombs();
+    void MoveButterflies();
+    void MoveSnails();
+    void MoveMonsters();
+    void GrowBushes();
+    void AnimateCreatures();
+
+    // --- State --------------------------------------------------------------
+    const GardenGrid& grid() const { return grid_; }
+    GardenGrid& grid() { return grid_; }  // for tests and tools that set up a garden
+    const GameVariables& vars() const { return vars_; }
+    GameVariables& vars() { return vars_; }  // for tests and tools
+    const TileState& tiles() const { return tiles_; }
+    Random& random() { return random_; }
+    const Random& random() const { return random_; }
+    Mode mode() const { return mode_; }
+    void SetMode(Mode mode) { mode_ = mode; }  // the front end's editor transitions
+    HighScoreTable& highScores() { return highScores_; }
+    const HighScoreTable& highScores() const { return highScores_; }
+    const std::string& pendingHighScoreName() const { return PendingHighScoreName_; }
+
+    // The level being played (LevelNo 1..10), for its Time and Bonus.
+    const LevelRecord& currentLevel() const;
+
+private:
+    enum class GravityObject { Nuts, Eggs, Bombs };
+    void GravityPass(GravityObject object);
+    bool TryFall(int x, int y, GravityObject object);
+    void ApplyPickups();
+    void AddScore(std::int32_t points);
+    void FillBorder();
+    void CopyLevel(int level);
+    void AnimateHero();
+    void ReturnToStart();
+    void EndOfGame();
+    void CompleteLevel(const HeldKeys& keys);
+    void CountTime();
+    void MoveButterfly(int x, int y);
+    void MoveSnail(int x, int y);
+    void MoveMonster(int x, int y);
+
+    const LevelSet* levels_;
+    GameEvents* events_;
+    GardenGrid grid_;
+    GameVariables vars_;
+    TileState tiles_;
+    Random random_;
+    Mode mode_ = Mode::Title;
+    HighScoreTable highScores_ = HighScoreTable::Default();
+    std::string PendingHighScoreName_;
+};
+
+}  // namespace ozzle
