@@ -147,10 +147,13 @@ public:
     // The level being played (LevelNo 1..10), for its Time and Bonus.
     const LevelRecord& currentLevel() const;
 
-private:
+    // The three kinds of object that fall and roll, one gravity pass each.
     enum class GravityObject { Nuts, Eggs, Bombs };
+
+private:
+    enum class FallResult { Stayed, Moved, Landed };
     void GravityPass(GravityObject object);
-    bool TryFall(int x, int y, GravityObject object);
+    FallResult TryFall(int x, int y, GravityObject object);
     void ApplyPickups();
     void AddScore(std::int32_t points);
     void FillBorder();
@@ -162,7 +165,7 @@ private:
     void CountTime();
     void MoveButterfly(int x, int y);
     void MoveSnail(int x, int y);
-    void MoveMonster(int x, int y);
+    bool MoveMonster(int x, int y);
 
     const LevelSet* levels_;
     GameEvents* events_;

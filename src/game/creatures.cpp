@@ -1,0 +1,246 @@
+// The creatures' passes: butterflies follow walls, snails crawl and push nuts,
+// monsters chase the hero, bushes spread. Each pass scans rows from the bottom
+// up and columns left to right; a creature that has just moved is no longer at
+// rest, so it acts once per pass.
+#include "game/game.h"
+
+#include <array>
+
+namespace ozzle {
+namespace {
+
+constexpr int kStepPixels = 48;
+
+bool AtRest(const GardenCell& cell) { return cell.OffsetX + cell.OffsetY == 0; }
+
+// A butterfly keeps the wall on its left: one row per heading.
+struct ButterflyRule {
+    int code;
+    int dx, dy;             // ahead
+    int leftDx, leftDy;     // the cell on its left, seen from where it stands
+    int leftTurn, rightTurn;
+};
+constexpr std::array<ButterflyRule, 4> kButterflies = {{
+    {tcButterflyUp, 0, -1, -1, 0, tcButterflyLeft, tcButterflyRight},
+    {tcButterflyLeft, -1, 0, 0, 1, tcButterflyDown, tcButterflyUp},
+    {tcButterflyDown, 0, 1, 1, 0, tcButterflyRight, tcButterflyLeft},
+    {tcButterflyRight, 1, 0, 0, -1, tcButterflyUp, tcButterflyDown},
+}};
+
+// A bush grows in the direction drawn from 0..3.
+struct Growth {
+    int dx, dy;
+};
+constexpr std::array<Growth, 4> kGrowth = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+
+// Sets the offset that makes a thing that moved by (dx, dy) start where it was.
+void StartSlide(GardenCell& cell, int dx, int dy)
+{
+    if (dx != 0) cell.OffsetX = -dx * kStepPixels;
+    if (dy != 0) cell.OffsetY = -dy * kStepPixels;
+}
+
+bool Passable(int code) { return ButterflyPassable[static_cast<std::size_t>(code)] != 0; }
+
+}  // namespace
+
+void Game::MoveButterflies()
+{
+    for (int y = kMapRows - 1; y >= 0; --y) {
+        for (int x = 0; x < kMapColumns; ++x) {
+            GardenCell& cell = grid_.at(x, y);
+            // The exit opens at the end of the tick in which the last apple went.
+            if (vars_.ApplesLeft == 0 && cell.Code == tcDoorClosed) cell.Code = tcDoorOpen;
+            if (!AtRest(cell)) continue;
+            MoveButterfly(x, y);
+        }
+    }
+}
+
+void Game::MoveButterfly(int x, int y)
+{
+    GardenCell& cell = grid_.at(x, y);
+    for (const ButterflyRule& rule : kButterflies) {
+        if (cell.Code != rule.code) continue;
+        GardenCell& ahead = grid_.at(x + rule.dx, y + rule.dy);
+        if (!Passable(ahead.Code)) {
+            // Blocked: turn left if the wall on its left has ended, else right.
+            const bool leftOpen = Passable(grid_.code(x + rule.leftDx, y + rule.leftDy));
+            cell.Pending = leftOpen ? rule.leftTurn : rule.rightTurn;
+            continue;
+        }
+        cell.Code = tcEmpty;
+        if (ahead.Code == tcFlower) {
+            // It lands on the flower and both are gone. Heading down or right the
+            // flower is cleared by the next motion step, so it shows one tick longer.
+            events_->PlayEffect(3);
+            if (rule.dx < 0 || rule.dy < 0)
+                ahead.Code = tcEmpty;
+            else
+                ahead.Pending = tcEmpty;
+            continue;
+        }
+        ahead.Code = rule.code;
+        StartSlide(ahead, rule.dx, rule.dy);
+        // Where the wall on its left will end, it turns left once it arrives.
+        if (Passable(grid_.code(x + rule.dx + rule.leftDx, y + rule.dy + rule.leftDy))) ahead.Pending = rule.leftTurn;
+    }
+}
+
+void Game::MoveSnails()
+{
+    for (int y = kMapRows - 1; y >= -1; --y)
+        for (int x = 0; x < kMapColumns; ++x)
+            if (AtRest(grid_.at(x, y))) MoveSnail(x, y);
+}
+
+// A snail crawls while there is ground ahead, pushes a nut if there is room
+// beyond it (never into the hero), falls if its own ground has gone, and
+// otherwise turns round. A snail that turned does not move again this pass.
+void Game::MoveSnail(int x, int y)
+{
+    GardenCell& cell = grid_.at(x, y);
+    int dx;
+    int turnInto;
+    if (cell.Code == tcSnailLeft) {
+        dx = -1;
+        turnInto = tcSnailRight;
+    } else if (cell.Code == tcSnailRight) {
+        dx = 1;
+        turnInto = tcSnailLeft;
+    } else {
+        return;
+    }
+    const int snail = cell.Code;
+    GardenCell& ahead = grid_.at(x + dx, y);
+    const GardenCell& groundAhead = grid_.at(x + dx, y + 1);
+    const bool groundThere = groundAhead.Code != tcEmpty && groundAhead.OffsetY == 0;
+    const int bx = x + 2 * dx;  // beyond the cell ahead
+
+    if (ahead.Code == tcEmpty && groundThere) {
+        cell.Code = tcEmpty;
+        ahead.Code = snail;
+        StartSlide(ahead, dx, 0);
+    } else if (ahead.Code == tcNut && grid_.code(bx, y) == tcEmpty && !(bx == vars_.HeroX && y == vars_.HeroY) &&
+               groundThere) {
+        GardenCell& beyond = grid_.at(bx, y);
+        cell.Code = tcEmpty;
+        ahead.Code = snail;
+        StartSlide(ahead, dx, 0);
+        beyond.Code = tcNut;
+        StartSlide(beyond, dx, 0);
+    } else if (grid_.code(x, y + 1) == tcEmpty) {
+        GardenCell& below = grid_.at(x, y + 1);
+        cell.Code = tcEmpty;
+        below.Code = snail;
+        StartSlide(below, 0, 1);
+    } else {
+        cell.Code = turnInto;
+    }
+}
+
+void Game::MoveMonsters()
+{
+    bool anySquashed = false;
+    for (int y = kMapRows - 1; y >= -1; --y) {
+        for (int x = 0; x < kMapColumns; ++x) {
+            const GardenCell& cell = grid_.at(x, y);
+            if (cell.Code != tcMonster || !AtRest(cell)) continue;
+            anySquashed |= MoveMonster(x, y);
+        }
+    }
+    if (anySquashed) events_->PlayEffect(16);
+}
+
+// A monster under a nut is squashed; otherwise it closes in on the hero,
+// vertically first. Returns whether it was squashed.
+bool Game::MoveMonster(int x, int y)
+{
+    GardenCell& cell = grid_.at(x, y);
+    GardenCell& above = grid_.at(x, y - 1);
+    if (above.Code == tcNut) {
+        if (above.OffsetY == 0) {
+            // The nut resting on it drops into its cell.
+            above = {tcEmpty, 0, 0, above.Pending};
+            cell.Code = tcNut;
+            cell.OffsetY = -kStepPixels;
+            cell.OffsetX = 0;
+        } else {
+            // A nut still falling onto it: the monster goes, the nut falls on later.
+            cell.Code = tcEmpty;
+            cell.OffsetX = cell.OffsetY = 0;
+        }
+        AddScore(20);
+        return true;
+    }
+
+    const int hx = vars_.HeroX;
+    const int hy = vars_.HeroY;
+    struct Chase {
+        bool wanted;
+        int dx, dy;
+    };
+    const std::array<Chase, 4> chases = {{
+        {hy > y, 0, 1},
+        {hy < y, 0, -1},
+        {hx < x, -1, 0},
+        {hx > x, 1, 0},
+    }};
+    for (const Chase& chase : chases) {
+        if (!chase.wanted) continue;
+        GardenCell& target = grid_.at(x + chase.dx, y + chase.dy);
+        if (target.Code != tcEmpty) continue;
+        cell.Code = tcEmpty;
+        target.Code = tcMonster;
+        StartSlide(target, chase.dx, chase.dy);
+        break;
+    }
+    return false;
+}
+
+void Game::GrowBushes()
+{
+    for (int y = kMapRows - 1; y >= -1; --y) {
+        for (int x = 0; x < kMapColumns; ++x) {
+            const GardenCell& cell = grid_.at(x, y);
+            if (cell.Code != tcBush || !AtRest(cell)) continue;
+            // Every resting bush draws, so the number of bushes steers the sequence.
+            if (random_.Draw(90) != 1) continue;
+            const Growth& growth = kGrowth[static_cast<std::size_t>(random_.Draw(4))];
+            GardenCell& target = grid_.at(x + growth.dx, y + growth.dy);
+            if (target.Code != tcEmpty) continue;
+            target.Code = tcBush;
+            StartSlide(target, growth.dx, growth.dy);
+            events_->PlayEffect(9);
+        }
+    }
+}
+
+void Game::AnimateCreatures() { tiles_.AnimateCreatures(vars_.TickPhase); }
+
+// The view's 10 × 10 window around the hero, as the view scans it; window
+// column (row) 0 is skipped when the hero stands in the garden's first column
+// (row), since it would lie outside the grid. Boxes are 48 pixels square and
+// touch when one corner of the cell's box lies inside the hero's, bounds
+// included: for equal squares, both corner distances are at most 47.
+void Game::ContactTest()
+{
+    constexpr int kWindowCells = 10;
+    constexpr int kHeroWindowCell = 4;
+    constexpr int kTouch = kStepPixels - 1;
+    const int firstColumn = vars_.HeroX == 0 ? 1 : 0;
+    const int firstRow = vars_.HeroY == 0 ? 1 : 0;
+    const int heroLeft = kHeroWindowCell * kStepPixels + vars_.ScrollX;
+    const int heroTop = kHeroWindowCell * kStepPixels + vars_.ScrollY;
+    for (int i = firstColumn; i < kWindowCells; ++i) {
+        for (int j = firstRow; j < kWindowCells; ++j) {
+            const GardenCell& cell = grid_.at(vars_.HeroX - kHeroWindowCell + i, vars_.HeroY - kHeroWindowCell + j);
+            if (!Deadly[static_cast<std::size_t>(cell.Code)]) continue;
+            const int dx = i * kStepPixels + cell.OffsetX - heroLeft;
+            const int dy = j * kStepPixels + cell.OffsetY - heroTop;
+            if (dx >= -kTouch && dx <= kTouch && dy >= -kTouch && dy <= kTouch) vars_.Dying = true;
+        }
+    }
+}
+
+}  // namespace ozzle

@@ -1,0 +1,99 @@
+// Nuts, eggs and bombs fall into empty cells and roll off round things. One
+// pass per kind of object, scanned from the bottom row up so that a stack
+// falls together, each object finding the cell below already vacated.
+#include "game/game.h"
+
+namespace ozzle {
+namespace {
+
+constexpr int kStepPixels = 48;
+constexpr int kLowestScannedRow = kMapRows - 2;  // nothing below row 24 can be entered
+
+// The codes each pass moves; a bomb is one object whether resting or falling.
+bool BelongsToPass(int code, Game::GravityObject object)
+{
+    switch (object) {
+    case Game::GravityObject::Nuts: return code == tcNut;
+    case Game::GravityObject::Eggs: return code == tcEgg;
+    case Game::GravityObject::Bombs: return code == tcBomb || code == tcBombFalling;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Game::MoveNuts() { GravityPass(GravityObject::Nuts); }
+void Game::MoveEggs() { GravityPass(GravityObject::Eggs); }
+void Game::MoveBombs() { GravityPass(GravityObject::Bombs); }
+
+// Falls straight down if it can, else rolls right, else left.
+Game::FallResult Game::TryFall(int x, int y, GravityObject object)
+{
+    const int below = grid_.code(x, y + 1);
+    int tx = x;  // the column it goes to
+    if (below != tcEmpty) {
+        if (grid_.code(x + 1, y) == tcEmpty && grid_.code(x + 1, y + 1) == tcEmpty &&
+            RollRight[static_cast<std::size_t>(below)])
+            tx = x + 1;
+        else if (grid_.code(x - 1, y) == tcEmpty && grid_.code(x - 1, y + 1) == tcEmpty &&
+                 RollLeft[static_cast<std::size_t>(below)])
+            tx = x - 1;
+        else
+            return FallResult::Stayed;
+    }
+
+    GardenCell& from = grid_.at(x, y);
+    GardenCell& to = grid_.at(tx, y + 1);
+    const int leftCode = from.Code;
+    from.Code = tcEmpty;
+    to.Code = object == GravityObject::Bombs ? tcBombFalling : leftCode;
+    to.OffsetY = -kStepPixels;
+    if (tx != x) to.OffsetX = (x - tx) * kStepPixels;  // slides diagonally from its old cell
+
+    // Eggs and bombs land when the cell under their new one is taken; nuts never do.
+    if (object == GravityObject::Nuts || grid_.code(tx, y + 2) == tcEmpty) return FallResult::Moved;
+    if (object == GravityObject::Eggs)
+        to.Pending = tcEggCracked;
+    else if (leftCode == tcBombFalling)
+        to.Pending = tcBombLit;  // landing after a second move in a row: it goes off
+    else
+        to.Code = tcBomb;        // one cell only: it settles
+    return FallResult::Landed;
+}
+
+void Game::GravityPass(GravityObject object)
+{
+    const int hx = vars_.HeroX;
+    const int hy = vars_.HeroY;
+
+    // Mark the hero's cell so that nothing falls or rolls into it (nuts still
+    // may while he is dying).
+    GardenCell& heroCell = grid_.at(hx, hy);
+    const bool marked = heroCell.Code == tcEmpty && !(object == GravityObject::Nuts && vars_.Dying);
+    if (marked) heroCell.Code = tcHeroStart;
+    const int aboveHeroBefore = grid_.code(hx, hy - 1);
+
+    bool anyMoved = false;
+    bool anyLanded = false;
+    for (int y = kLowestScannedRow; y >= 0; --y) {
+        for (int x = 0; x < kMapColumns; ++x) {
+            const GardenCell& cell = grid_.at(x, y);
+            if (!BelongsToPass(cell.Code, object)) continue;
+            if (cell.OffsetX != 0 || cell.OffsetY != 0) continue;  // still on its way
+            const FallResult result = TryFall(x, y, object);
+            anyMoved |= result != FallResult::Stayed;
+            anyLanded |= result == FallResult::Landed;
+        }
+    }
+    if (object == GravityObject::Nuts && anyMoved) events_->PlayEffect(7);
+    if (object == GravityObject::Eggs && anyLanded) events_->PlayEffect(8);
+
+    // The marker goes only where this pass put it.
+    if (marked) heroCell.Code = tcEmpty;
+
+    // An object that arrives above his head (not one already resting there) kills him.
+    const int aboveHeroNow = grid_.code(hx, hy - 1);
+    if (!BelongsToPass(aboveHeroBefore, object) && BelongsToPass(aboveHeroNow, object)) vars_.Dying = true;
+}
+
+}  // namespace ozzle

@@ -1,0 +1,85 @@
+// StepMotion brings every moving cell one step closer to rest and then
+// resolves what waits for the end of a move: cracked eggs, flames, lit bombs
+// and pending codes. Explode is the bomb going off.
+#include "game/game.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace ozzle {
+namespace {
+
+// Offsets under this many pixels snap to 0.
+constexpr int kSnapBelow = 8;
+constexpr int kStepPixels = 48;
+
+// Moves an offset one step towards 0, once.
+void StepTowardsRest(std::int32_t& offset, int step)
+{
+    if (offset < 0)
+        offset += step;
+    else if (offset > 0)
+        offset -= step;
+    if (std::abs(offset) < kSnapBelow) offset = 0;
+}
+
+// The neighbours an explosion reaches, in the order it reaches them, with the
+// offset that makes the flame start from the centre and slide out.
+struct Blast {
+    int dx, dy;
+    int offsetX, offsetY;
+};
+constexpr std::array<Blast, 4> kBlasts = {{
+    {-1, 0, kStepPixels, 0},   // left
+    {1, 0, -kStepPixels, 0},   // right
+    {0, -1, 0, kStepPixels},   // up
+    {0, 1, 0, -kStepPixels},   // down
+}};
+
+}  // namespace
+
+// Rows from the bottom up (and the border row above the garden, which holds
+// nothing that moves), columns left to right. The order matters: a bomb lit
+// to the right or above is stepped again later in this same pass.
+void Game::StepMotion()
+{
+    for (int y = kMapRows - 1; y >= -1; --y) {
+        for (int x = 0; x < kMapColumns; ++x) {
+            GardenCell& cell = grid_.at(x, y);
+            const int step = MotionStep[static_cast<std::size_t>(cell.Code)];
+            StepTowardsRest(cell.OffsetY, step);
+            StepTowardsRest(cell.OffsetX, step);
+
+            if (cell.Code == tcEggCracked) cell.Code = tcMonster;
+            // The sum, not each offset: a cell sliding down-left counts as at rest.
+            if (cell.OffsetX + cell.OffsetY != 0) continue;
+            if (cell.Code == tcFlame) cell.Code = tcEmpty;
+            if (cell.Code == tcBombLit) Explode(x, y);
+            if (cell.Pending != 0) {
+                cell.Code = cell.Pending;
+                cell.Pending = 0;
+            }
+        }
+    }
+}
+
+void Game::Explode(int x, int y)
+{
+    events_->PlayEffect(11);
+    grid_.at(x, y).Code = tcFlame;
+    for (const Blast& blast : kBlasts) {
+        GardenCell& cell = grid_.at(x + blast.dx, y + blast.dy);
+        int becomes;
+        if (BurnsInExplosion(cell.Code))
+            becomes = tcFlame;
+        else if (cell.Code == tcBomb || cell.Code == tcBombFalling)
+            becomes = tcBombLit;  // goes off when its slide ends
+        else
+            continue;  // creatures, water, apples, doors, the border… are spared
+        cell.Code = becomes;
+        if (blast.offsetX != 0) cell.OffsetX = blast.offsetX;
+        if (blast.offsetY != 0) cell.OffsetY = blast.offsetY;
+    }
+}
+
+}  // namespace ozzle
