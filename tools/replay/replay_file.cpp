@@ -1,0 +1,196 @@
+#include "replay_file.h"
+
+#include <cctype>
+#include <charconv>
+#include <set>
+
+namespace ozzle {
+namespace {
+
+constexpr std::uint32_t kMaxRunLength = 100000000;
+constexpr std::size_t kSha256HexDigits = 64;
+
+std::string_view Trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::vector<std::string_view> Words(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+        const std::size_t start = at;
+        while (at < text.size() && text[at] != ' ' && text[at] != '\t') ++at;
+        if (at > start) words.push_back(text.substr(start, at - start));
+    }
+    return words;
+}
+
+// A plain decimal number: digits only, no sign.
+std::optional<std::uint64_t> Decimal(std::string_view word)
+{
+    if (word.empty() || word.size() > 12) return std::nullopt;
+    for (char c : word)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    std::uint64_t value = 0;
+    std::from_chars(word.data(), word.data() + word.size(), value);
+    return value;
+}
+
+struct KeyLetter {
+    char letter;
+    bool HeldKeys::*key;  // null for K, which is a command
+};
+constexpr KeyLetter kKeyLetters[] = {
+    {'R', &HeldKeys::right}, {'L', &HeldKeys::left}, {'U', &HeldKeys::up},
+    {'D', &HeldKeys::down},  {'S', &HeldKeys::space}, {'K', nullptr},
+};
+
+std::optional<TickRun> KeysOf(std::string_view word, std::uint32_t count)
+{
+    TickRun run;
+    run.count = count;
+    if (word == "-") return run;
+    std::set<char> seen;
+    for (char c : word) {
+        const KeyLetter* match = nullptr;
+        for (const KeyLetter& k : kKeyLetters)
+            if (k.letter == c) match = &k;
+        if (match == nullptr || !seen.insert(c).second) return std::nullopt;
+        if (match->key)
+            run.keys.*(match->key) = true;
+        else
+            run.suicide = true;
+    }
+    return run;
+}
+
+class Parser {
+public:
+    ParsedReplay Parse(std::string_view text)
+    {
+        int lineNo = 0;
+        bool sawVersion = false;
+        std::size_t at = 0;
+        while (at <= text.size()) {
+            std::size_t end = text.find('\n', at);
+            if (end == std::string_view::npos) end = text.size();
+            std::string_view line = text.substr(at, end - at);
+            at = end + 1;
+            ++lineNo;
+            line = Trimmed(line.substr(0, line.find('#')));
+            if (line.empty()) continue;
+            if (!sawVersion) {
+                if (!Version(line, lineNo)) return Failed();
+                sawVersion = true;
+            } else if (!Line(line, lineNo)) {
+                return Failed();
+            }
+        }
+        if (!sawVersion) return Fail(0, "empty replay: the first line must be \"ozzle-replay 1\"");
+        if (script_.level == 0) return Fail(0, "no \"level\" line: which level does the replay start at?");
+        return {script_, {}};
+    }
+
+private:
+    ParsedReplay Fail(int line, std::string what)
+    {
+        error_ = {line, std::move(what)};
+        return Failed();
+    }
+    ParsedReplay Failed() { return {std::nullopt, error_}; }
+    bool Error(int line, std::string what)
+    {
+        error_ = {line, std::move(what)};
+        return false;
+    }
+
+    bool Version(std::string_view line, int lineNo)
+    {
+        const auto words = Words(line);
+        if (words.size() == 2 && words[0] == "ozzle-replay") {
+            if (words[1] == "1") return true;
+            return Error(lineNo, "replay format version " + std::string(words[1]) + " is not supported (only 1)");
+        }
+        return Error(lineNo, "not a replay file: the first line must be \"ozzle-replay 1\"");
+    }
+
+    bool Line(std::string_view line, int lineNo)
+    {
+        const auto words = Words(line);
+        if (std::isdigit(static_cast<unsigned char>(words[0][0]))) return Ticks(words, lineNo);
+        if (sawTicks_) return Error(lineNo, "header line \"" + std::string(words[0]) + "\" after the first tick line");
+        if (!seenHeaders_.insert(std::string(words[0])).second)
+            return Error(lineNo, "\"" + std::string(words[0]) + "\" given twice");
+        if (words[0] == "level") return Level(words, lineNo);
+        if (words[0] == "rng") return Rng(words, lineNo);
+        if (words[0] == "set") return Set(words, lineNo);
+        if (words[0] == "name") {
+            script_.name = std::string(Trimmed(line.substr(4)));
+            return true;
+        }
+        return Error(lineNo, "unknown line \"" + std::string(words[0]) +
+                                 "\" (expected level, rng, name, set or \"<count> <keys>\")");
+    }
+
+    bool Level(const std::vector<std::string_view>& words, int lineNo)
+    {
+        const auto value = words.size() == 2 ? Decimal(words[1]) : std::nullopt;
+        if (!value || *value < 1 || *value > 10) return Error(lineNo, "level must be a number 1..10");
+        script_.level = static_cast<int>(*value);
+        return true;
+    }
+
+    bool Rng(const std::vector<std::string_view>& words, int lineNo)
+    {
+        const auto value = words.size() == 2 ? Decimal(words[1]) : std::nullopt;
+        if (!value || *value > 0xffffffffu) return Error(lineNo, "rng must be a decimal number 0..4294967295");
+        script_.rng = static_cast<std::uint32_t>(*value);
+        return true;
+    }
+
+    bool Set(const std::vector<std::string_view>& words, int lineNo)
+    {
+        bool valid = words.size() == 2 && words[1].size() == kSha256HexDigits;
+        std::string hex;
+        if (valid)
+            for (char c : words[1]) {
+                valid = valid && std::isxdigit(static_cast<unsigned char>(c));
+                hex += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+        if (!valid) return Error(lineNo, "set must be the level file's SHA-256 as 64 hex digits");
+        script_.levelFileSha256 = hex;
+        return true;
+    }
+
+    bool Ticks(const std::vector<std::string_view>& words, int lineNo)
+    {
+        sawTicks_ = true;
+        if (words.size() != 2) return Error(lineNo, "a tick line is \"<count> <keys>\", e.g. \"40 R\" or \"12 -\"");
+        const auto count = Decimal(words[0]);
+        if (!count || *count < 1 || *count > kMaxRunLength)
+            return Error(lineNo, "tick count must be 1..100000000");
+        const auto run = KeysOf(words[1], static_cast<std::uint32_t>(*count));
+        if (!run)
+            return Error(lineNo, "keys must be \"-\" or letters from R L U D S K, each at most once: \"" +
+                                     std::string(words[1]) + "\"");
+        script_.runs.push_back(*run);
+        return true;
+    }
+
+    ReplayScript script_;
+    ReplayParseError error_;
+    std::set<std::string> seenHeaders_;
+    bool sawTicks_ = false;
+};
+
+}  // namespace
+
+ParsedReplay ParseReplay(std::string_view text) { return Parser().Parse(text); }
+
+}  // namespace ozzle

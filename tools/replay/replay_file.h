@@ -1,0 +1,51 @@
+// The replay file, version 1: a header (level, generator state, player name,
+// fingerprint of the level file) and the keys held, as runs of ticks.
+//
+//   ozzle-replay 1
+//   level 3              level to start at, 1..10 (required)
+//   rng 0                the generator's state at the start; default 0
+//   name Shy One         name given in the high-score dialog; default "Shy One"
+//   set 4f2a…            SHA-256 of the level file it was made on (optional)
+//   40 R                 <count 1..100000000> <keys>: "-" or any of R L U D S K
+//
+// Blank lines and comments (from '#' to the end of the line) are ignored;
+// header lines come before the first tick line.
+#pragma once
+
+#include "game/game.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ozzle {
+
+struct TickRun {
+    std::uint32_t count = 0;
+    HeldKeys keys;
+    bool suicide = false;  // K: the Suicide command comes just before each of these ticks
+};
+
+struct ReplayScript {
+    int level = 0;
+    std::uint32_t rng = 0;
+    std::string name;                     // empty: "Shy One"
+    std::optional<std::string> levelFileSha256;  // lower-case hex
+    std::vector<TickRun> runs;
+};
+
+struct ReplayParseError {
+    int line = 0;  // 1-based; 0 when it concerns the whole file
+    std::string what;
+};
+
+struct ParsedReplay {
+    std::optional<ReplayScript> script;
+    ReplayParseError error;  // when script is empty
+};
+
+ParsedReplay ParseReplay(std::string_view text);
+
+}  // namespace ozzle

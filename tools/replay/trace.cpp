@@ -1,0 +1,68 @@
+#include "trace.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+namespace ozzle {
+namespace {
+
+constexpr std::uint64_t kFnvOffsetBasis = 0xcbf29ce484222325ull;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3ull;
+
+void HashWord(std::uint64_t& hash, std::int32_t value)
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8) {
+        hash ^= (bits >> shift) & 0xffu;
+        hash *= kFnvPrime;
+    }
+}
+
+const char* ModeName(Mode mode) { return mode == Mode::Game ? "Game" : "Title"; }
+
+}  // namespace
+
+std::uint64_t GridHash(const GardenGrid& grid)
+{
+    std::uint64_t hash = kFnvOffsetBasis;
+    for (int x = 0; x < kMapColumns; ++x) {
+        for (int y = 0; y < kMapRows; ++y) {
+            const GardenCell& cell = grid.at(x, y);
+            HashWord(hash, cell.Code);
+            HashWord(hash, cell.OffsetX);
+            HashWord(hash, cell.OffsetY);
+            HashWord(hash, cell.Pending);
+        }
+    }
+    return hash;
+}
+
+std::string TraceLine(std::uint64_t tick, const Game& game, const std::vector<int>& effects)
+{
+    std::string sounds;
+    for (int effect : effects) sounds += (sounds.empty() ? "" : ",") + std::to_string(effect);
+    if (sounds.empty()) sounds = "-";
+
+    const GameVariables& v = game.vars();
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "t=%" PRIu64 " mode=%s hx=%d hy=%d sx=%d sy=%d hs=%d af=%d score=%d lives=%d apples=%d "
+                  "time=%d bonus=%d level=%d dying=%d done=%d dc=%d doc=%d idle=%d tt=%d ph=%d key=%d grow=%d "
+                  "rng=%" PRIu32 " snd=%s grid=%016" PRIx64,
+                  tick, ModeName(game.mode()), v.HeroX, v.HeroY, v.ScrollX, v.ScrollY, v.HeroState, v.AnimFrame,
+                  v.Score, v.Lives, v.ApplesLeft, v.TimeLeft, v.BonusLeft, v.LevelNo, v.Dying ? 1 : 0,
+                  v.LevelDone ? 1 : 0, v.DeathCount, v.DoneCount, v.IdleCount, v.TimeTick, v.TickPhase,
+                  v.KeyHeld ? 1 : 0, v.BushesGrow ? 1 : 0, game.random().State(), sounds.c_str(),
+                  GridHash(game.grid()));
+    return line;
+}
+
+std::string ResultLine(const Game& game, std::uint64_t ticks)
+{
+    const GameVariables& v = game.vars();
+    return "result: mode=" + std::string(ModeName(game.mode())) + " score=" + std::to_string(v.Score) +
+           " lives=" + std::to_string(v.Lives) + " level=" + std::to_string(v.LevelNo) +
+           " ticks=" + std::to_string(ticks);
+}
+
+}  // namespace ozzle

@@ -1,0 +1,23 @@
+// What ozzle-replay prints: one trace line per tick, the grid fingerprint in
+// it, and the closing result line.
+#pragma once
+
+#include "game/game.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ozzle {
+
+// FNV-1a 64 over the level's cells, column 0..31 outer, row 0..24 inner; per
+// cell Code, OffsetX, OffsetY, Pending as 4 bytes little-endian each.
+std::uint64_t GridHash(const GardenGrid& grid);
+
+// "t=… mode=… … snd=… grid=…" for the state after a tick.
+std::string TraceLine(std::uint64_t tick, const Game& game, const std::vector<int>& effects);
+
+// "result: mode=… score=… lives=… level=… ticks=…"
+std::string ResultLine(const Game& game, std::uint64_t ticks);
+
+}  // namespace ozzle
