@@ -47,11 +47,16 @@ bool WriteOut(const std::string& path, const std::vector<std::uint8_t>& bytes)
 // Loads a level file the way the game does; prints the game's messages on failure.
 std::optional<DecodedLevelFile> LoadForTool(const std::string& path, std::ostream& messages)
 {
-    const FileBytes file = ReadFileBytes(path, kLevelFileSize);
     LevelStore store;
     const LoadReport report = store.LoadLevels(path);
-    if (!report.Succeeded() || !file.bytes) {
+    if (!report.Succeeded()) {
         for (const auto& message : report.messages) messages << message.Joined("\n") << "\n";
+        return std::nullopt;
+    }
+    // The game's load keeps only what it uses; the tools want every byte.
+    const FileBytes file = ReadFileBytes(path, kLevelFileSize);
+    if (!file.bytes) {
+        messages << path << ": " << file.systemError << "\n";
         return std::nullopt;
     }
     return DecodeLevelFile(*file.bytes);
