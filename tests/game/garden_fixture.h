@@ -1,0 +1,112 @@
+// A small garden for tests: level A is drawn as a few rows of level-source
+// glyphs (the rest of the map is rock unless said otherwise), a game is
+// started on it, and everything the game reports is logged.
+#pragma once
+
+#include "game/game.h"
+#include "world/level_source.h"
+#include "world/tile_glyphs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ozzle::testing {
+
+struct EventLog : GameEvents {
+    std::vector<int> effects;
+    std::vector<std::int32_t> scores;
+    int dialogRequests = 0;
+    int leftForTitle = 0;
+    std::vector<bool> keyShown;
+
+    void PlayEffect(int number) override { effects.push_back(number); }
+    void ScoreChanged(std::int32_t score) override { scores.push_back(score); }
+    void KeyShown(bool shown) override { keyShown.push_back(shown); }
+    void HighScoreDialogWanted() override { ++dialogRequests; }
+    void GameLeftForTitle() override { ++leftForTitle; }
+};
+
+inline constexpr HeldKeys kNoKeys{};
+inline constexpr HeldKeys kRight{.right = true};
+inline constexpr HeldKeys kLeft{.left = true};
+inline constexpr HeldKeys kUp{.up = true};
+inline constexpr HeldKeys kDown{.down = true};
+inline constexpr HeldKeys kSpace{.space = true};
+
+struct GardenOptions {
+    int fill = tcRock;
+    std::int32_t time = 300;
+    std::int32_t bonus = 200;
+};
+
+class Garden {
+public:
+    explicit Garden(const std::vector<std::string>& rows, GardenOptions options = {})
+        : game(levels, &log)
+    {
+        for (int n = 1; n <= kLevelCount; ++n) {
+            LevelRecord& level = levels.Level(n);
+            level.Map.cells.fill(static_cast<std::uint8_t>(tcEmpty));
+            level.Map.set(0, 0, tcHeroStart);
+            level.Map.set(1, 0, tcDoorClosed);
+            level.Map.set(2, 0, tcApple);
+            level.Time = options.time;
+            level.Bonus = options.bonus;
+        }
+        auto map = MapFromRows(rows, options.fill);
+        EXPECT_TRUE(map.has_value()) << "bad glyph in the fixture";
+        if (map) {
+            // Without a start cell of its own, the hero waits shut away in the far corner.
+            bool hasStart = false;
+            for (const std::string& row : rows) hasStart |= row.find('@') != std::string::npos;
+            if (!hasStart) map->set(kMapColumns - 1, kMapRows - 1, tcHeroStart);
+            levels.Level(1).Map = *map;
+        }
+        game.StartGame(1);
+        log = EventLog{};
+    }
+
+    GameVariables& vars() { return game.vars(); }
+    GardenCell& cell(int x, int y) { return game.grid().at(x, y); }
+    int code(int x, int y) const { return game.grid().code(x, y); }
+
+    void Tick(const HeldKeys& keys = kNoKeys, int ticks = 1)
+    {
+        for (int i = 0; i < ticks; ++i) game.MainGame(keys);
+    }
+
+    // Ticks until the hero is at rest again after a step (or at most `limit`).
+    void Step(const HeldKeys& keys)
+    {
+        Tick(keys);
+        for (int i = 0; i < 8 && (vars().ScrollX != 0 || vars().ScrollY != 0); ++i) Tick();
+    }
+
+    // Row y, columns 0..width−1, as glyphs.
+    std::string Row(int y, int width) const
+    {
+        std::string row;
+        for (int x = 0; x < width; ++x) row += GlyphOf(code(x, y));
+        return row;
+    }
+    std::vector<std::string> Picture(int width, int height) const
+    {
+        std::vector<std::string> rows;
+        for (int y = 0; y < height; ++y) rows.push_back(Row(y, width));
+        return rows;
+    }
+
+    // Lets every offset settle without running any other pass.
+    void SettleMotion(int ticks = 8)
+    {
+        for (int i = 0; i < ticks; ++i) game.StepMotion();
+    }
+
+    LevelSet levels;
+    EventLog log;
+    Game game;
+};
+
+}  // namespace ozzle::testing
