@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace ozzle::audio {
@@ -71,8 +72,12 @@ public:
             } else if (word == "track") {
                 if (line.words.size() < 2) Fail(line.number, "a track needs a name");
                 if (!tempoSet_) Fail(line.number, "give 'tempo' before the first track");
+                if (score_.tracks.size() == 15) Fail(line.number, "at most 15 tracks (one per melodic channel)");
                 Track track;
                 track.line = line.number;
+                // Each track gets a channel of its own unless it asks for one; 10 is for drums.
+                track.channel = static_cast<int>(score_.tracks.size()) + 1;
+                if (track.channel >= 10) ++track.channel;
                 for (std::size_t i = 1; i < line.words.size(); ++i) {
                     track.name += (i > 1 ? " " : "") + line.words[i];
                 }
@@ -292,7 +297,10 @@ private:
     {
         const long unit = kTicksPerQuarter * 4 / score_.beatUnit;
         std::string text = std::to_string(ticks / unit);
-        if (ticks % unit) text += " " + std::to_string(ticks % unit) + "/" + std::to_string(unit);
+        if (const long part = ticks % unit) {
+            const long common = std::gcd(part, unit);
+            text += " " + std::to_string(part / common) + "/" + std::to_string(unit / common);
+        }
         return text + " beat" + (ticks == unit ? "" : "s");
     }
 
@@ -302,6 +310,13 @@ private:
         const Track& first = score_.tracks.front();
         for (const Track& track : score_.tracks) {
             if (track.notes.empty()) Fail(track.line, "track '" + track.name + "' has no notes");
+            for (const Track& other : score_.tracks) {
+                if (&other == &track) break;
+                if (other.channel == track.channel) {
+                    Fail(track.line, "tracks '" + other.name + "' and '" + track.name + "' share channel " +
+                                         std::to_string(track.channel));
+                }
+            }
             if (track.end != first.end) {
                 Fail(track.line, "track '" + track.name + "' lasts " + Beats(track.end) + " but '" + first.name +
                                      "' lasts " + Beats(first.end) + "; tracks must end together");
