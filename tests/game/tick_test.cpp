@@ -52,6 +52,8 @@ TEST(Death, TheHeroReturnsToTheStartCellWhichIsEmptiedWithWhatWaitedThere)
     EXPECT_EQ(g.vars().Lives, 2);
     EXPECT_EQ(g.log.effects, std::vector<int>{2});
     ASSERT_NE(TicksUntil(g, [&] { return g.vars().DeathCount == 5; }), -1);
+    g.Tick(kNoKeys, 2);
+    ASSERT_EQ(g.vars().DeathCount, 5);
     // An egg lands in the start cell just before he comes back and waits to crack.
     g.cell(0, 0) = {tcEgg, -48, 0, tcEggCracked};
     ASSERT_NE(TicksUntil(g, [&] { return g.vars().HeroX == 0; }), -1);
