@@ -1,0 +1,162 @@
+#include "view/game_view.h"
+
+#include "game/game.h"
+#include "view/view_fonts.h"
+#include "view/view_layout.h"
+#include "world/level_set.h"
+#include "world/tiles.h"
+#include "world/windows1252.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace ozzle {
+
+namespace {
+
+using namespace layout;
+
+QPoint Scroll(const GameVariables& vars)
+{
+    // The game keeps the scroll within one cell; a wild value must not move
+    // the copy outside the buffer.
+    return {std::clamp(vars.ScrollX, -kCell, kCell), std::clamp(vars.ScrollY, -kCell, kCell)};
+}
+
+QImage LoadBanner(const char* name)
+{
+    return QImage(QStringLiteral(":/pictures/") + QLatin1String(name));
+}
+
+QString Latin(const std::string& windows1252)
+{
+    return QString::fromStdString(Utf8FromWindows1252(windows1252));
+}
+
+}  // namespace
+
+BannerPictures BannerPictures::FromResources()
+{
+    return {LoadBanner("iPause.png"), LoadBanner("iOver.png"), LoadBanner("iClear.png"),
+            LoadBanner("iDone.png")};
+}
+
+GameView::GameView(const SpriteSheet& sprites) : GameView(sprites, BannerPictures::FromResources()) {}
+
+GameView::GameView(const SpriteSheet& sprites, const BannerPictures& banners)
+    : sprites_(sprites),
+      banners_{WithMagentaTransparent(banners.pause), WithMagentaTransparent(banners.over),
+               WithMagentaTransparent(banners.clear), WithMagentaTransparent(banners.done)},
+      buffer_(kBufferSide, kBufferSide, QImage::Format_RGB32),
+      levelEndFont_(FontWithCellHeight(QLatin1String(kMonospacedFace), kLevelEndCellHeight, true)),
+      gardenSavedFont_(FontWithCellHeight(QLatin1String(kMonospacedFace), kGardenSavedCellHeight, true))
+{
+    buffer_.fill(Qt::black);
+}
+
+void GameView::Compose(const Game& game, const LevelSet& levels, bool paused)
+{
+    buffer_.fill(Qt::black);
+    QPainter painter(&buffer_);
+    DrawCells(painter, game);
+    DrawHero(painter, game);
+    DrawBanners(painter, game, levels, paused);
+}
+
+void GameView::PaintOnto(QPainter& window, const Game& game) const
+{
+    const QPoint scroll = Scroll(game.vars());
+    window.drawImage(kViewOnWindow, buffer_,
+                     QRect(QPoint(kCell, kCell) + scroll, QSize(kViewSide, kViewSide)));
+}
+
+// Columns outside, rows inside, both ascending: where moving pictures overlap,
+// the later cell is drawn over the earlier one.
+void GameView::DrawCells(QPainter& painter, const Game& game) const
+{
+    const GameVariables& vars = game.vars();
+    const GardenGrid& grid = game.grid();
+    const TileTable& spriteOf = game.tiles().spriteOf;
+    // With the hero in the garden's first column or row, window column or row 0
+    // would lie outside the live grid; it could never be seen there anyway.
+    const int firstColumn = vars.HeroX == 0 ? 1 : 0;
+    const int firstRow = vars.HeroY == 0 ? 1 : 0;
+    for (int i = firstColumn; i < kWindowCells; ++i) {
+        const int column = vars.HeroX - kHeroWindowCell + i;
+        if (column < GardenGrid::kFirstColumn || column > GardenGrid::kLastColumn) continue;
+        for (int j = firstRow; j < kWindowCells; ++j) {
+            const int row = vars.HeroY - kHeroWindowCell + j;
+            if (row < GardenGrid::kFirstRow || row > GardenGrid::kLastRow) continue;
+            const GardenCell& cell = grid.at(column, row);
+            if (cell.Code < 0 || cell.Code >= kTileTableSize) continue;
+            sprites_.Draw(painter, spriteOf[static_cast<std::size_t>(cell.Code)],
+                          {kCell * i + cell.OffsetX, kCell * j + cell.OffsetY});
+        }
+    }
+}
+
+// The hero stays in the middle of the visible part; during a step the garden
+// slides under him. Once he has died or left by the exit he is not drawn.
+void GameView::DrawHero(QPainter& painter, const Game& game) const
+{
+    const GameVariables& vars = game.vars();
+    if (vars.DeathCount + vars.DoneCount != 0) return;
+    sprites_.Draw(painter, HeroAnimAt(vars.HeroState, vars.AnimFrame),
+                  QPoint(kHeroInBuffer, kHeroInBuffer) + Scroll(vars));
+}
+
+void GameView::DrawBanners(QPainter& painter, const Game& game, const LevelSet& levels, bool paused) const
+{
+    const GameVariables& vars = game.vars();
+    const QPoint scroll = Scroll(vars);
+    if (paused) {
+        DrawBanner(painter, banners_.pause, kPauseBanner + scroll);
+        return;
+    }
+    // The banners tremble: one pixel higher whenever their count is odd.
+    if (vars.Lives == 0 && vars.DeathCount > 0)
+        DrawBanner(painter, banners_.over, kGameOverBanner + scroll - QPoint(0, vars.DeathCount & 1));
+    if (vars.DoneCount > 0) DrawLevelEndBanner(painter, game, levels);
+}
+
+void GameView::DrawBanner(QPainter& painter, const QImage& banner, QPoint at) const
+{
+    if (banner.isNull()) return;
+    painter.drawImage(at, banner, QRect(QPoint(0, 0), kBannerSize));
+}
+
+void GameView::DrawLevelEndBanner(QPainter& painter, const Game& game, const LevelSet& levels) const
+{
+    const GameVariables& vars = game.vars();
+    const QPoint scroll = Scroll(vars);
+    const bool lastLevel = vars.LevelNo >= kLevelCount;
+    DrawBanner(painter, lastLevel ? banners_.done : banners_.clear,
+               kLevelEndBanner + scroll - QPoint(0, vars.DoneCount & 1));
+
+    painter.setFont(levelEndFont_);
+    DrawTextOnBox(painter, kBonusText + scroll, QStringLiteral("Bonus: %1").arg(vars.BonusLeft), Qt::white,
+                  Qt::black);
+    if (lastLevel) {
+        painter.setFont(gardenSavedFont_);
+        DrawTextOnBox(painter, kFirstTextLine + scroll, QStringLiteral("ALL APPLES COLLECTED"), Qt::white,
+                      Qt::black);
+        DrawTextOnBox(painter, kSecondTextLine + scroll, QStringLiteral("THE GARDEN IS SAVED!"), Qt::white,
+                      Qt::black);
+        return;
+    }
+    const int next = vars.LevelNo + 1;
+    DrawTextOnBox(painter, kFirstTextLine + scroll,
+                  QStringLiteral("Level %1 Password:").arg(QChar(u'A' + vars.LevelNo)), Qt::white, Qt::black);
+    if (next < 1 || next > kLevelCount) return;
+    const std::string& password = levels.Level(next).Password;
+    if (password.empty()) return;
+    // Each character short of ten moves the password half a character right,
+    // so passwords of every length stand centred on one point.
+    const int missing = static_cast<int>(kMaxTextLength) -
+                        std::min(static_cast<int>(password.size()), static_cast<int>(kMaxTextLength));
+    DrawTextOnBox(painter, kPasswordText + scroll + QPoint(kPasswordShiftPerMissingChar * missing, 0),
+                  Latin(password), Qt::white, Qt::black);
+}
+
+}  // namespace ozzle

@@ -1,0 +1,60 @@
+// The game view: the garden around the hero, composed off-screen in the
+// 432 x 432 ViewBuffer and copied onto the window in one block, so a frame is
+// never seen half drawn. Each frame is composed afresh from the game's state.
+#pragma once
+
+#include "view/sprite_sheet.h"
+
+#include <QFont>
+#include <QImage>
+
+class QPainter;
+
+namespace ozzle {
+
+class Game;
+struct LevelSet;
+
+// The four banner pictures: lettering on magenta; only the top 336 x 48 of
+// each is ever shown.
+struct BannerPictures {
+    QImage pause;     // iPause: PAUSED
+    QImage over;      // iOver: GAME OVER
+    QImage clear;     // iClear: LEVEL CLEAR
+    QImage done;      // iDone: WELL DONE!
+
+    // Loads the four from the program's pictures; a missing one stays null
+    // and draws nothing.
+    static BannerPictures FromResources();
+};
+
+class GameView {
+public:
+    // The sprites must outlive the view. Banners come from the resources.
+    explicit GameView(const SpriteSheet& sprites);
+    GameView(const SpriteSheet& sprites, const BannerPictures& banners);
+
+    // DrawGame's composition: the cells, the hero, the banners and the
+    // level-end texts, into the ViewBuffer. It makes no contact test: the game
+    // does that (Game::ContactTest) before asking for a frame.
+    void Compose(const Game& game, const LevelSet& levels, bool paused);
+    // Copies the visible 336 x 336 part onto the window at (152, 40).
+    void PaintOnto(QPainter& window, const Game& game) const;
+
+    const QImage& buffer() const { return buffer_; }
+
+private:
+    void DrawCells(QPainter& painter, const Game& game) const;
+    void DrawHero(QPainter& painter, const Game& game) const;
+    void DrawBanners(QPainter& painter, const Game& game, const LevelSet& levels, bool paused) const;
+    void DrawBanner(QPainter& painter, const QImage& banner, QPoint at) const;
+    void DrawLevelEndBanner(QPainter& painter, const Game& game, const LevelSet& levels) const;
+
+    const SpriteSheet& sprites_;
+    BannerPictures banners_;
+    QImage buffer_;
+    QFont levelEndFont_;      // bold monospaced, cell height 36
+    QFont gardenSavedFont_;   // the same, cell height 30
+};
+
+}  // namespace ozzle

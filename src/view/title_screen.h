@@ -1,0 +1,68 @@
+// The title screen: the title picture with the high-score table drawn into it,
+// and two copies of the hero walking up and down its side margins.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+
+class QPainter;
+
+namespace ozzle {
+
+struct HighScoreTable;
+
+// The walk's state, named as the game's design names it.
+struct AttractState {
+    int AttractY = 0;      // top edge of the left walker, client pixels
+    int AttractStep = 4;   // added to AttractY each step: 4 or -4
+    int AttractFrame = 0;  // step of the walk cycle, 0..3
+
+    bool operator==(const AttractState&) const = default;
+};
+
+// Which of the three poses a step of the walk cycle shows: 0, 1, 2, 1.
+int AttractPose(int attractFrame);
+
+// One step of the walk: returns the pose drawn and moves the state on.
+int StepAttract(AttractState& state);
+
+// The six-digit text of a score: the last six digits, zeros in front.
+QString SixDigitScore(int score);
+
+class TitleScreen {
+public:
+    // Loads the title picture and the walker frames from the program's pictures.
+    TitleScreen();
+    // With pictures given (tests). A null title becomes a plain background.
+    TitleScreen(const QImage& title, const QImage& walkerFrames);
+
+    // Draws the whole table into the title picture (it keeps it).
+    void DrawHigh(const HighScoreTable& table);
+    // One step of the walk; Paint shows both walkers where this step put them.
+    void Attract();
+    // Back from a game or the editor: the left walker starts at the top again.
+    // The walkers are not shown until the next Attract.
+    void RestartAttract();
+
+    // The title picture at (-1, -1), then the two walkers of the last step.
+    void Paint(QPainter& window) const;
+
+    const AttractState& attract() const { return attract_; }
+    AttractState& attract() { return attract_; }  // for tests
+    const QImage& picture() const { return title_; }
+    // Where the last step drew the walkers (client pixels), and its pose.
+    int shownY() const { return shownY_; }
+    int shownPose() const { return shownPose_; }
+    bool walkersShown() const { return walkersShown_; }
+
+private:
+    QImage title_;
+    QImage walkerFrames_;
+    QFont tableFont_;
+    AttractState attract_;
+    int shownY_ = 0;
+    int shownPose_ = 0;
+    bool walkersShown_ = false;
+};
+
+}  // namespace ozzle
