@@ -1,0 +1,125 @@
+// The replay file format and the fingerprints ozzle-replay prints.
+#include "replay_file.h"
+#include "sha256.h"
+#include "trace.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ozzle {
+namespace {
+
+TEST(ReplayFile, ReadsHeaderAndTickLinesWithComments)
+{
+    const ParsedReplay parsed = ParseReplay(
+        "# made by hand\n"
+        "ozzle-replay 1\n"
+        "rng 4294967295   # the largest state\n"
+        "level 3\n"
+        "name  Shy One  \n"
+        "set 4F2A" + std::string(60, '0') + "\n"
+        "\n"
+        "40 R\n"
+        "12 -\n"
+        "3 RUS   # diagonal wishes\n"
+        "1 K\r\n");
+    ASSERT_TRUE(parsed.script) << parsed.error.line << ": " << parsed.error.what;
+    const ReplayScript& s = *parsed.script;
+    EXPECT_EQ(s.level, 3);
+    EXPECT_EQ(s.rng, 4294967295u);
+    EXPECT_EQ(s.name, "Shy One");
+    EXPECT_EQ(*s.levelFileSha256, "4f2a" + std::string(60, '0'));
+    ASSERT_EQ(s.runs.size(), 4u);
+    EXPECT_EQ(s.runs[0].count, 40u);
+    EXPECT_TRUE(s.runs[0].keys.right);
+    EXPECT_FALSE(s.runs[1].keys.right || s.runs[1].suicide);
+    EXPECT_TRUE(s.runs[2].keys.right && s.runs[2].keys.up && s.runs[2].keys.space && !s.runs[2].keys.left);
+    EXPECT_TRUE(s.runs[3].suicide);
+}
+
+TEST(ReplayFile, RejectsMalformedInputNamingTheLine)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        int line;
+    } cases[] = {
+        {"empty", "", 0},
+        {"wrong first line", "level 1\n", 1},
+        {"other version", "ozzle-replay 2\nlevel 1\n", 1},
+        {"no level", "ozzle-replay 1\n5 R\n", 0},
+        {"level out of range", "ozzle-replay 1\nlevel 11\n", 2},
+        {"rng too large", "ozzle-replay 1\nlevel 1\nrng 4294967296\n", 3},
+        {"rng negative", "ozzle-replay 1\nlevel 1\nrng -1\n", 3},
+        {"short set", "ozzle-replay 1\nlevel 1\nset abc\n", 3},
+        {"header after ticks", "ozzle-replay 1\nlevel 1\n4 R\nrng 5\n", 4},
+        {"twice", "ozzle-replay 1\nlevel 1\nlevel 2\n", 3},
+        {"unknown keyword", "ozzle-replay 1\nlevel 1\nspeed 55\n", 3},
+        {"zero count", "ozzle-replay 1\nlevel 1\n0 R\n", 3},
+        {"count too large", "ozzle-replay 1\nlevel 1\n100000001 R\n", 3},
+        {"bad key", "ozzle-replay 1\nlevel 1\n\n4 X\n", 4},
+        {"lower-case key", "ozzle-replay 1\nlevel 1\n4 r\n", 3},
+        {"repeated key", "ozzle-replay 1\nlevel 1\n4 RR\n", 3},
+        {"missing keys", "ozzle-replay 1\nlevel 1\n4\n", 3},
+        {"extra word", "ozzle-replay 1\nlevel 1\n4 R L\n", 3},
+    };
+    for (const auto& c : cases) {
+        const ParsedReplay parsed = ParseReplay(c.text);
+        EXPECT_FALSE(parsed.script) << c.name;
+        EXPECT_EQ(parsed.error.line, c.line) << c.name << ": " << parsed.error.what;
+        EXPECT_FALSE(parsed.error.what.empty()) << c.name;
+    }
+}
+
+TEST(ReplayFile, TheLargestCountIsAccepted)
+{
+    const ParsedReplay parsed = ParseReplay("ozzle-replay 1\nlevel 10\n100000000 -\n");
+    ASSERT_TRUE(parsed.script);
+    EXPECT_EQ(parsed.script->runs[0].count, 100000000u);
+    EXPECT_EQ(parsed.script->name, "");
+    EXPECT_FALSE(parsed.script->levelFileSha256);
+}
+
+TEST(Sha256, MatchesTheStandardsTestVectors)
+{
+    const struct {
+        std::string message;
+        const char* digest;
+    } cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1000, 'a'), "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::uint8_t> bytes(c.message.begin(), c.message.end());
+        EXPECT_EQ(Sha256Hex(bytes), c.digest) << c.message.size() << " bytes";
+    }
+}
+
+TEST(GridHash, IsFnv1aOverCodeOffsetsAndPendingColumnByColumn)
+{
+    // An all-zero garden: 800 cells of 16 zero bytes.
+    GardenGrid grid;
+    std::uint64_t expected = 0xcbf29ce484222325ull;
+    for (int i = 0; i < 800 * 16; ++i) expected *= 0x100000001b3ull;
+    EXPECT_EQ(GridHash(grid), expected);
+
+    // Moving a value to another layer, or to the next row, changes the hash.
+    GardenGrid a, b, c;
+    a.at(0, 0).OffsetX = -48;
+    b.at(0, 0).OffsetY = -48;
+    c.at(0, 1).OffsetX = -48;
+    EXPECT_NE(GridHash(a), GridHash(b));
+    EXPECT_NE(GridHash(a), GridHash(c));
+    // Cells outside the level do not count.
+    GardenGrid border;
+    border.at(-1, 5).Code = tcBorder;
+    EXPECT_EQ(GridHash(border), GridHash(grid));
+}
+
+}  // namespace
+}  // namespace ozzle
