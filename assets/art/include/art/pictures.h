@@ -1,0 +1,23 @@
+// Resource names of the game's pictures (built from assets/art by ozzle-art).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ozzle::pictures {
+
+// :/pictures/<name>.png
+QString Path(const QString& name);
+
+inline const char* const kSprites = ":/pictures/G_Spr.png";   // 90 sprites of 48 x 48, magenta = transparent
+inline const char* const kIcons = ":/pictures/G_Ico.png";     // 60 editor icons of 16 x 16
+inline const char* const kTitle = ":/pictures/iTitle.png";    // 640 x 416
+inline const char* const kAttract = ":/pictures/attract.png"; // three 48 x 64 walking frames
+
+// Every picture name, icon sizes included ("G_Spr", ..., "icon-256").
+QStringList Names();
+
+// Sizes of the program icon, smallest first.
+QList<int> IconSizes();
+
+}  // namespace ozzle::pictures

@@ -1,0 +1,21 @@
+#include "art/pictures.h"
+
+namespace ozzle::pictures {
+
+QString Path(const QString& name) { return QStringLiteral(":/pictures/%1.png").arg(name); }
+
+QList<int> IconSizes() { return {16, 22, 24, 32, 48, 64, 128, 256}; }
+
+QStringList Names()
+{
+    QStringList names = {
+        QStringLiteral("G_Spr"),  QStringLiteral("G_Ico"),  QStringLiteral("iGame1"), QStringLiteral("iGame2"),
+        QStringLiteral("iGame3"), QStringLiteral("iGame4"), QStringLiteral("iEdit1"), QStringLiteral("iEdit2"),
+        QStringLiteral("iEdit3"), QStringLiteral("iEdit4"), QStringLiteral("iPause"), QStringLiteral("iOver"),
+        QStringLiteral("iClear"), QStringLiteral("iDone"),  QStringLiteral("iTitle"), QStringLiteral("attract"),
+    };
+    for (int size : IconSizes()) names << QStringLiteral("icon-%1").arg(size);
+    return names;
+}
+
+}  // namespace ozzle::pictures

@@ -1,0 +1,436 @@
+#include "art_kit.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+#include <map>
+
+namespace ozzle::art {
+
+const std::vector<PictureSource>& Pictures()
+{
+    static const std::vector<PictureSource> pictures = {
+        {"iGame1", "iGame1.svg", 152, 416, Finish::Opaque},
+        {"iGame2", "iGame2.svg", 336, 40, Finish::Opaque},
+        {"iGame3", "iGame3.svg", 152, 416, Finish::Opaque},
+        {"iGame4", "iGame4.svg", 336, 40, Finish::Opaque},
+        {"iEdit1", "iEdit1.svg", 120, 417, Finish::Opaque},
+        {"iEdit2", "iEdit2.svg", 514, 9, Finish::Opaque},
+        {"iEdit3", "iEdit3.svg", 8, 419, Finish::Opaque},
+        {"iEdit4", "iEdit4.svg", 514, 9, Finish::Opaque},
+        {"iPause", "iPause.svg", 336, 48, Finish::Keyed},
+        {"iOver", "iOver.svg", 336, 48, Finish::Keyed},
+        {"iClear", "iClear.svg", 336, 55, Finish::Keyed},
+        {"iDone", "iDone.svg", 336, 55, Finish::Keyed},
+        {"iTitle", "iTitle.svg", 640, 416, Finish::Opaque},
+    };
+    return pictures;
+}
+
+const std::vector<int>& IconSizes()
+{
+    static const std::vector<int> sizes = {16, 22, 24, 32, 48, 64, 128, 256};
+    return sizes;
+}
+
+std::optional<QImage> PictureSet::Find(const QString& name) const
+{
+    for (const auto& [key, image] : images)
+        if (key == name) return image;
+    return std::nullopt;
+}
+
+namespace {
+
+QString Join(const QString& dir, const QString& file) { return dir + QLatin1Char('/') + file; }
+
+bool ReadFile(const QString& path, QByteArray* out, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    *out = file.readAll();
+    return true;
+}
+
+}  // namespace
+
+QByteArray LoadSource(const QString& artDir, const QString& file, QString* error)
+{
+    QByteArray common;
+    QByteArray source;
+    if (!ReadFile(Join(artDir, QStringLiteral("common.svg")), &common, error)) return {};
+    if (!ReadFile(Join(artDir, file), &source, error)) return {};
+    // Comments may mention <defs>; drop them before looking for the block.
+    common = QString::fromUtf8(common)
+                 .remove(QRegularExpression(QStringLiteral("<!--.*?-->"),
+                                            QRegularExpression::DotMatchesEverythingOption))
+                 .toUtf8();
+    const qsizetype defsStart = common.indexOf("<defs>");
+    const qsizetype defsEnd = common.indexOf("</defs>");
+    if (defsStart < 0 || defsEnd < defsStart) {
+        *error = QStringLiteral("common.svg has no <defs> block");
+        return {};
+    }
+    const QByteArray defs = common.mid(defsStart, defsEnd + 7 - defsStart);
+    // The shared definitions go right after the opening <svg ...> tag.
+    const qsizetype svgTag = source.indexOf("<svg");
+    const qsizetype tagEnd = svgTag < 0 ? -1 : source.indexOf('>', svgTag);
+    if (tagEnd < 0) {
+        *error = QStringLiteral("%1 has no <svg> element").arg(file);
+        return {};
+    }
+    source.insert(tagEnd + 1, "\n" + defs + "\n");
+    return source;
+}
+
+QImage Render(const QByteArray& svg, int width, int height, QString* error)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid()) {
+        *error = QStringLiteral("SVG does not parse");
+        return {};
+    }
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&painter, QRectF(0, 0, width, height));
+    painter.end();
+    return image;
+}
+
+QImage KeyOntoMagenta(const QImage& rendered)
+{
+    const QImage source = rendered.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out(source.size(), QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb pixel = in[x];
+            if (qAlpha(pixel) < kKeepAlpha) {
+                line[x] = kMagenta;
+                continue;
+            }
+            // Premultiplied colour is the colour blended onto black.
+            QRgb kept = qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+            if (kept == kMagenta) kept = qRgb(254, 0, 255);
+            line[x] = kept;
+        }
+    }
+    return out;
+}
+
+QImage OntoColour(const QImage& rendered, QColor background)
+{
+    QImage out(rendered.size(), QImage::Format_RGB32);
+    out.fill(background);
+    QPainter painter(&out);
+    painter.drawImage(0, 0, rendered);
+    painter.end();
+    return out;
+}
+
+void DrawKeyed(QImage& target, int x, int y, const QImage& source, QRect part)
+{
+    for (int sy = 0; sy < part.height(); ++sy) {
+        const int ty = y + sy;
+        if (ty < 0 || ty >= target.height()) continue;
+        for (int sx = 0; sx < part.width(); ++sx) {
+            const int tx = x + sx;
+            if (tx < 0 || tx >= target.width()) continue;
+            const QRgb pixel = source.pixel(part.x() + sx, part.y() + sy) | 0xFF000000;
+            if (pixel != kMagenta) target.setPixel(tx, ty, pixel);
+        }
+    }
+}
+
+namespace {
+
+// One line of sprites.txt: sprites first..last are the cells firstCell.. of
+// one family source; a source "-" means the sprite draws nothing.
+struct SpriteLine {
+    int first = 0;
+    int last = 0;
+    QString file;
+    int firstCell = 0;
+};
+
+// One line of icons.txt.
+struct IconLine {
+    int first = 0;
+    int last = 0;
+    bool black = false;
+    int sprite = -1;  // for a range, the first icon's sprite; the rest follow on
+    QString markFile;
+    int markCell = 0;
+};
+
+bool ParseRange(const QString& text, int* first, int* last)
+{
+    const QStringList ends = text.split(QLatin1Char('-'));
+    bool ok1 = false;
+    bool ok2 = true;
+    *first = ends.value(0).toInt(&ok1);
+    *last = ends.size() == 2 ? ends[1].toInt(&ok2) : *first;
+    return ok1 && ok2 && ends.size() <= 2 && *first <= *last;
+}
+
+QStringList ManifestLines(const QString& path, QString* error)
+{
+    QByteArray bytes;
+    if (!ReadFile(path, &bytes, error)) return {};
+    QStringList lines;
+    for (QString line : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
+        const qsizetype hash = line.indexOf(QLatin1Char('#'));
+        if (hash >= 0) line.truncate(hash);
+        line = line.simplified();
+        lines.append(line);
+    }
+    return lines;
+}
+
+// Renders family sources and hands out their cells, each family once per scale.
+class FamilyCache {
+public:
+    explicit FamilyCache(QString artDir) : artDir_(std::move(artDir)) {}
+
+    // Cell of a family source, cellSize pixels square, on transparent.
+    QImage Cell(const QString& file, int cell, int cellSize, QString* error)
+    {
+        const QString key = file + QLatin1Char('@') + QString::number(cellSize);
+        auto found = strips_.find(key);
+        if (found == strips_.end()) {
+            const QByteArray svg = LoadSource(artDir_, file, error);
+            if (svg.isEmpty()) return {};
+            QSvgRenderer probe(svg);
+            if (!probe.isValid()) {
+                *error = QStringLiteral("%1 does not parse").arg(file);
+                return {};
+            }
+            const QSize size = probe.defaultSize();
+            if (size.height() != kSprite && size.height() != kIcon) {
+                *error = QStringLiteral("%1: a family is one row of 48 or 16 pixel cells").arg(file);
+                return {};
+            }
+            const int cells = size.width() / size.height();
+            QImage strip = Render(svg, cells * cellSize, cellSize, error);
+            if (strip.isNull()) return {};
+            found = strips_.emplace(key, strip).first;
+        }
+        const QImage& strip = found->second;
+        if ((cell + 1) * cellSize > strip.width()) {
+            *error = QStringLiteral("%1 has no cell %2").arg(file).arg(cell);
+            return {};
+        }
+        return strip.copy(cell * cellSize, 0, cellSize, cellSize);
+    }
+
+private:
+    QString artDir_;
+    std::map<QString, QImage> strips_;
+};
+
+struct SpriteSource {
+    QString file;  // empty: draws nothing
+    int cell = 0;
+};
+
+bool ReadSpriteManifest(const QString& artDir, std::vector<SpriteSource>* sources, QString* error)
+{
+    const QStringList lines = ManifestLines(Join(artDir, QStringLiteral("sprites.txt")), error);
+    if (lines.isEmpty()) return false;
+    sources->assign(kSpriteCount, SpriteSource{});
+    std::vector<bool> seen(kSpriteCount, false);
+    int lineNo = 0;
+    for (const QString& line : lines) {
+        ++lineNo;
+        if (line.isEmpty()) continue;
+        const QStringList words = line.split(QLatin1Char(' '));
+        SpriteLine entry;
+        bool ok = ParseRange(words.value(0), &entry.first, &entry.last) && entry.last < kSpriteCount;
+        entry.file = words.value(1);
+        if (entry.file == QLatin1String("-")) {
+            ok = ok && words.size() == 2;
+        } else {
+            bool cellOk = false;
+            entry.firstCell = words.value(2).toInt(&cellOk);
+            ok = ok && cellOk && words.size() == 3;
+        }
+        if (!ok || entry.file.isEmpty()) {
+            *error = QStringLiteral("sprites.txt line %1: expected \"sprites file first-cell\" or \"sprite -\"").arg(lineNo);
+            return false;
+        }
+        for (int sprite = entry.first; sprite <= entry.last; ++sprite) {
+            if (seen[static_cast<std::size_t>(sprite)]) {
+                *error = QStringLiteral("sprites.txt line %1: sprite %2 given twice").arg(lineNo).arg(sprite);
+                return false;
+            }
+            seen[static_cast<std::size_t>(sprite)] = true;
+            if (entry.file != QLatin1String("-"))
+                (*sources)[static_cast<std::size_t>(sprite)] = {entry.file, entry.firstCell + sprite - entry.first};
+        }
+    }
+    for (int sprite = 0; sprite < kSpriteCount; ++sprite)
+        if (!seen[static_cast<std::size_t>(sprite)]) {
+            *error = QStringLiteral("sprites.txt does not say what sprite %1 is").arg(sprite);
+            return false;
+        }
+    return true;
+}
+
+bool ReadIconManifest(const QString& artDir, std::vector<IconLine>* icons, QString* error)
+{
+    const QStringList lines = ManifestLines(Join(artDir, QStringLiteral("icons.txt")), error);
+    if (lines.isEmpty()) return false;
+    std::vector<bool> seen(kIconCount, false);
+    int lineNo = 0;
+    for (const QString& line : lines) {
+        ++lineNo;
+        if (line.isEmpty()) continue;
+        const QStringList words = line.split(QLatin1Char(' '));
+        IconLine entry;
+        bool ok = ParseRange(words.value(0), &entry.first, &entry.last) && entry.last < kIconCount;
+        if (words.value(1) == QLatin1String("black") && words.size() == 2) {
+            entry.black = true;
+        } else if (words.value(1) == QLatin1String("sprite") && (words.size() == 3 || words.size() == 6)) {
+            bool spriteOk = false;
+            entry.sprite = words[2].toInt(&spriteOk);
+            ok = ok && spriteOk && entry.sprite >= 0 && entry.sprite + entry.last - entry.first < kSpriteCount;
+            if (words.size() == 6) {
+                bool cellOk = false;
+                entry.markFile = words[4];
+                entry.markCell = words[5].toInt(&cellOk);
+                ok = ok && cellOk && words[3] == QLatin1String("+");
+            }
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            *error = QStringLiteral("icons.txt line %1: expected \"icons black\" or \"icons sprite N [+ file cell]\"").arg(lineNo);
+            return false;
+        }
+        for (int icon = entry.first; icon <= entry.last; ++icon) {
+            if (seen[static_cast<std::size_t>(icon)]) {
+                *error = QStringLiteral("icons.txt line %1: icon %2 given twice").arg(lineNo).arg(icon);
+                return false;
+            }
+            seen[static_cast<std::size_t>(icon)] = true;
+        }
+        icons->push_back(entry);
+    }
+    for (int icon = 0; icon < kIconCount; ++icon)
+        if (!seen[static_cast<std::size_t>(icon)]) {
+            *error = QStringLiteral("icons.txt does not say what icon %1 is").arg(icon);
+            return false;
+        }
+    return true;
+}
+
+// Palette cells of the editor panel: code pr*5+pc at (14 + 17 pc, 77 + 17 pr).
+void FillPalette(QImage& panel, const QImage& icons)
+{
+    QPainter painter(&panel);
+    for (int code = 0; code < kIconCount; ++code) {
+        const int x = 14 + 17 * (code % 5);
+        const int y = 77 + 17 * (code / 5);
+        if (code == 8 || code == 55)
+            painter.fillRect(x, y, kIcon, kIcon, Qt::black);
+        else
+            painter.drawImage(x, y, icons, kIcon * code, 0, kIcon, kIcon);
+    }
+}
+
+}  // namespace
+
+PictureSet BuildAll(const QString& artDir, QString* error)
+{
+    PictureSet set;
+    FamilyCache families(artDir);
+
+    std::vector<SpriteSource> sprites;
+    if (!ReadSpriteManifest(artDir, &sprites, error)) return {};
+    QImage strip(kSprite * kSpriteCount, kSprite, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    {
+        QPainter painter(&strip);
+        for (int sprite = 0; sprite < kSpriteCount; ++sprite) {
+            const SpriteSource& source = sprites[static_cast<std::size_t>(sprite)];
+            if (source.file.isEmpty()) continue;
+            const QImage cell = families.Cell(source.file, source.cell, kSprite, error);
+            if (cell.isNull()) return {};
+            painter.drawImage(kSprite * sprite, 0, cell);
+        }
+    }
+    set.images.emplace_back(QStringLiteral("G_Spr"), KeyOntoMagenta(strip));
+
+    std::vector<IconLine> iconLines;
+    if (!ReadIconManifest(artDir, &iconLines, error)) return {};
+    QImage icons(kIcon * kIconCount, kIcon, QImage::Format_RGB32);
+    icons.fill(Qt::black);
+    {
+        QPainter painter(&icons);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const IconLine& line : iconLines) {
+            for (int icon = line.first; icon <= line.last && !line.black; ++icon) {
+                const SpriteSource& source = sprites[static_cast<std::size_t>(line.sprite + icon - line.first)];
+                if (!source.file.isEmpty()) {
+                    const QImage cell = families.Cell(source.file, source.cell, kIcon, error);
+                    if (cell.isNull()) return {};
+                    painter.drawImage(kIcon * icon, 0, cell);
+                }
+                if (!line.markFile.isEmpty()) {
+                    const QImage mark = families.Cell(line.markFile, line.markCell, kIcon, error);
+                    if (mark.isNull()) return {};
+                    painter.drawImage(kIcon * icon, 0, mark);
+                }
+            }
+        }
+    }
+    set.images.emplace_back(QStringLiteral("G_Ico"), icons);
+
+    for (const PictureSource& picture : Pictures()) {
+        const QByteArray svg = LoadSource(artDir, QString::fromLatin1(picture.svg), error);
+        if (svg.isEmpty()) return {};
+        const QImage rendered = Render(svg, picture.width, picture.height, error);
+        if (rendered.isNull()) return {};
+        QImage finished = picture.finish == Finish::Keyed ? KeyOntoMagenta(rendered)
+                                                          : OntoColour(rendered, Qt::black);
+        if (QLatin1String(picture.name) == QLatin1String("iEdit1")) FillPalette(finished, icons);
+        set.images.emplace_back(QString::fromLatin1(picture.name), finished);
+    }
+
+    // The attract frames: the hero's three front poses walking on the
+    // title's margin colour, 8 clear rows above and below.
+    QImage attract(3 * kSprite, 64, QImage::Format_RGB32);
+    attract.fill(kTitleBackground);
+    {
+        QPainter painter(&attract);
+        const int poses[3] = {0, 1, 2};
+        for (int frame = 0; frame < 3; ++frame) {
+            const SpriteSource& source = sprites[static_cast<std::size_t>(poses[frame])];
+            const QImage cell = families.Cell(source.file, source.cell, kSprite, error);
+            if (cell.isNull()) return {};
+            painter.drawImage(kSprite * frame, 8, cell);
+        }
+    }
+    set.images.emplace_back(QStringLiteral("attract"), attract);
+
+    const QByteArray iconSvg = LoadSource(artDir, QStringLiteral("icon.svg"), error);
+    if (iconSvg.isEmpty()) return {};
+    for (int size : IconSizes()) {
+        QImage icon = Render(iconSvg, size, size, error);
+        if (icon.isNull()) return {};
+        set.images.emplace_back(QStringLiteral("icon-%1").arg(size), icon.convertToFormat(QImage::Format_ARGB32));
+    }
+    return set;
+}
+
+}  // namespace ozzle::art

@@ -1,0 +1,76 @@
+// ozzle-art: makes the game's pictures from the SVG sources in assets/art.
+//
+//   ozzle-art build ART_DIR OUT_DIR              every picture the game loads, as PNG
+//   ozzle-art sheet ART_DIR OUT.png              contact sheet of all pictures
+//   ozzle-art screens ART_DIR GARDEN.txt OUT_DIR game.png, title.png and editor.png
+//
+// Run it with QT_QPA_PLATFORM=offscreen where there is no display.
+#include "art_kit.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+int Fail(const QString& message)
+{
+    std::fprintf(stderr, "ozzle-art: %s\n", qPrintable(message));
+    return 1;
+}
+
+bool Save(const QImage& image, const QString& path)
+{
+    return image.save(path, "PNG");
+}
+
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: ozzle-art build ART_DIR OUT_DIR\n"
+                 "       ozzle-art sheet ART_DIR OUT.png\n"
+                 "       ozzle-art screens ART_DIR GARDEN.txt OUT_DIR\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    const QString command = args.value(0);
+    if (!((command == QLatin1String("build") && args.size() == 3) ||
+          (command == QLatin1String("sheet") && args.size() == 3) ||
+          (command == QLatin1String("screens") && args.size() == 4)))
+        return Usage();
+
+    QString error;
+    const ozzle::art::PictureSet pictures = ozzle::art::BuildAll(args[1], &error);
+    if (pictures.images.empty()) return Fail(error);
+
+    if (command == QLatin1String("build")) {
+        QDir().mkpath(args[2]);
+        for (const auto& [name, image] : pictures.images) {
+            const QString path = QDir(args[2]).filePath(name + QStringLiteral(".png"));
+            if (!Save(image, path)) return Fail(QStringLiteral("cannot write %1").arg(path));
+        }
+        return 0;
+    }
+    if (command == QLatin1String("sheet")) {
+        QDir().mkpath(QFileInfo(args[2]).absolutePath());
+        if (!Save(ozzle::art::ContactSheet(pictures), args[2]))
+            return Fail(QStringLiteral("cannot write %1").arg(args[2]));
+        return 0;
+    }
+    const auto garden = ozzle::art::ReadGarden(args[2], &error);
+    if (!garden) return Fail(error);
+    QDir().mkpath(args[3]);
+    const QDir out(args[3]);
+    const bool saved = Save(ozzle::art::GameScreen(pictures, *garden), out.filePath(QStringLiteral("game.png"))) &&
+                       Save(ozzle::art::TitleScreen(pictures), out.filePath(QStringLiteral("title.png"))) &&
+                       Save(ozzle::art::EditorScreen(pictures, *garden), out.filePath(QStringLiteral("editor.png")));
+    return saved ? 0 : Fail(QStringLiteral("cannot write the screens to %1").arg(args[3]));
+}
