@@ -238,6 +238,41 @@ private:
     std::map<QString, QImage> strips_;
 };
 
+// Checks that a manifest names each of its numbers exactly once.
+class Coverage {
+public:
+    Coverage(const char* manifest, const char* what, int count)
+        : manifest_(manifest), what_(what), seen_(static_cast<std::size_t>(count), false) {}
+
+    bool Claim(int first, int last, int lineNo, QString* error)
+    {
+        for (int n = first; n <= last; ++n) {
+            if (seen_[static_cast<std::size_t>(n)]) {
+                *error = QStringLiteral("%1 line %2: %3 %4 given twice").arg(QLatin1String(manifest_)).arg(lineNo)
+                             .arg(QLatin1String(what_)).arg(n);
+                return false;
+            }
+            seen_[static_cast<std::size_t>(n)] = true;
+        }
+        return true;
+    }
+    bool Complete(QString* error) const
+    {
+        for (std::size_t n = 0; n < seen_.size(); ++n)
+            if (!seen_[n]) {
+                *error = QStringLiteral("%1 does not say what %2 %3 is").arg(QLatin1String(manifest_), QLatin1String(what_))
+                             .arg(n);
+                return false;
+            }
+        return true;
+    }
+
+private:
+    const char* manifest_;
+    const char* what_;
+    std::vector<bool> seen_;
+};
+
 struct SpriteSource {
     QString file;  // empty: draws nothing
     int cell = 0;
@@ -248,7 +283,7 @@ bool ReadSpriteManifest(const QString& artDir, std::vector<SpriteSource>* source
     const QStringList lines = ManifestLines(Join(artDir, QStringLiteral("sprites.txt")), error);
     if (lines.isEmpty()) return false;
     sources->assign(kSpriteCount, SpriteSource{});
-    std::vector<bool> seen(kSpriteCount, false);
+    Coverage coverage("sprites.txt", "sprite", kSpriteCount);
     int lineNo = 0;
     for (const QString& line : lines) {
         ++lineNo;
@@ -268,29 +303,19 @@ bool ReadSpriteManifest(const QString& artDir, std::vector<SpriteSource>* source
             *error = QStringLiteral("sprites.txt line %1: expected \"sprites file first-cell\" or \"sprite -\"").arg(lineNo);
             return false;
         }
-        for (int sprite = entry.first; sprite <= entry.last; ++sprite) {
-            if (seen[static_cast<std::size_t>(sprite)]) {
-                *error = QStringLiteral("sprites.txt line %1: sprite %2 given twice").arg(lineNo).arg(sprite);
-                return false;
-            }
-            seen[static_cast<std::size_t>(sprite)] = true;
-            if (entry.file != QLatin1String("-"))
-                (*sources)[static_cast<std::size_t>(sprite)] = {entry.file, entry.firstCell + sprite - entry.first};
-        }
+        if (!coverage.Claim(entry.first, entry.last, lineNo, error)) return false;
+        if (entry.file == QLatin1String("-")) continue;
+        for (int sprite = entry.first; sprite <= entry.last; ++sprite)
+            (*sources)[static_cast<std::size_t>(sprite)] = {entry.file, entry.firstCell + sprite - entry.first};
     }
-    for (int sprite = 0; sprite < kSpriteCount; ++sprite)
-        if (!seen[static_cast<std::size_t>(sprite)]) {
-            *error = QStringLiteral("sprites.txt does not say what sprite %1 is").arg(sprite);
-            return false;
-        }
-    return true;
+    return coverage.Complete(error);
 }
 
 bool ReadIconManifest(const QString& artDir, std::vector<IconLine>* icons, QString* error)
 {
     const QStringList lines = ManifestLines(Join(artDir, QStringLiteral("icons.txt")), error);
     if (lines.isEmpty()) return false;
-    std::vector<bool> seen(kIconCount, false);
+    Coverage coverage("icons.txt", "icon", kIconCount);
     int lineNo = 0;
     for (const QString& line : lines) {
         ++lineNo;
@@ -317,21 +342,10 @@ bool ReadIconManifest(const QString& artDir, std::vector<IconLine>* icons, QStri
             *error = QStringLiteral("icons.txt line %1: expected \"icons black\" or \"icons sprite N [+ file cell]\"").arg(lineNo);
             return false;
         }
-        for (int icon = entry.first; icon <= entry.last; ++icon) {
-            if (seen[static_cast<std::size_t>(icon)]) {
-                *error = QStringLiteral("icons.txt line %1: icon %2 given twice").arg(lineNo).arg(icon);
-                return false;
-            }
-            seen[static_cast<std::size_t>(icon)] = true;
-        }
+        if (!coverage.Claim(entry.first, entry.last, lineNo, error)) return false;
         icons->push_back(entry);
     }
-    for (int icon = 0; icon < kIconCount; ++icon)
-        if (!seen[static_cast<std::size_t>(icon)]) {
-            *error = QStringLiteral("icons.txt does not say what icon %1 is").arg(icon);
-            return false;
-        }
-    return true;
+    return coverage.Complete(error);
 }
 
 // Palette cells of the editor panel: code pr*5+pc at (14 + 17 pc, 77 + 17 pr).

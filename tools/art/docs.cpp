@@ -153,7 +153,9 @@ QImage TitleScreen(const PictureSet& pictures)
                 painter.drawText(QRect(x, top, 640 - x, 15), Qt::AlignLeft | Qt::AlignTop, what);
             };
             text(k == 10 ? 155 : 162, QColor(0, 255, 0), QStringLiteral("%1)").arg(k));
-            text(180, QColor(0, 255, 255), leader);
+            // The score's black box hides the leader's end.
+            painter.setPen(QColor(0, 255, 255));
+            painter.drawText(QRect(180, top, 438 + 44 - 180, 15), Qt::AlignLeft | Qt::AlignTop, leader);
             text(180, Qt::white, QStringLiteral("Ozzle "));
             text(438, Qt::white, QStringLiteral("%1").arg((11 - k) * 100, 6, 10, QLatin1Char('0')));
         }
@@ -204,7 +206,7 @@ QImage ContactSheet(const PictureSet& pictures)
 {
     const QImage strip = Need(pictures, "G_Spr");
     const QImage icons = Need(pictures, "G_Ico");
-    constexpr int kWidth = 1000;
+    constexpr int kWidth = 1100;
     constexpr int kMargin = 20;
     const QColor paper(46, 52, 46);
     const QColor ink(235, 240, 225);
