@@ -339,7 +339,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);  // the SVG lettering needs fonts
+    // The SVG lettering needs fonts, so a QGuiApplication; these checks never
+    // need a display (test discovery runs without the test environment too).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
