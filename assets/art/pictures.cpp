@@ -13,6 +13,7 @@ QStringList Names()
         QStringLiteral("iGame3"), QStringLiteral("iGame4"), QStringLiteral("iEdit1"), QStringLiteral("iEdit2"),
         QStringLiteral("iEdit3"), QStringLiteral("iEdit4"), QStringLiteral("iPause"), QStringLiteral("iOver"),
         QStringLiteral("iClear"), QStringLiteral("iDone"),  QStringLiteral("iTitle"), QStringLiteral("attract"),
+        QStringLiteral("iKey"),   QStringLiteral("icon"),
     };
     for (int size : IconSizes()) names << QStringLiteral("icon-%1").arg(size);
     return names;

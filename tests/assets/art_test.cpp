@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"iEdit1", 120, 417}, SizeCase{"iEdit2", 514, 9}, SizeCase{"iEdit3", 8, 419},
                     SizeCase{"iEdit4", 514, 9}, SizeCase{"iPause", 336, 48}, SizeCase{"iOver", 336, 48},
                     SizeCase{"iClear", 336, 55}, SizeCase{"iDone", 336, 55}, SizeCase{"iTitle", 640, 416},
-                    SizeCase{"attract", 144, 64}, SizeCase{"icon-16", 16, 16}, SizeCase{"icon-22", 22, 22},
+                    SizeCase{"attract", 144, 64}, SizeCase{"iKey", 48, 48}, SizeCase{"icon", 256, 256},
+                    SizeCase{"icon-16", 16, 16}, SizeCase{"icon-22", 22, 22},
                     SizeCase{"icon-24", 24, 24}, SizeCase{"icon-32", 32, 32}, SizeCase{"icon-48", 48, 48},
                     SizeCase{"icon-64", 64, 64}, SizeCase{"icon-128", 128, 128}, SizeCase{"icon-256", 256, 256}),
     [](const testing::TestParamInfo<SizeCase>& info) {

@@ -1,5 +1,7 @@
 #include "art_kit.h"
 
+#include "world/tiles.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
@@ -437,12 +439,21 @@ PictureSet BuildAll(const QString& artDir, QString* error)
     }
     set.images.emplace_back(QStringLiteral("attract"), attract);
 
+    // The key of the Got box: the key's sprite on the box's black.
+    QImage key(kSprite, kSprite, QImage::Format_RGB32);
+    key.fill(Qt::black);
+    const QImage& keyedStrip = set.images.front().second;
+    DrawKeyed(key, 0, 0, keyedStrip, QRect(kSprite * SpriteOf[tcKey], 0, kSprite, kSprite));
+    set.images.emplace_back(QStringLiteral("iKey"), key);
+
     const QByteArray iconSvg = LoadSource(artDir, QStringLiteral("icon.svg"), error);
     if (iconSvg.isEmpty()) return {};
     for (int size : IconSizes()) {
         QImage icon = Render(iconSvg, size, size, error);
         if (icon.isNull()) return {};
-        set.images.emplace_back(QStringLiteral("icon-%1").arg(size), icon.convertToFormat(QImage::Format_ARGB32));
+        icon = icon.convertToFormat(QImage::Format_ARGB32);
+        set.images.emplace_back(QStringLiteral("icon-%1").arg(size), icon);
+        if (size == IconSizes().back()) set.images.emplace_back(QStringLiteral("icon"), icon);  // the window's icon
     }
     return set;
 }

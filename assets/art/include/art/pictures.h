@@ -14,7 +14,8 @@ inline const char* const kIcons = ":/pictures/G_Ico.png";     // 60 editor icons
 inline const char* const kTitle = ":/pictures/iTitle.png";    // 640 x 416
 inline const char* const kAttract = ":/pictures/attract.png"; // three 48 x 64 walking frames
 
-// Every picture name, icon sizes included ("G_Spr", ..., "icon-256").
+// Every picture name, icon sizes included ("G_Spr", ..., "icon-256"); "icon"
+// is the largest program icon again, for the window.
 QStringList Names();
 
 // Sizes of the program icon, smallest first.
