@@ -1,15 +1,21 @@
-// Until the game window exists, the program shows a window that says so.
+// Ozzle's Garden: the application, its main window, and the message loop.
+#include "app/tf_game.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Ozzle's Garden\n\nThe game is not built yet."));
-    window.setWindowTitle(QStringLiteral("Ozzle's Garden"));
-    window.setAlignment(Qt::AlignCenter);
-    window.setFixedSize(638, 414);
-    window.setStyleSheet(QStringLiteral("background: #800000; color: white; font-size: 20px;"));
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Ozzle's Garden"));
+    QApplication::setDesktopFileName(QStringLiteral("ozzle"));
+    const QIcon icon(QStringLiteral(":/pictures/icon.png"));
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
+
+    ozzle::TfGame fGame;
+    // A default level file that failed has been reported: the program ends here.
+    if (fGame.StartUpFailed()) return 1;
+    QObject::connect(&fGame, &ozzle::TfGame::closed, &app, &QApplication::quit);
+    fGame.show();
     return app.exec();
 }

@@ -1,0 +1,35 @@
+#include "app/about_dialog.h"
+
+#include "app/fonts.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace ozzle {
+
+TdAbout::TdAbout() : FixedDialog(QStringLiteral("About"), {267, 216})
+{
+    AddBevel({8, 8, 249, 161});
+    auto* icon = new QLabel(this);
+    icon->setGeometry(16, 16, 41, 41);
+    icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    icon->setAlignment(Qt::AlignCenter);
+    AddLabel(QStringLiteral("Ozzle's Garden"), {64, 16}, SansFont(19, true));
+    AddLabel(QStringLiteral("For Windows 9x / NT 4.0"), {64, 40}, SansFont(13, true));
+    AddLabel(QStringLiteral("Version 1.1"), {64, 64}, SansFont(13));
+    AddButtons({87, 180, 75, 25});
+}
+
+void TdAbout::accept()
+{
+    hide();
+    setResult(Accepted);
+    emit closedByOk();
+}
+
+void TdAbout::reject()
+{
+    accept();
+}
+
+}  // namespace ozzle

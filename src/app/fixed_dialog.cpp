@@ -1,0 +1,58 @@
+#include "app/fixed_dialog.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace ozzle {
+
+FixedDialog::FixedDialog(const QString& caption, QSize clientSize)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+}
+
+void FixedDialog::showEvent(QShowEvent* event)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = geometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+}
+
+QFrame* FixedDialog::AddBevel(const QRect& place)
+{
+    auto* bevel = new QFrame(this);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel->setGeometry(place);
+    bevel->lower();
+    return bevel;
+}
+
+QLabel* FixedDialog::AddLabel(const QString& text, QPoint at, const QFont& font)
+{
+    auto* label = new QLabel(text, this);
+    label->setFont(font);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+void FixedDialog::AddButtons(const QRect& ok, const QRect& cancel)
+{
+    okBtn_ = new QPushButton(QStringLiteral("OK"), this);
+    okBtn_->setGeometry(ok);
+    okBtn_->setDefault(true);
+    connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
+    if (cancel.isNull()) return;
+    cancelBtn_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelBtn_->setGeometry(cancel);
+    connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+}  // namespace ozzle

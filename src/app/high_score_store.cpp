@@ -1,0 +1,80 @@
+#include "app/high_score_store.h"
+
+#include "app/settings_store.h"
+#include "game/high_scores.h"
+#include "world/windows1252.h"
+
+#include <limits>
+
+namespace ozzle {
+namespace {
+
+QString NameValue(int index) { return QStringLiteral("HiName%1").arg(index); }
+QString ScoreValue(int index) { return QStringLiteral("HiScore%1").arg(index); }
+
+int DigitValue(QChar c, int base)
+{
+    const char16_t u = c.unicode();
+    int value = -1;
+    if (u >= u'0' && u <= u'9') value = u - u'0';
+    else if (u >= u'a' && u <= u'f') value = u - u'a' + 10;
+    else if (u >= u'A' && u <= u'F') value = u - u'A' + 10;
+    return value < base ? value : -1;
+}
+
+}  // namespace
+
+std::int32_t ScoreFromText(const QString& text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && text[at] == u' ') ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+')) negative = text[at++] == u'-';
+    int base = 10;
+    if (at < text.size() && text[at] == u'$') {
+        base = 16;
+        ++at;
+    }
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
+    std::int64_t value = 0;
+    for (; at < text.size(); ++at) {
+        const int digit = DigitValue(text[at], base);
+        if (digit < 0 || value * base + digit > kLargest) break;
+        value = value * base + digit;
+    }
+    const bool clean = at == text.size();
+    return static_cast<std::int32_t>(clean && negative ? -value : value);
+}
+
+void LoadHiScore(const SettingsStore& store, HighScoreTable& table)
+{
+    for (int index = 0; index < kHighScoreCount; ++index) {
+        HighScoreEntry& entry = table.Entries[static_cast<std::size_t>(index)];
+        const QString name = store.ReadText(NameValue(index));
+        if (!name.isEmpty()) entry.HiName = NameFromText(name);
+        const QString score = store.ReadText(ScoreValue(index));
+        if (!score.isEmpty()) entry.HiScore = ScoreFromText(score);
+    }
+}
+
+std::optional<QString> SaveHiScore(const SettingsStore& store, const HighScoreTable& table)
+{
+    for (int index = 0; index < kHighScoreCount; ++index) {
+        const HighScoreEntry& entry = table.Entries[static_cast<std::size_t>(index)];
+        if (!store.WriteText(NameValue(index), NameToText(entry.HiName))) return NameValue(index);
+        if (!store.WriteText(ScoreValue(index), QString::number(entry.HiScore))) return ScoreValue(index);
+    }
+    return std::nullopt;
+}
+
+QString NameToText(const std::string& name)
+{
+    return QString::fromStdString(Utf8FromWindows1252(name));
+}
+
+std::string NameFromText(const QString& text)
+{
+    return Windows1252FromUtf8(text.toStdString());
+}
+
+}  // namespace ozzle

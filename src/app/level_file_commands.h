@@ -1,0 +1,61 @@
+// The level set's file commands: Open, Save, Save As, the question whether to
+// save changes first, and the window caption that names the current file.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QAction;
+
+namespace ozzle {
+
+class LevelStore;
+class Prompter;
+struct LoadReport;
+
+// What the caption calls a file: its name after the last "/", without a final
+// ".pbl" (lower case only); "Untitled" without a file.
+QString DisplayNameOf(const std::string& currentFileName);
+
+// Shows a load's messages, each in its own box, in order.
+void ShowLoadMessages(Prompter& prompter, const LoadReport& report);
+
+class LevelFileCommands {
+public:
+    struct Window {
+        std::function<void(const QString&)> setCaption;
+        std::function<void()> repaint;
+    };
+
+    LevelFileCommands(LevelStore& store, Prompter& prompter, QAction& save1, Window window);
+
+    // SetTitle: the caption becomes "Ozzle's Garden - " and the display name.
+    void SetTitle();
+    const QString& DisplayName() const { return displayName_; }
+
+    // ClearLevels with what goes with it on the window: Save disabled, caption.
+    void ClearLevels();
+
+    // SaveModified: asks "Save changes to <name>?"; false means the command
+    // that asked must not go on (Cancel, a cancelled save dialog, a failed save).
+    bool SaveModified();
+    // The guard of Open, New and closing: true when the set may be replaced.
+    bool MayProceed();
+
+    void Load1Click();
+    void Save1Click();
+    void SaveAs1Click();
+
+private:
+    bool SaveTo(const QString& path);
+
+    LevelStore& store_;
+    Prompter& prompter_;
+    QAction& save1_;
+    Window window_;
+    QString displayName_;
+};
+
+}  // namespace ozzle

@@ -1,0 +1,39 @@
+// "Level Password": a level's password starts the game at that level. The
+// field keeps its text between openings.
+#pragma once
+
+#include "app/fixed_dialog.h"
+
+namespace ozzle {
+
+class UpperCaseField;
+struct LevelSet;
+
+// The level a password opens, 1..10, or 0: levels are tried from J down to A
+// and the last match wins, so of several levels sharing a password the one
+// nearest to A is taken. An empty text opens nothing. Level passwords are
+// 8-bit Windows-1252 and compared exactly.
+int LevelForPassword(const LevelSet& levels, const QString& typed);
+
+class TPassDlg : public FixedDialog {
+    Q_OBJECT
+public:
+    TPassDlg();
+
+    UpperCaseField* dLPass() const { return dLPass_; }
+    QPushButton* OKBtn() const { return okBtn_; }
+    QPushButton* CancelBtn() const { return cancelBtn_; }
+
+    void accept() override;  // OK and Enter
+    void reject() override;  // Cancel, Escape and the close box
+
+signals:
+    // The dialog has hidden itself; `text` is the field's text after OK.
+    void closedByOk(const QString& text);
+    void closedByCancel();
+
+private:
+    UpperCaseField* dLPass_ = nullptr;
+};
+
+}  // namespace ozzle

@@ -1,0 +1,65 @@
+#include "app/prompter.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace ozzle {
+namespace {
+
+const QString kLevelFilter = QStringLiteral("Ozzle's Garden Levels (*.pbl)");
+
+}  // namespace
+
+void BoxPrompter::Warning(const QString& text)
+{
+    QMessageBox::warning(parent_, QStringLiteral("Warning"), text);
+}
+
+void BoxPrompter::Error(const QString& text)
+{
+    QMessageBox::critical(parent_, QStringLiteral("Error"), text);
+}
+
+Answer BoxPrompter::Confirm(const QString& text, bool withCancel)
+{
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (withCancel) buttons |= QMessageBox::Cancel;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, buttons, parent_);
+    box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return withCancel ? Answer::Cancel : Answer::No;
+    }
+}
+
+std::optional<QString> BoxPrompter::OpenLevelFile()
+{
+    QFileDialog dialog(parent_, QString(), QString(), kLevelFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("PBL"));
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::optional<QString> BoxPrompter::SaveLevelFile()
+{
+    QFileDialog dialog(parent_, QString(), QString(), kLevelFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pbl"));
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString path = dialog.selectedFiles().first();
+        const QFileInfo file(path);
+        if (!file.exists() || file.isWritable()) return path;
+        // A read-only file cannot be chosen: the dialog asks again.
+        QMessageBox::warning(&dialog, QStringLiteral("Warning"),
+                             QStringLiteral("%1\nThis file is set to read-only.").arg(file.fileName()));
+    }
+    return std::nullopt;
+}
+
+}  // namespace ozzle

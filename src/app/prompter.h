@@ -1,0 +1,44 @@
+// The modal questions and reports of the program: message boxes captioned
+// "Warning", "Error" and "Confirm", and the level-file open and save dialogs.
+// They wait for their answer; tests put a scripted prompter in their place.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace ozzle {
+
+enum class Answer { Yes, No, Cancel };
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    virtual void Warning(const QString& text) = 0;
+    virtual void Error(const QString& text) = 0;
+    // A question with Yes and No (withCancel: and Cancel). Closing the box is Cancel, or No without one.
+    virtual Answer Confirm(const QString& text, bool withCancel) = 0;
+    // The level-file dialogs: a full path, or nothing when cancelled.
+    virtual std::optional<QString> OpenLevelFile() = 0;
+    virtual std::optional<QString> SaveLevelFile() = 0;
+};
+
+// The real boxes and file dialogs, over `parent`.
+class BoxPrompter : public Prompter {
+public:
+    explicit BoxPrompter(QWidget* parent) : parent_(parent) {}
+
+    void Warning(const QString& text) override;
+    void Error(const QString& text) override;
+    Answer Confirm(const QString& text, bool withCancel) override;
+    std::optional<QString> OpenLevelFile() override;
+    std::optional<QString> SaveLevelFile() override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace ozzle

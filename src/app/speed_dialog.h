@@ -1,0 +1,46 @@
+// "Game Speed": a slider from 10 (slower, left) to 200 (faster, right); the
+// timer's interval is 210 minus its position. Each time the dialog becomes
+// the active window the slider goes back to the speed in force.
+#pragma once
+
+#include "app/fixed_dialog.h"
+
+#include <functional>
+
+class QLabel;
+class QSlider;
+
+namespace ozzle {
+
+class TdSpeed : public FixedDialog {
+    Q_OBJECT
+public:
+    // `currentInterval` tells the dialog the interval in force when it activates.
+    explicit TdSpeed(std::function<int()> currentInterval);
+
+    QSlider* TrackBar1() const { return trackBar1_; }
+    QLabel* Label4() const { return label4_; }
+    QPushButton* OKBtn() const { return okBtn_; }
+    QPushButton* CancelBtn() const { return cancelBtn_; }
+
+    void FormActivate();
+    void accept() override;  // OK and Enter
+    void reject() override;  // Cancel, Escape and the close box
+
+signals:
+    // The dialog has hidden itself.
+    void closedByOk(int tickInterval);
+    void closedByCancel();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void TrackBar1Change(int position);
+
+    std::function<int()> currentInterval_;
+    QSlider* trackBar1_ = nullptr;
+    QLabel* label4_ = nullptr;
+};
+
+}  // namespace ozzle

@@ -1,0 +1,199 @@
+// The main window's life: its parts, the start-up sequence, the dialog
+// convention, and the close question with the shutdown that follows it.
+#include "app/tf_game.h"
+
+#include "app/about_dialog.h"
+#include "app/data_files.h"
+#include "app/game_canvas.h"
+#include "app/help_window.h"
+#include "app/high_score_store.h"
+#include "app/pass_dialog.h"
+#include "app/prompter.h"
+#include "app/speed_dialog.h"
+#include "app/speed_setting.h"
+#include "app/status_panel.h"
+#include "app/window_painter.h"
+#include "view/high_score_dialog.h"
+#include "world/default_file_facts.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace ozzle {
+namespace {
+
+const QString kDefaultLevelFile = QStringLiteral("default.pbl");
+const QString kCaption = QStringLiteral("Ozzle's Garden");
+constexpr QPoint kInitialPosition{265, 154};
+
+// The key picture of the Got box: the artwork's own, or the key's sprite.
+QImage KeyPicture(const SpriteSheet& sprites)
+{
+    const QImage own(QStringLiteral(":/pictures/iKey.png"));
+    if (!own.isNull()) return own;
+    return sprites.count() > SpriteOf[tcKey] ? sprites.sprite(SpriteOf[tcKey]) : QImage();
+}
+
+}  // namespace
+
+TfGame::TfGame(std::unique_ptr<Prompter> prompter, const QString& startDir)
+    : prompter_(prompter ? std::move(prompter) : std::make_unique<BoxPrompter>(this)),
+      game_(levelStore_.Levels, this),
+      startDir_(startDir.isEmpty() ? CurrentStartDir() : startDir)
+{
+    setWindowTitle(kCaption);
+    canvas_ = new GameCanvas(keys_, [this](QPainter& window) {
+        if (painter_) painter_->Paint(window);
+    });
+    setCentralWidget(canvas_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    move(kInitialPosition);
+    menus_ = std::make_unique<MainMenus>(*menuBar(), [this](Item item) { OnMenu(item); });
+    files_ = std::make_unique<LevelFileCommands>(
+        levelStore_, *prompter_, menus_->action(Item::Save1),
+        LevelFileCommands::Window{[this](const QString& caption) { setWindowTitle(caption); },
+                                  [this] { canvas_->update(); }});
+    timer1_.setTimerType(Qt::PreciseTimer);
+    timer1_.setInterval(kDefaultTickInterval);
+    connect(&timer1_, &QTimer::timeout, this, &TfGame::Timer1Timer);
+
+    FormActivate();
+    CreateDialogs();
+    canvas_->setFocus();
+    timer1_.start();
+}
+
+TfGame::~TfGame() = default;
+
+// The start-up sequence; its order is the game's.
+void TfGame::FormActivate()
+{
+    sprites_.Load(QStringLiteral(":/pictures/G_Spr.png"), kSpriteCount, 48);   // 1. SpriteList
+    view_ = std::make_unique<GameView>(sprites_);                                // 2. ViewBuffer
+    game_.SetMode(Mode::Title);                                                  // 3.
+    files_->ClearLevels();                                                       // 4. blank set, "Untitled"
+    // 5. The tile tables are constant.
+    game_.vars().ScrollX = game_.vars().ScrollY = 0;                             // 6.
+    game_.highScores().ResetHighScores();                                        // 7.
+    // 8. The title screen starts its walk from the top.
+    tickInterval_ = kDefaultTickInterval;                                        // 9.
+    LoadDefaultLevels();                                                         // 10–11.
+    helpFile_ = startDir_ + kHelpFileName;                                       // 12.
+    tickInterval_ = ReadSpeed(settings_);                                        // 13.
+    timer1_.setInterval(tickInterval_);
+    LoadHiScore(settings_, game_.highScores());                                  // 14.
+    title_.DrawHigh(game_.highScores());                                         // 15.
+    // 16–17. Sounds and music join here.
+
+    painter_ = std::make_unique<WindowPainter>(game_, *view_, title_);
+    panel_ = std::make_unique<StatusPanel>(*canvas_, KeyPicture(sprites_));
+}
+
+// default.pbl from the start directory, or from the data folder when the
+// program was started elsewhere. A failure names the start directory's path.
+void TfGame::LoadDefaultLevels()
+{
+    QString path = FindDataFile(startDir_, kDefaultLevelFile);
+    if (path.isEmpty()) path = startDir_ + kDefaultLevelFile;
+    const LoadReport report = levelStore_.LoadLevels(path.toStdString(), &kDefaultFileFacts);
+    ShowLoadMessages(*prompter_, report);
+    if (report.failure == LoadFailure::BadChecksum) files_->ClearLevels();
+    startUpFailed_ = report.endProgram;
+    canvas_->update();
+}
+
+void TfGame::CreateDialogs()
+{
+    dAbout_ = std::make_unique<TdAbout>();
+    connect(dAbout_.get(), &TdAbout::closedByOk, this, [this] { DialogClosed(true); });
+
+    dHigh_ = std::make_unique<TdHigh>();
+    connect(dHigh_.get(), &TdHigh::nameConfirmed, this, [this](const QString& name) {
+        game_.ConfirmHighScoreName(NameFromText(name));
+        DialogClosed(false);
+    });
+
+    passDlg_ = std::make_unique<TPassDlg>();
+    connect(passDlg_.get(), &TPassDlg::closedByOk, this, [this](const QString& text) {
+        startLevel_ = LevelForPassword(levelStore_.Levels, text);
+        DialogClosed(false);
+    });
+    connect(passDlg_.get(), &TPassDlg::closedByCancel, this, [this] {
+        startLevel_ = 0;
+        DialogClosed(false);
+    });
+
+    dSpeed_ = std::make_unique<TdSpeed>([this] { return tickInterval_; });
+    connect(dSpeed_.get(), &TdSpeed::closedByOk, this, [this](int interval) {
+        setEnabled(true);
+        tickInterval_ = interval;
+        timer1_.setInterval(interval);
+        if (!WriteSpeed(settings_, interval)) prompter_->Error(WriteFailureText(kSpeedValue));
+        DialogClosed(true);
+    });
+    connect(dSpeed_.get(), &TdSpeed::closedByCancel, this, [this] { DialogClosed(true); });
+}
+
+// A dialog opens without a loop of its own: the window is disabled until it closes.
+void TfGame::OpenDialog(QWidget& dialog)
+{
+    setEnabled(false);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void TfGame::DialogClosed(bool frozeGame)
+{
+    setEnabled(true);
+    activateWindow();
+    canvas_->setFocus();
+    if (frozeGame && Running()) timer1_.start();
+}
+
+bool TfGame::Running() const
+{
+    return game_.mode() == Mode::Game && !menus_->Paused();
+}
+
+void TfGame::closeEvent(QCloseEvent* event)
+{
+    if (closing_ || !FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    FormClose();
+    event->accept();
+    emit closed();
+}
+
+// The close goes ahead only when unsaved levels are saved or given up.
+bool TfGame::FormCloseQuery()
+{
+    return files_->MayProceed();
+}
+
+// The shutdown sequence.
+void TfGame::FormClose()
+{
+    timer1_.stop();
+    // The view buffer goes with the window; music stops here once there is music.
+    if (const std::optional<QString> failed = SaveHiScore(settings_, game_.highScores()))
+        prompter_->Error(WriteFailureText(*failed));
+    // The sounds are released here once there are sounds.
+    for (QWidget* window : std::initializer_list<QWidget*>{dAbout_.get(), dHigh_.get(), passDlg_.get(),
+                                                           dSpeed_.get(), help_.get()})
+        if (window) window->hide();
+}
+
+void TfGame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) keys_.Clear();
+    QMainWindow::changeEvent(event);
+}
+
+}  // namespace ozzle

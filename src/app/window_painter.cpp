@@ -1,0 +1,44 @@
+#include "app/window_painter.h"
+
+#include "game/game.h"
+#include "view/game_view.h"
+#include "view/gauges.h"
+#include "view/title_screen.h"
+#include "view/view_layout.h"
+
+#include <QPainter>
+
+namespace ozzle {
+
+FramePictures FramePictures::FromResources()
+{
+    return {QImage(QStringLiteral(":/pictures/iGame1.png")), QImage(QStringLiteral(":/pictures/iGame2.png")),
+            QImage(QStringLiteral(":/pictures/iGame3.png")), QImage(QStringLiteral(":/pictures/iGame4.png"))};
+}
+
+WindowPainter::WindowPainter(const Game& game, const GameView& view, const TitleScreen& title)
+    : game_(game), view_(view), title_(title), frame_(FramePictures::FromResources())
+{
+}
+
+void WindowPainter::Paint(QPainter& window) const
+{
+    switch (game_.mode()) {
+    case Mode::Title: title_.Paint(window); break;
+    case Mode::Game: PaintGame(window); break;
+    case Mode::Edit: break;
+    }
+}
+
+// The pictures in the window's stacking order; the gauges go over the right panel.
+void WindowPainter::PaintGame(QPainter& window) const
+{
+    window.drawImage(layout::kLeftPanel.topLeft(), frame_.iGame1);
+    window.drawImage(layout::kTopStrip.topLeft(), frame_.iGame4);
+    window.drawImage(layout::kBottomStrip.topLeft(), frame_.iGame2);
+    window.drawImage(layout::kRightPanel.topLeft(), frame_.iGame3);
+    view_.PaintOnto(window, game_);
+    Gagues(window, game_);
+}
+
+}  // namespace ozzle

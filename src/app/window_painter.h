@@ -1,0 +1,39 @@
+// What a repaint of the main window shows, by mode: the title screen; or the
+// game's frame pictures, the last composed view and the gauges; or, in the
+// editor, the bare background for now.
+#pragma once
+
+#include <QImage>
+
+class QPainter;
+
+namespace ozzle {
+
+class Game;
+class GameView;
+class TitleScreen;
+
+// The static artwork around the game view.
+struct FramePictures {
+    QImage iGame1, iGame2, iGame3, iGame4;
+
+    // From the program's pictures; a missing one stays null and shows the background.
+    static FramePictures FromResources();
+};
+
+class WindowPainter {
+public:
+    WindowPainter(const Game& game, const GameView& view, const TitleScreen& title);
+
+    void Paint(QPainter& window) const;
+
+private:
+    void PaintGame(QPainter& window) const;
+
+    const Game& game_;
+    const GameView& view_;
+    const TitleScreen& title_;
+    FramePictures frame_;
+};
+
+}  // namespace ozzle
