@@ -1,0 +1,50 @@
+// MainGame on garden A of the golden replays: every mechanic busy at once
+// (falling and rolling objects, explosions, eggs hatching, butterflies,
+// snails, monsters, bushes). Each iteration replays the first ticks from a
+// fresh copy of the garden, so the garden never settles into stillness.
+#include "game/game.h"
+#include "world/level_file.h"
+#include "world/level_source.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+using namespace ozzle;
+
+constexpr int kTicksPerRun = 200;
+
+LevelSet LoadGardens()
+{
+    std::ifstream file(OZZLE_BENCH_GARDENS);
+    std::stringstream text;
+    text << file.rdbuf();
+    const ParsedSource parsed = ParseLevelSource(text.str());
+    if (!parsed.fields) throw std::runtime_error("cannot read " OZZLE_BENCH_GARDENS ": " + parsed.error.what);
+    return InterpretFields(*parsed.fields);
+}
+
+void MainGameOnABusyGarden(benchmark::State& state)
+{
+    static const LevelSet gardens = LoadGardens();
+    Game start(gardens);
+    start.StartGame(1);
+    for (auto _ : state) {
+        Game game = start;
+        for (int tick = 0; tick < kTicksPerRun; ++tick) game.MainGame(HeldKeys{});
+        benchmark::DoNotOptimize(game.grid());
+    }
+    state.SetItemsProcessed(state.iterations() * kTicksPerRun);
+    state.counters["us_per_tick"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kTicksPerRun / 1e6,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(MainGameOnABusyGarden)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
