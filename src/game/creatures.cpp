@@ -40,6 +40,9 @@ void StartSlide(GardenCell& cell, int dx, int dy)
     if (dy != 0) cell.OffsetY = -dy * kStepPixels;
 }
 
+bool IsButterfly(int code) { return code >= tcButterflyUp && code <= tcButterflyLeft; }
+bool IsSnail(int code) { return code == tcSnailRight || code == tcSnailLeft; }
+
 bool Passable(int code) { return ButterflyPassable[static_cast<std::size_t>(code)] != 0; }
 
 }  // namespace
@@ -51,7 +54,7 @@ void Game::MoveButterflies()
             GardenCell& cell = grid_.at(x, y);
             // The exit opens at the end of the tick in which the last apple went.
             if (vars_.ApplesLeft == 0 && cell.Code == tcDoorClosed) cell.Code = tcDoorOpen;
-            if (!AtRest(cell)) continue;
+            if (!IsButterfly(cell.Code) || !AtRest(cell)) continue;
             MoveButterfly(x, y);
         }
     }
@@ -90,8 +93,10 @@ void Game::MoveButterfly(int x, int y)
 void Game::MoveSnails()
 {
     for (int y = kMapRows - 1; y >= -1; --y)
-        for (int x = 0; x < kMapColumns; ++x)
-            if (AtRest(grid_.at(x, y))) MoveSnail(x, y);
+        for (int x = 0; x < kMapColumns; ++x) {
+            const GardenCell& cell = grid_.at(x, y);
+            if (IsSnail(cell.Code) && AtRest(cell)) MoveSnail(x, y);
+        }
 }
 
 // A snail crawls while there is ground ahead, pushes a nut if there is room

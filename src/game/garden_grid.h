@@ -30,10 +30,11 @@ public:
     static constexpr int kColumns = kLastColumn - kFirstColumn + 1;  // 40
     static constexpr int kRows = kLastRow - kFirstRow + 1;           // 33
 
-    // Column-major, as the level maps are: the 33 cells of a column lie together.
+    // Row by row: every pass of the tick scans a row from left to right, so
+    // neighbours in a row lie together in memory.
     static constexpr std::size_t Index(int column, int row)
     {
-        return static_cast<std::size_t>((column - kFirstColumn) * kRows + (row - kFirstRow));
+        return static_cast<std::size_t>((row - kFirstRow) * kColumns + (column - kFirstColumn));
     }
 
     GardenCell& at(int column, int row) { return cells_[Index(column, row)]; }

@@ -10,14 +10,19 @@ constexpr int kStepPixels = 48;
 constexpr int kLowestScannedRow = kMapRows - 2;  // nothing below row 24 can be entered
 
 // The codes each pass moves; a bomb is one object whether resting or falling.
-bool BelongsToPass(int code, Game::GravityObject object)
+// The second code repeats the first where an object has only one.
+struct PassCodes {
+    int first, second;
+    bool Has(int code) const { return code == first || code == second; }
+};
+PassCodes CodesOf(Game::GravityObject object)
 {
     switch (object) {
-    case Game::GravityObject::Nuts: return code == tcNut;
-    case Game::GravityObject::Eggs: return code == tcEgg;
-    case Game::GravityObject::Bombs: return code == tcBomb || code == tcBombFalling;
+    case Game::GravityObject::Nuts: return {tcNut, tcNut};
+    case Game::GravityObject::Eggs: return {tcEgg, tcEgg};
+    case Game::GravityObject::Bombs: return {tcBomb, tcBombFalling};
     }
-    return false;
+    return {tcNut, tcNut};
 }
 
 }  // namespace
@@ -63,6 +68,7 @@ Game::FallResult Game::TryFall(int x, int y, GravityObject object)
 
 void Game::GravityPass(GravityObject object)
 {
+    const PassCodes codes = CodesOf(object);
     const int hx = vars_.HeroX;
     const int hy = vars_.HeroY;
 
@@ -78,7 +84,7 @@ void Game::GravityPass(GravityObject object)
     for (int y = kLowestScannedRow; y >= 0; --y) {
         for (int x = 0; x < kMapColumns; ++x) {
             const GardenCell& cell = grid_.at(x, y);
-            if (!BelongsToPass(cell.Code, object)) continue;
+            if (!codes.Has(cell.Code)) continue;
             if (cell.OffsetX != 0 || cell.OffsetY != 0) continue;  // still on its way
             const FallResult result = TryFall(x, y, object);
             anyMoved |= result != FallResult::Stayed;
@@ -93,7 +99,7 @@ void Game::GravityPass(GravityObject object)
 
     // An object that arrives above his head (not one already resting there) kills him.
     const int aboveHeroNow = grid_.code(hx, hy - 1);
-    if (!BelongsToPass(aboveHeroBefore, object) && BelongsToPass(aboveHeroNow, object)) vars_.Dying = true;
+    if (!codes.Has(aboveHeroBefore) && codes.Has(aboveHeroNow)) vars_.Dying = true;
 }
 
 }  // namespace ozzle

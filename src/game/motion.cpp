@@ -23,6 +23,9 @@ void StepTowardsRest(std::int32_t& offset, int step)
     if (std::abs(offset) < kSnapBelow) offset = 0;
 }
 
+// Codes that change in a motion step even when nothing moves.
+bool ResolvesAtRest(int code) { return code == tcEggCracked || code == tcFlame || code == tcBombLit; }
+
 // The neighbours an explosion reaches, in the order it reaches them, with the
 // offset that makes the flame start from the centre and slide out.
 struct Blast {
@@ -46,6 +49,8 @@ void Game::StepMotion()
     for (int y = kMapRows - 1; y >= -1; --y) {
         for (int x = 0; x < kMapColumns; ++x) {
             GardenCell& cell = grid_.at(x, y);
+            // Most of the garden stands still with nothing waiting.
+            if ((cell.OffsetX | cell.OffsetY | cell.Pending) == 0 && !ResolvesAtRest(cell.Code)) continue;
             const int step = MotionStep[static_cast<std::size_t>(cell.Code)];
             StepTowardsRest(cell.OffsetY, step);
             StepTowardsRest(cell.OffsetX, step);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <initializer_list>
 #include <set>
 
 namespace ozzle {
@@ -15,6 +16,15 @@ std::string_view Trimmed(std::string_view text)
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Joins pieces of a message (plain concatenation of literals and strings
+// trips a false -Wrestrict in GCC 12's optimiser).
+std::string Concat(std::initializer_list<std::string_view> pieces)
+{
+    std::string text;
+    for (std::string_view piece : pieces) text.append(piece);
     return text;
 }
 
@@ -115,7 +125,7 @@ private:
         const auto words = Words(line);
         if (words.size() == 2 && words[0] == "ozzle-replay") {
             if (words[1] == "1") return true;
-            return Error(lineNo, "replay format version " + std::string(words[1]) + " is not supported (only 1)");
+            return Error(lineNo, Concat({"replay format version ", words[1], " is not supported (only 1)"}));
         }
         return Error(lineNo, "not a replay file: the first line must be \"ozzle-replay 1\"");
     }
@@ -124,9 +134,9 @@ private:
     {
         const auto words = Words(line);
         if (std::isdigit(static_cast<unsigned char>(words[0][0]))) return Ticks(words, lineNo);
-        if (sawTicks_) return Error(lineNo, "header line \"" + std::string(words[0]) + "\" after the first tick line");
+        if (sawTicks_) return Error(lineNo, Concat({"header line \"", words[0], "\" after the first tick line"}));
         if (!seenHeaders_.insert(std::string(words[0])).second)
-            return Error(lineNo, "\"" + std::string(words[0]) + "\" given twice");
+            return Error(lineNo, Concat({"\"", words[0], "\" given twice"}));
         if (words[0] == "level") return Level(words, lineNo);
         if (words[0] == "rng") return Rng(words, lineNo);
         if (words[0] == "set") return Set(words, lineNo);
@@ -134,8 +144,8 @@ private:
             script_.name = std::string(Trimmed(line.substr(4)));
             return true;
         }
-        return Error(lineNo, "unknown line \"" + std::string(words[0]) +
-                                 "\" (expected level, rng, name, set or \"<count> <keys>\")");
+        return Error(lineNo, Concat({"unknown line \"", words[0],
+                                         "\" (expected level, rng, name, set or \"<count> <keys>\")"}));
     }
 
     bool Level(const std::vector<std::string_view>& words, int lineNo)
@@ -177,8 +187,7 @@ private:
             return Error(lineNo, "tick count must be 1..100000000");
         const auto run = KeysOf(words[1], static_cast<std::uint32_t>(*count));
         if (!run)
-            return Error(lineNo, "keys must be \"-\" or letters from R L U D S K, each at most once: \"" +
-                                     std::string(words[1]) + "\"");
+            return Error(lineNo, Concat({"keys must be \"-\" or letters from R L U D S K, each at most once: \"", words[1], "\""}));
         script_.runs.push_back(*run);
         return true;
     }

@@ -40,8 +40,11 @@ std::uint64_t GridHash(const GardenGrid& grid)
 std::string TraceLine(std::uint64_t tick, const Game& game, const std::vector<int>& effects)
 {
     std::string sounds;
-    for (int effect : effects) sounds += (sounds.empty() ? "" : ",") + std::to_string(effect);
-    if (sounds.empty()) sounds = "-";
+    for (int effect : effects) {
+        if (!sounds.empty()) sounds += ',';
+        sounds += std::to_string(effect);
+    }
+    const char* soundText = effects.empty() ? "-" : sounds.c_str();
 
     const GameVariables& v = game.vars();
     char line[512];
@@ -52,7 +55,7 @@ std::string TraceLine(std::uint64_t tick, const Game& game, const std::vector<in
                   tick, ModeName(game.mode()), v.HeroX, v.HeroY, v.ScrollX, v.ScrollY, v.HeroState, v.AnimFrame,
                   v.Score, v.Lives, v.ApplesLeft, v.TimeLeft, v.BonusLeft, v.LevelNo, v.Dying ? 1 : 0,
                   v.LevelDone ? 1 : 0, v.DeathCount, v.DoneCount, v.IdleCount, v.TimeTick, v.TickPhase,
-                  v.KeyHeld ? 1 : 0, v.BushesGrow ? 1 : 0, game.random().State(), sounds.c_str(),
+                  v.KeyHeld ? 1 : 0, v.BushesGrow ? 1 : 0, game.random().State(), soundText,
                   GridHash(game.grid()));
     return line;
 }
@@ -60,9 +63,10 @@ std::string TraceLine(std::uint64_t tick, const Game& game, const std::vector<in
 std::string ResultLine(const Game& game, std::uint64_t ticks)
 {
     const GameVariables& v = game.vars();
-    return "result: mode=" + std::string(ModeName(game.mode())) + " score=" + std::to_string(v.Score) +
-           " lives=" + std::to_string(v.Lives) + " level=" + std::to_string(v.LevelNo) +
-           " ticks=" + std::to_string(ticks);
+    char line[160];
+    std::snprintf(line, sizeof line, "result: mode=%s score=%d lives=%d level=%d ticks=%" PRIu64,
+                  ModeName(game.mode()), v.Score, v.Lives, v.LevelNo, ticks);
+    return line;
 }
 
 }  // namespace ozzle
