@@ -145,12 +145,6 @@ private:
             voice.line = line_->number;
             voice.wave = found->second;
             effect.voices.push_back(voice);
-        } else if (word == "at") {
-            Arguments(1);
-            CurrentVoice().at = Number(1, 0, 10);
-        } else if (word == "for") {
-            Arguments(1);
-            CurrentVoice().length = Number(1, 0.001, 10);
         } else if (word == "pitch") {
             Voice& voice = CurrentVoice();
             Sweep(voice.pitchFrom, voice.pitchTo, [this](std::size_t i) { return Pitch(i); });
@@ -162,41 +156,48 @@ private:
             voice.stepTime = Number(1, 0.005, 10);
             voice.steps.clear();
             for (std::size_t i = 2; i < words.size(); ++i) voice.steps.push_back(Pitch(i));
-        } else if (word == "duty") {
-            Arguments(1);
-            CurrentVoice().duty = Number(1, 0.01, 0.99);
-        } else if (word == "vibrato") {
-            Arguments(2);
-            CurrentVoice().vibratoRate = Number(1, 0, 100);
-            CurrentVoice().vibratoDepth = Number(2, 0, 24);
-        } else if (word == "tremolo") {
-            Arguments(2);
-            CurrentVoice().tremoloRate = Number(1, 0, 200);
-            CurrentVoice().tremoloDepth = Number(2, 0, 1);
-        } else if (word == "attack") {
-            Arguments(1);
-            CurrentVoice().attack = Number(1, 0, 10);
-        } else if (word == "decay") {
-            Arguments(1);
-            CurrentVoice().decay = Number(1, 0, 10);
-        } else if (word == "release") {
-            Arguments(1);
-            CurrentVoice().release = Number(1, 0, 10);
-        } else if (word == "repeat") {
-            Arguments(1);
-            CurrentVoice().repeat = Number(1, 0.005, 10);
         } else if (word == "lowpass") {
             Voice& voice = CurrentVoice();
             Sweep(voice.lowpassFrom, voice.lowpassTo, [this](std::size_t i) { return Number(i, 10, 20000); });
-        } else if (word == "gain") {
-            Arguments(1);
-            CurrentVoice().gain = Number(1, 0, 4);
         } else if (word == "seed") {
             Arguments(1);
             CurrentVoice().seed = static_cast<std::uint32_t>(Number(1, 1, 4294967295.0));
-        } else {
+        } else if (!VoiceSetting(word)) {
             Fail("unknown word '" + word + "'");
         }
+    }
+
+    // The settings that are one or two plain numbers within a range.
+    bool VoiceSetting(const std::string& word)
+    {
+        struct Setting {
+            const char* word;
+            double Voice::*first;
+            double low, high;
+            double Voice::*second;  // or nullptr
+            double secondLow, secondHigh;
+        };
+        static const Setting kSettings[] = {
+            {"at", &Voice::at, 0, 10, nullptr, 0, 0},
+            {"for", &Voice::length, 0.001, 10, nullptr, 0, 0},
+            {"duty", &Voice::duty, 0.01, 0.99, nullptr, 0, 0},
+            {"attack", &Voice::attack, 0, 10, nullptr, 0, 0},
+            {"decay", &Voice::decay, 0, 10, nullptr, 0, 0},
+            {"release", &Voice::release, 0, 10, nullptr, 0, 0},
+            {"repeat", &Voice::repeat, 0.005, 10, nullptr, 0, 0},
+            {"gain", &Voice::gain, 0, 4, nullptr, 0, 0},
+            {"vibrato", &Voice::vibratoRate, 0, 100, &Voice::vibratoDepth, 0, 24},
+            {"tremolo", &Voice::tremoloRate, 0, 200, &Voice::tremoloDepth, 0, 1},
+        };
+        for (const Setting& setting : kSettings) {
+            if (word != setting.word) continue;
+            Arguments(setting.second ? 2 : 1);
+            Voice& voice = CurrentVoice();
+            voice.*setting.first = Number(1, setting.low, setting.high);
+            if (setting.second) voice.*setting.second = Number(2, setting.secondLow, setting.secondHigh);
+            return true;
+        }
+        return false;
     }
 
     void Check(const Effect& effect)
