@@ -1,0 +1,73 @@
+#include "app_test_support.h"
+
+#include "app/tf_game.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+namespace ozzle {
+namespace {
+
+QTemporaryDir& SettingsRoot()
+{
+    static QTemporaryDir root;
+    return root;
+}
+
+int settingsGeneration = 0;
+
+}  // namespace
+
+Answer ScriptedPrompter::Confirm(const QString& text, bool withCancel)
+{
+    script_->shown.push_back({QStringLiteral("Confirm"), text});
+    if (script_->answers.empty()) return withCancel ? Answer::Cancel : Answer::No;
+    const Answer answer = script_->answers.front();
+    script_->answers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedPrompter::NextFileName()
+{
+    if (script_->fileNames.empty()) return std::nullopt;
+    const QString name = script_->fileNames.front();
+    script_->fileNames.pop_front();
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+StartFolder::StartFolder(bool withDefaultFile)
+{
+    if (withDefaultFile) QFile::copy(QStringLiteral(OZZLE_DEFAULT_PBL), file(QStringLiteral("default.pbl")));
+}
+
+WindowUnderTest::WindowUnderTest(const StartFolder& folder)
+    : window(std::make_unique<TfGame>(std::make_unique<ScriptedPrompter>(script), folder.path()))
+{
+}
+
+WindowUnderTest::~WindowUnderTest() = default;
+
+void UseFreshSettings()
+{
+    const QString folder = SettingsRoot().path() + QStringLiteral("/%1").arg(++settingsGeneration);
+    QDir().mkpath(folder);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+}
+
+QString SettingsFile()
+{
+    return QSettings(QStringLiteral("Ozzle"), QStringLiteral("Ozzle")).fileName();
+}
+
+void WriteSettingsFile(const QByteArray& contents)
+{
+    const QString name = SettingsFile();
+    QDir().mkpath(QFileInfo(name).path());
+    QFile file(name);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(contents);
+}
+
+}  // namespace ozzle

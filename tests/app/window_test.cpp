@@ -1,0 +1,343 @@
+// The main window: start-up, modes and their menus, starting and leaving a
+// game, pause, high scores kept between runs, and the close question.
+#include "app_test_support.h"
+
+#include "app/game_canvas.h"
+#include "app/main_menus.h"
+#include "app/settings_store.h"
+#include "app/status_panel.h"
+#include "app/tf_game.h"
+#include "view/game_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace ozzle {
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    static QStringList ShownMenus(TfGame& window)
+    {
+        QStringList shown;
+        for (MenuName name : {MenuName::Game1, MenuName::Editor1, MenuName::Level2, MenuName::Options1,
+                              MenuName::Game2, MenuName::Level1, MenuName::Help1})
+            if (window.menus().IsShown(name)) shown << window.menus().menu(name).title();
+        return shown;
+    }
+
+private slots:
+    void init() { UseFreshSettings(); }
+
+    void startsOnTheTitleScreen()
+    {
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        TfGame& window = *test.window;
+        QVERIFY(!window.StartUpFailed());
+        QVERIFY(test.script->shown.empty());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Ozzle's Garden - Untitled"));
+        QCOMPARE(window.game().mode(), Mode::Title);
+        QCOMPARE(window.canvas().size(), QSize(638, 414));
+        QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Levels", "&Help"}));
+        QVERIFY(window.Timer1().isActive());
+        QCOMPARE(window.Timer1().interval(), 55);
+        QCOMPARE(window.Timer1().timerType(), Qt::PreciseTimer);
+        QVERIFY(!window.menus().action(Item::Password2).isChecked());
+        QVERIFY(window.menus().action(Item::Sound1).isChecked());
+        QVERIFY(!window.menus().action(Item::Music1).isEnabled());
+        QVERIFY(!window.menus().action(Item::Save1).isEnabled());
+        QVERIFY(window.menus().action(Item::LevelA1).isChecked());
+        QCOMPARE(window.menus().action(Item::Suicide1).shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QVERIFY(window.panel().lScore().isHidden());
+        QCOMPARE(window.game().highScores(), HighScoreTable::Default());
+        QVERIFY(!window.levelStore().Modified);
+        QCOMPARE(window.HelpFile(), folder.file(QStringLiteral("Ozzle.html")));
+    }
+
+    void storedSettingsAreRead()
+    {
+        WriteSettingsFile("[1.0]\nSpeed=0\nHiName0=Ann\nHiScore0=2000\nHiScore3=12ab\n");
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        QCOMPARE(test.window->TickInterval(), 10);
+        QCOMPARE(test.window->Timer1().interval(), 10);
+        QCOMPARE(test.window->game().highScores().Entries[0], (HighScoreEntry{"Ann", 2000}));
+        QCOMPARE(test.window->game().highScores().Entries[3].HiScore, 12);
+    }
+
+    // The program ends after the boxes, and nothing is written to the store.
+    void defaultFileFailures_data()
+    {
+        QTest::addColumn<QByteArray>("contents");  // empty: no file at all
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("missing") << QByteArray() << QStringList{"Error"};
+        QTest::newRow("not a level file") << QByteArray("not a level file") << QStringList{"Warning", "Error"};
+    }
+    void defaultFileFailures()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QStringList, boxes);
+        WriteSettingsFile("[1.0]\nHiScore0=5\n");
+        StartFolder folder(false);
+        if (!contents.isEmpty()) {
+            QFile file(folder.file(QStringLiteral("default.pbl")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        {
+            WindowUnderTest test(folder);
+            QVERIFY(test.window->StartUpFailed());
+            QStringList shownBoxes;
+            for (const Shown& shown : test.script->shown) shownBoxes << shown.box;
+            QCOMPARE(shownBoxes, boxes);
+            const QString last = test.script->shown.back().text;
+            QVERIFY(last.startsWith(QStringLiteral("The Default Level File\n\n") + folder.file("default.pbl") + "\n\n"));
+            QVERIFY(last.endsWith(QStringLiteral("\nApplication will now terminate.")));
+        }
+        QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiScore0")), QStringLiteral("5"));
+    }
+
+    // Started from elsewhere, the program finds its default file in its data folder.
+    void defaultFileFromTheDataFolder()
+    {
+        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/default.pbl");
+        QVERIFY(QFile::copy(QStringLiteral(OZZLE_DEFAULT_PBL), beside));
+        StartFolder elsewhere(false);
+        WindowUnderTest test(elsewhere);
+        QFile::remove(beside);
+        QVERIFY(!test.window->StartUpFailed());
+        QVERIFY(test.script->shown.empty());
+    }
+
+    void menusFollowTheMode()
+    {
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        TfGame& window = *test.window;
+        window.New1Click();
+        QCOMPARE(window.game().mode(), Mode::Game);
+        QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Help"}));
+        QVERIFY(window.menus().IsShown(MenuName::Game2));
+        QVERIFY(window.panel().lScore().isVisibleTo(&window));
+        QCOMPARE(window.panel().lScore().text(), QStringLiteral("0"));
+        QCOMPARE(window.panel().lLives().text(), QStringLiteral("3"));
+
+        window.menus().action(Item::Exit2).trigger();
+        QCOMPARE(window.game().mode(), Mode::Title);
+        QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Levels", "&Help"}));
+        QVERIFY(window.panel().lScore().isHidden());
+
+        window.menus().action(Item::Edit1).trigger();
+        QCOMPARE(window.game().mode(), Mode::Edit);
+        QCOMPARE(ShownMenus(window), (QStringList{"&File", "&Level", "&Options", "&Help"}));
+        window.Timer1Timer();  // a tick in the editor does nothing
+        QCOMPARE(window.game().mode(), Mode::Edit);
+
+        window.menus().action(Item::Exit3).trigger();
+        QCOMPARE(window.game().mode(), Mode::Title);
+        QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Levels", "&Help"}));
+    }
+
+    void newStartsAtLevelA()
+    {
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        test.window->menus().action(Item::New1).trigger();
+        QCOMPARE(test.window->game().vars().LevelNo, 1);
+        QCOMPARE(test.window->StartLevel(), 1);
+        test.window->Exit2Click();
+        QCOMPARE(test.window->StartLevel(), 0);
+    }
+
+    // The game's own commands do nothing outside a game.
+    void inGameCommandsOutsideTheGame()
+    {
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        TfGame& window = *test.window;
+        window.Password2Click();
+        window.Suicide1Click();
+        window.Sound1Click();
+        QVERIFY(!window.menus().action(Item::Password2).isChecked());
+        QVERIFY(window.menus().action(Item::Sound1).isChecked());
+        QVERIFY(window.Timer1().isActive());
+        QVERIFY(!window.game().vars().Dying);
+    }
+
+    void pauseFreezesTheGame()
+    {
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        TfGame& window = *test.window;
+        window.New1Click();
+        for (int tick = 0; tick < 5; ++tick) window.Timer1Timer();
+        const QImage running = window.view().buffer();
+        const GameVariables before = window.game().vars();
+
+        window.menus().action(Item::Password2).trigger();
+        QVERIFY(window.menus().action(Item::Password2).isChecked());
+        QVERIFY(!window.Timer1().isActive());
+        QVERIFY(window.view().buffer() != running);  // the banner is drawn at once
+
+        window.Suicide1Click();  // not while paused
+        QVERIFY(!window.game().vars().Dying);
+
+        window.menus().action(Item::Password2).trigger();
+        QVERIFY(!window.menus().action(Item::Password2).isChecked());
+        QVERIFY(window.Timer1().isActive());
+        const GameVariables after = window.game().vars();
+        QCOMPARE(after.Score, before.Score);
+        QCOMPARE(after.TimeLeft, before.TimeLeft);
+        QCOMPARE(after.TimeTick, before.TimeTick);
+        QCOMPARE(after.TickPhase, before.TickPhase);
+        QCOMPARE(after.HeroX, before.HeroX);
+
+        window.Suicide1Click();
+        QVERIFY(window.game().vars().Dying);
+    }
+
+    void exitWhilePaused()
+    {
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        TfGame& window = *test.window;
+        window.New1Click();
+        window.Password2Click();
+        window.Exit2Click();
+        QCOMPARE(window.game().mode(), Mode::Title);
+        QVERIFY(!window.menus().action(Item::Password2).isChecked());
+        QVERIFY(window.Timer1().isActive());
+        window.New1Click();
+        QVERIFY(!window.menus().action(Item::Password2).isChecked());
+    }
+
+    void clearHighScores_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("yes") << int(Answer::Yes) << true;
+        QTest::newRow("no") << int(Answer::No) << false;
+    }
+    void clearHighScores()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, cleared);
+        WriteSettingsFile("[1.0]\nHiName0=Ann\nHiScore0=2000\n");
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        test.script->answers = {Answer(answer)};
+        test.window->menus().action(Item::ClearHighScores1).trigger();
+        QCOMPARE(test.script->shown.back().box, QStringLiteral("Confirm"));
+        QCOMPARE(test.script->shown.back().text, QStringLiteral("Clear High Score Table?"));
+        QCOMPARE(test.window->game().highScores().Entries[0].HiName, cleared ? "Ozzle" : "Ann");
+        // The store keeps the old table until the program closes.
+        QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiName0")), QStringLiteral("Ann"));
+        QVERIFY(test.window->close());
+        QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiName0")), cleared ? QStringLiteral("Ozzle") : QStringLiteral("Ann"));
+    }
+
+    void closingStoresTheHighScores()
+    {
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        test.window->game().highScores().InsertHighScore("Bea", 950);
+        QSignalSpy closed(test.window.get(), &TfGame::closed);
+        test.window->menus().action(Item::Exit1).trigger();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(test.script->shown.empty());  // nothing to save: no question
+        QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiName1")), QStringLiteral("Bea"));
+        QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiScore1")), QStringLiteral("950"));
+        QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiScore9")), QStringLiteral("200"));
+    }
+
+    // Unsaved levels: Yes saves (asking for a name when there is none), No
+    // closes without saving, Cancel keeps the program where it was.
+    void closeQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("pickFile");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("yes, file picked") << int(Answer::Yes) << true << true << true;
+        QTest::newRow("yes, file dialog cancelled") << int(Answer::Yes) << false << false << false;
+        QTest::newRow("no") << int(Answer::No) << false << true << false;
+        QTest::newRow("cancel") << int(Answer::Cancel) << false << false << false;
+    }
+    void closeQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, pickFile);
+        QFETCH(bool, closes);
+        QFETCH(bool, saved);
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        TfGame& window = *test.window;
+        window.New1Click();
+        window.levelStore().Levels.Level(2).Password = "EDITED";
+        window.levelStore().Modified = true;
+        const QString target = folder.file(QStringLiteral("mine.pbl"));
+        test.script->answers = {Answer(answer)};
+        if (pickFile) test.script->fileNames = {target};
+        QSignalSpy closed(&window, &TfGame::closed);
+
+        QCOMPARE(window.close(), closes);
+        QCOMPARE(closed.count(), closes ? 1 : 0);
+        QCOMPARE(test.script->shown.front().text, QStringLiteral("Save changes to Untitled?"));
+        QCOMPARE(QFile::exists(target), saved);
+        if (!closes) QCOMPARE(window.game().mode(), Mode::Game);
+        if (saved) {
+            LevelStore reread;
+            QVERIFY(reread.LoadLevels(target.toStdString()).Succeeded());
+            QCOMPARE(reread.Levels.Level(2).Password, std::string("EDITED"));
+            QCOMPARE(window.windowTitle(), QStringLiteral("Ozzle's Garden - mine"));
+        }
+    }
+
+    void openShowsTheLoadersMessages()
+    {
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        const QString broken = folder.file(QStringLiteral("broken.pbl"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("ILT and not much else");
+        file.close();
+        test.script->fileNames = {broken};
+        test.window->menus().action(Item::Load1).trigger();
+        QCOMPARE(test.script->shown.size(), std::size_t(1));
+        QCOMPARE(test.script->shown[0].box, QStringLiteral("Warning"));
+        QCOMPARE(test.script->shown[0].text,
+                 QStringLiteral("The Level File\n\n%1\n\nIs not an Ozzle's Garden Level File or is corrupted.").arg(broken));
+        QCOMPARE(test.window->windowTitle(), QStringLiteral("Ozzle's Garden - Untitled"));
+    }
+
+    void helpMissingNamesThePath()
+    {
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        test.window->Help2Click();
+        QCOMPARE(test.script->shown.size(), std::size_t(1));
+        QCOMPARE(test.script->shown[0].box, QStringLiteral("Warning"));
+        QVERIFY(test.script->shown[0].text.contains(folder.file(QStringLiteral("Ozzle.html"))));
+    }
+};
+
+}  // namespace ozzle
+
+int RunDialogTests(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ozzle::WindowTest windowTest;
+    const int windowFailures = QTest::qExec(&windowTest, argc, argv);
+    return windowFailures + RunDialogTests(argc, argv);
+}
+
+#include "window_test.moc"
