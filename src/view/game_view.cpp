@@ -49,8 +49,8 @@ GameView::GameView(const SpriteSheet& sprites, const BannerPictures& banners)
       banners_{WithMagentaTransparent(banners.pause), WithMagentaTransparent(banners.over),
                WithMagentaTransparent(banners.clear), WithMagentaTransparent(banners.done)},
       buffer_(kBufferSide, kBufferSide, QImage::Format_RGB32),
-      levelEndFont_(FontWithCellHeight(QLatin1String(kMonospacedFace), kLevelEndCellHeight, true)),
-      gardenSavedFont_(FontWithCellHeight(QLatin1String(kMonospacedFace), kGardenSavedCellHeight, true))
+      levelEndFont_(CellFont::Of(QLatin1String(kMonospacedFace), kLevelEndCellHeight, true)),
+      gardenSavedFont_(CellFont::Of(QLatin1String(kMonospacedFace), kGardenSavedCellHeight, true))
 {
     buffer_.fill(Qt::black);
 }
@@ -134,29 +134,26 @@ void GameView::DrawLevelEndBanner(QPainter& painter, const Game& game, const Lev
     DrawBanner(painter, lastLevel ? banners_.done : banners_.clear,
                kLevelEndBanner + scroll - QPoint(0, vars.DoneCount & 1));
 
-    painter.setFont(levelEndFont_);
-    DrawTextOnBox(painter, kBonusText + scroll, QStringLiteral("Bonus: %1").arg(vars.BonusLeft), Qt::white,
-                  Qt::black);
+    // White on the buffer's black, each text on a box of its own.
+    const auto text = [&](const CellFont& font, QPoint at, const QString& words) {
+        DrawTextOnBox(painter, font, at + scroll, words, Qt::white, Qt::black);
+    };
+    text(levelEndFont_, kBonusText, QStringLiteral("Bonus: %1").arg(vars.BonusLeft));
     if (lastLevel) {
-        painter.setFont(gardenSavedFont_);
-        DrawTextOnBox(painter, kFirstTextLine + scroll, QStringLiteral("ALL APPLES COLLECTED"), Qt::white,
-                      Qt::black);
-        DrawTextOnBox(painter, kSecondTextLine + scroll, QStringLiteral("THE GARDEN IS SAVED!"), Qt::white,
-                      Qt::black);
+        text(gardenSavedFont_, kFirstTextLine, QStringLiteral("ALL APPLES COLLECTED"));
+        text(gardenSavedFont_, kSecondTextLine, QStringLiteral("THE GARDEN IS SAVED!"));
         return;
     }
+    text(levelEndFont_, kFirstTextLine, QStringLiteral("Level %1 Password:").arg(QChar(u'A' + vars.LevelNo)));
     const int next = vars.LevelNo + 1;
-    DrawTextOnBox(painter, kFirstTextLine + scroll,
-                  QStringLiteral("Level %1 Password:").arg(QChar(u'A' + vars.LevelNo)), Qt::white, Qt::black);
     if (next < 1 || next > kLevelCount) return;
     const std::string& password = levels.Level(next).Password;
     if (password.empty()) return;
     // Each character short of ten moves the password half a character right,
     // so passwords of every length stand centred on one point.
-    const int missing = static_cast<int>(kMaxTextLength) -
-                        std::min(static_cast<int>(password.size()), static_cast<int>(kMaxTextLength));
-    DrawTextOnBox(painter, kPasswordText + scroll + QPoint(kPasswordShiftPerMissingChar * missing, 0),
-                  Latin(password), Qt::white, Qt::black);
+    const int length = std::min(static_cast<int>(password.size()), static_cast<int>(kMaxTextLength));
+    const int missing = static_cast<int>(kMaxTextLength) - length;
+    text(levelEndFont_, kPasswordText + QPoint(kPasswordShiftPerMissingChar * missing, 0), Latin(password));
 }
 
 }  // namespace ozzle

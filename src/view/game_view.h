@@ -5,7 +5,8 @@
 
 #include "view/sprite_sheet.h"
 
-#include <QFont>
+#include "view/view_fonts.h"
+
 #include <QImage>
 
 class QPainter;
@@ -53,8 +54,8 @@ private:
     const SpriteSheet& sprites_;
     BannerPictures banners_;
     QImage buffer_;
-    QFont levelEndFont_;      // bold monospaced, cell height 36
-    QFont gardenSavedFont_;   // the same, cell height 30
+    CellFont levelEndFont_;      // bold monospaced, cell height 36
+    CellFont gardenSavedFont_;   // the same, cell height 30
 };
 
 }  // namespace ozzle

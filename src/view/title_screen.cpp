@@ -5,6 +5,7 @@
 #include "view/view_layout.h"
 #include "world/windows1252.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace ozzle {
@@ -64,7 +65,7 @@ TitleScreen::TitleScreen()
 TitleScreen::TitleScreen(const QImage& title, const QImage& walkerFrames)
     : title_(title.isNull() ? PlainTitle() : title.convertToFormat(QImage::Format_RGB32)),
       walkerFrames_(walkerFrames.convertToFormat(QImage::Format_RGB32)),
-      tableFont_(FontWithCellHeight(QLatin1String(kSansFace), kHighCellHeight, true))
+      tableFont_(CellFont::Of(QLatin1String(kSansFace), kHighCellHeight, true))
 {
 }
 
@@ -73,18 +74,24 @@ void TitleScreen::DrawHigh(const HighScoreTable& table)
     // Every text stands on a black box of its own, so drawing over an older
     // table replaces it without clearing first.
     QPainter painter(&title_);
-    painter.setFont(tableFont_);
     for (int k = 1; k <= kHighScoreCount; ++k) {
         const HighScoreEntry& entry = table.Entries[static_cast<std::size_t>(k - 1)];
         const int y = kHighFirstRowY + kHighRowStep * k;
-        DrawTextOnBox(painter, {k == 10 ? kHighNumberTenX : kHighNumberX, y}, QStringLiteral("%1)").arg(k),
-                      kHighNumberColour, Qt::black);
-        DrawTextOnBox(painter, {kHighNameX, y}, kLeader, kHighLeaderColour, Qt::black);
+        const auto text = [&](int x, const QString& words, const QColor& ink) {
+            DrawTextOnBox(painter, tableFont_, {x, y}, words, ink, Qt::black);
+        };
+        text(k == 10 ? kHighNumberTenX : kHighNumberX, QStringLiteral("%1)").arg(k), kHighNumberColour);
+        // The score's box is meant to hide the leader's end; with these fonts
+        // the dots can run a few pixels past it, so they stop at its edge.
+        const QString score = SixDigitScore(entry.HiScore);
+        painter.setClipRect(QRect(0, y, kHighScoreX + QFontMetrics(tableFont_.font).horizontalAdvance(score),
+                                  tableFont_.cellHeight));
+        text(kHighNameX, kLeader, kHighLeaderColour);
+        painter.setClipping(false);
         // The name's box hides the dots under it and one more.
-        DrawTextOnBox(painter, {kHighNameX, y},
-                      QString::fromStdString(Utf8FromWindows1252(entry.HiName)) + QLatin1Char(' '),
-                      kHighTextColour, Qt::black);
-        DrawTextOnBox(painter, {kHighScoreX, y}, SixDigitScore(entry.HiScore), kHighTextColour, Qt::black);
+        text(kHighNameX, QString::fromStdString(Utf8FromWindows1252(entry.HiName)) + QLatin1Char(' '),
+             kHighTextColour);
+        text(kHighScoreX, score, kHighTextColour);
     }
 }
 

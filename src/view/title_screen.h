@@ -2,7 +2,8 @@
 // and two copies of the hero walking up and down its side margins.
 #pragma once
 
-#include <QFont>
+#include "view/view_fonts.h"
+
 #include <QImage>
 
 class QPainter;
@@ -58,7 +59,7 @@ public:
 private:
     QImage title_;
     QImage walkerFrames_;
-    QFont tableFont_;
+    CellFont tableFont_;
     AttractState attract_;
     int shownY_ = 0;
     int shownPose_ = 0;

@@ -20,13 +20,22 @@ QFont FontWithCellHeight(const QString& family, int cellHeight, bool bold)
     return font;
 }
 
-void DrawTextOnBox(QPainter& painter, QPoint topLeft, const QString& text, const QColor& ink,
-                   const QColor& box)
+void DrawTextOnBox(QPainter& painter, const CellFont& font, QPoint topLeft, const QString& text,
+                   const QColor& ink, const QColor& box)
 {
-    const QFontMetrics metrics(painter.font());
-    painter.fillRect(topLeft.x(), topLeft.y(), metrics.horizontalAdvance(text), metrics.height(), box);
+    const QFontMetrics metrics(font.font);
+    const QRect boxRect(topLeft, QSize(metrics.horizontalAdvance(text), font.cellHeight));
+    painter.fillRect(boxRect, box);
+    // Ink never leaves its box (a glyph may overhang its advance), so a text
+    // drawn over another of the same place covers it completely.
+    painter.save();
+    painter.setClipRect(boxRect, Qt::IntersectClip);
+    painter.setFont(font.font);
     painter.setPen(ink);
-    painter.drawText(topLeft.x(), topLeft.y() + metrics.ascent(), text);
+    // A pixel the cell came out short goes above the letters, where the
+    // internal leading is.
+    painter.drawText(topLeft.x(), topLeft.y() + font.cellHeight - metrics.descent(), text);
+    painter.restore();
 }
 
 }  // namespace ozzle

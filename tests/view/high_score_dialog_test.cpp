@@ -1,0 +1,109 @@
+#include "view/high_score_dialog.h"
+
+#include "view/view_layout.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace ozzle {
+namespace {
+
+TEST(TdHigh, CaptionSizeAndControlsAtTheirPlaces)
+{
+    TdHigh dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("High Score"));
+    EXPECT_EQ(dialog.minimumSize(), QSize(313, 172));
+    EXPECT_EQ(dialog.maximumSize(), QSize(313, 172));
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+
+    const std::pair<const char*, QRect> places[] = {
+        {"Bevel1", QRect(8, 8, 297, 121)},   {"Label1", QRect(16, 16, 281, 19)},
+        {"Label2", QRect(16, 40, 281, 18)},  {"Label3", QRect(16, 64, 281, 18)},
+        {"PassW", QRect(32, 96, 249, 21)},   {"OKBtn", QRect(119, 140, 75, 25)},
+    };
+    for (auto [name, place] : places) {
+        const QWidget* widget = dialog.findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_EQ(widget->geometry(), place) << name;
+    }
+    const std::pair<const char*, const char*> texts[] = {
+        {"Label1", "CONGRATULATIONS!"},
+        {"Label2", "You have a new high score."},
+        {"Label3", "Please enter your name:"},
+    };
+    for (auto [name, text] : texts)
+        EXPECT_EQ(dialog.findChild<QLabel*>(QLatin1String(name))->text(), QLatin1String(text)) << name;
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->font().bold());
+    EXPECT_EQ(dialog.PassW()->maxLength(), 20);
+    EXPECT_TRUE(dialog.OKBtn()->isDefault());
+    EXPECT_EQ(dialog.OKBtn()->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(dialog.PassW()->text().isEmpty());
+}
+
+TEST(TdHigh, NameFieldHasTheFocusAndTakesAtMostTwentyCharacters)
+{
+    TdHigh dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_TRUE(dialog.PassW()->hasFocus());
+    QTest::keyClicks(dialog.PassW(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+    EXPECT_EQ(dialog.PassW()->text(), QStringLiteral("abcdefghijklmnopqrst"));
+    dialog.hide();
+}
+
+struct ConfirmPath {
+    const char* name;
+    std::function<void(TdHigh&)> leave;
+};
+
+const ConfirmPath kPaths[] = {
+    {"OK button", [](TdHigh& d) { QTest::mouseClick(d.OKBtn(), Qt::LeftButton); }},
+    {"Enter", [](TdHigh& d) { QTest::keyClick(d.PassW(), Qt::Key_Return); }},
+    {"close box", [](TdHigh& d) { d.close(); }},
+    {"Escape", [](TdHigh& d) { QTest::keyClick(d.PassW(), Qt::Key_Escape); }},
+};
+
+TEST(TdHigh, EveryWayOutEntersTheNameOnceAndHidesTheDialog)
+{
+    const std::pair<const char*, const char*> names[] = {{"Rosie", "Rosie"}, {"", "Shy One"}};
+    for (const ConfirmPath& path : kPaths)
+        for (auto [typed, entered] : names) {
+            SCOPED_TRACE(::testing::Message() << path.name << " with \"" << typed << "\"");
+            TdHigh dialog;
+            QSignalSpy confirmed(&dialog, &TdHigh::nameConfirmed);
+            dialog.show();
+            QTest::keyClicks(dialog.PassW(), QLatin1String(typed));
+            path.leave(dialog);
+            ASSERT_EQ(confirmed.count(), 1);
+            EXPECT_EQ(confirmed.at(0).at(0).toString(), QLatin1String(entered));
+            EXPECT_EQ(dialog.PassW()->text(), QLatin1String(entered));
+            EXPECT_FALSE(dialog.isVisible());
+        }
+}
+
+TEST(TdHigh, TheFieldKeepsTheLastNameForTheNextGame)
+{
+    TdHigh dialog;
+    QSignalSpy confirmed(&dialog, &TdHigh::nameConfirmed);
+    dialog.show();
+    QTest::keyClicks(dialog.PassW(), QStringLiteral("Ivy"));
+    QTest::mouseClick(dialog.OKBtn(), Qt::LeftButton);
+    dialog.show();
+    EXPECT_EQ(dialog.PassW()->text(), QStringLiteral("Ivy"));
+    QTest::mouseClick(dialog.OKBtn(), Qt::LeftButton);
+    ASSERT_EQ(confirmed.count(), 2);
+    EXPECT_EQ(confirmed.at(1).at(0).toString(), QStringLiteral("Ivy"));
+}
+
+}  // namespace
+}  // namespace ozzle
