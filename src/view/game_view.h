@@ -36,8 +36,9 @@ public:
     GameView(const SpriteSheet& sprites, const BannerPictures& banners);
 
     // DrawGame's composition: the cells, the hero, the banners and the
-    // level-end texts, into the ViewBuffer. It makes no contact test: the game
-    // does that (Game::ContactTest) before asking for a frame.
+    // level-end texts, into the ViewBuffer. It makes no contact test: the tick
+    // makes it itself, and a repaint calls Game::ContactTest before Compose.
+    // `paused` is the checked state of the Pause menu item.
     void Compose(const Game& game, const LevelSet& levels, bool paused);
     // Copies the visible 336 x 336 part onto the window at (152, 40).
     void PaintOnto(QPainter& window, const Game& game) const;

@@ -96,6 +96,17 @@ void TdHigh::closeEvent(QCloseEvent* event)
     if (isVisible()) OKBtnClick();
 }
 
+// The opener disables the main window while the dialog shows, and Qt passes
+// that on to every child widget, windows included. The dialog is a window of
+// its own and must stay usable, so it takes back what its parent passed on
+// (unless it was disabled itself).
+void TdHigh::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && !testAttribute(Qt::WA_ForceDisabled))
+        setEnabled(true);
+}
+
 void TdHigh::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

@@ -37,9 +37,13 @@ public:
     // With pictures given (tests). A null title becomes a plain background.
     TitleScreen(const QImage& title, const QImage& walkerFrames);
 
-    // Draws the whole table into the title picture (it keeps it).
+    // Draws the whole table into the title picture (it keeps it); the caller
+    // then has the window repainted.
     void DrawHigh(const HighScoreTable& table);
     // One step of the walk; Paint shows both walkers where this step put them.
+    // Each timer tick in the title mode calls it once and has the window
+    // repainted. Qt repaints the whole window for every tick, so the paint
+    // handler only calls Paint: stepping there too would double the pace.
     void Attract();
     // Back from a game or the editor: the left walker starts at the top again.
     // The walkers are not shown until the next Attract.

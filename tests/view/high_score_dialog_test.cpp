@@ -105,5 +105,21 @@ TEST(TdHigh, TheFieldKeepsTheLastNameForTheNextGame)
     EXPECT_EQ(confirmed.at(1).at(0).toString(), QStringLiteral("Ivy"));
 }
 
+// The opener disables the main window while the dialog shows; the dialog,
+// a window of its own, must stay usable.
+TEST(TdHigh, WorksWhileItsMainWindowIsDisabled)
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    TdHigh dialog(&mainWindow);
+    QSignalSpy confirmed(&dialog, &TdHigh::nameConfirmed);
+    dialog.show();
+    mainWindow.setEnabled(false);
+    EXPECT_TRUE(dialog.isEnabled());
+    EXPECT_TRUE(dialog.OKBtn()->isEnabled());
+    QTest::mouseClick(dialog.OKBtn(), Qt::LeftButton);
+    EXPECT_EQ(confirmed.count(), 1);
+}
+
 }  // namespace
 }  // namespace ozzle
