@@ -1,5 +1,8 @@
 #include "view/sprite_sheet.h"
 
+#include "view/game_view.h"
+#include "view/title_screen.h"
+
 #include "test_pictures.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +63,33 @@ TEST(SpriteSheet, PictureMissingOrTooSmallLeavesAnEmptySheet)
     EXPECT_EQ(sheet.count(), 0);
     EXPECT_FALSE(sheet.Cut(SpriteStrip(10), 11, 48));
     EXPECT_EQ(sheet.count(), 0);
+}
+
+}  // namespace
+}  // namespace ozzle::testing
+
+namespace ozzle::testing {
+namespace {
+
+// The view finds the game's own pictures among its resources.
+TEST(GamePictures, SpritesBannersAndTitleAreBuiltIn)
+{
+    SpriteSheet sprites;
+    EXPECT_TRUE(sprites.Load(QStringLiteral(":/pictures/G_Spr.png"), 90, 48));
+    const BannerPictures banners = BannerPictures::FromResources();
+    for (const QImage* banner : {&banners.pause, &banners.over, &banners.clear, &banners.done}) {
+        EXPECT_GE(banner->width(), 336);
+        EXPECT_GE(banner->height(), 48);
+    }
+    // Sprite 35 is all magenta: drawing it leaves everything as it was.
+    QImage canvas(48, 48, QImage::Format_RGB32);
+    canvas.fill(Qt::gray);
+    const QImage before = canvas;
+    QPainter painter(&canvas);
+    sprites.Draw(painter, 35, {0, 0});
+    painter.end();
+    EXPECT_EQ(canvas, before);
+    EXPECT_EQ(TitleScreen().picture().size(), QSize(640, 416));
 }
 
 }  // namespace
