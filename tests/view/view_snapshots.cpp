@@ -1,15 +1,18 @@
 // Draws the screens this folder paints, with the game's own pictures, into
 // PNG files for a person to look at:
 //   view_snapshots <gardens.txt> <output folder>
-// title.png, game.png (garden A mid-step), paused.png, clear.png, over.png, done.png.
+// title.png, game.png (garden A), paused.png, clear.png, over.png, done.png and
+// name_dialog.png.
 #include "game/game.h"
 #include "view/game_view.h"
 #include "view/gauges.h"
+#include "view/high_score_dialog.h"
 #include "view/title_screen.h"
 #include "world/level_source.h"
 
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QLineEdit>
 #include <QImage>
 #include <QPainter>
 
@@ -44,7 +47,7 @@ QImage GameWindow(GameView& view, const Game& game, const LevelSet& levels, bool
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     if (argc != 3) {
         std::cerr << "usage: view_snapshots <gardens.txt> <output folder>\n";
         return 2;
@@ -99,5 +102,10 @@ int main(int argc, char** argv)
     done.vars().DoneCount = 2;
     done.vars().BonusLeft = 42;
     save(GameWindow(view, done, levels, false), "done.png");
+
+    TdHigh dialog;
+    dialog.PassW()->setText(QStringLiteral("Rosie"));
+    dialog.show();
+    save(dialog.grab().toImage(), "name_dialog.png");
     return 0;
 }
