@@ -15,6 +15,10 @@
 //   apple        walk to the nearest apple the same way and take it
 //   apples       take apples that way until none is left
 //   exit         walk into the nearest open exit door
+//   careful      from here on, searches keep out of cells next to anything
+//                deadly (a bush, a creature, a snapper), so that the way found
+//                does not depend on where a random bush happens to grow; bold
+//                turns that off again
 //   show         print the garden as it is now (level source characters, the
 //                hero as '@'), to see what the route has done
 // After the route the tool holds Space until the next level starts (or the game
@@ -106,7 +110,14 @@ using Goal = std::function<bool(const Game& before, const Game& now)>;
 
 // Breadth-first search over the hero's cells, each step tried on a copy of the
 // game; the first state reaching a cell is the one kept. Returns the letters.
-std::optional<std::string> Search(const Game& start, const Goal& goal)
+bool NextToDeadly(const Game& game, int x, int y)
+{
+    for (const Direction& d : kDirections)
+        if (Deadly[static_cast<std::size_t>(game.grid().code(x + d.dx, y + d.dy))]) return true;
+    return false;
+}
+
+std::optional<std::string> Search(const Game& start, const Goal& goal, bool careful)
 {
     struct Node {
         std::unique_ptr<Game> game;
@@ -126,6 +137,7 @@ std::optional<std::string> Search(const Game& start, const Goal& goal)
             const int code = node.game->grid().code(x, y);
             if (Pushable(code) || node.game->tiles().blocksHero[static_cast<std::size_t>(code)]) continue;
             if (Deadly[static_cast<std::size_t>(code)]) continue;
+            if (careful && NextToDeadly(*node.game, x, y)) continue;
             Play trial{std::make_unique<Game>(*node.game), {}, 0};
             if (!Step(trial, d.letter)) continue;
             const Game& now = *trial.game;
@@ -217,6 +229,7 @@ std::string KeyText(const HeldKeys& keys)
 // Plays the route word by word. Returns an error text, empty on success.
 std::string PlayRoute(Play& play, const std::vector<std::string>& words)
 {
+    bool careful = false;
     for (const std::string& word : words) {
         const auto fail = [&](const std::string& what) { return "'" + word + "': " + what + " (" + Where(play) + ")"; };
         const char first = word[0];
@@ -240,6 +253,8 @@ std::string PlayRoute(Play& play, const std::vector<std::string>& words)
                 play.Tick(HeldKeys{});
                 if (play.game->vars().Dying) return fail("the hero died while waiting");
             }
+        } else if (word == "careful" || word == "bold") {
+            careful = word == "careful";
         } else if (word == "show") {
             Show(play);
         } else {
@@ -264,7 +279,7 @@ std::string PlayRoute(Play& play, const std::vector<std::string>& words)
             do {
                 if (repeat && play.game->vars().ApplesLeft == 0) break;
                 while (!AtRest(*play.game)) play.Tick(HeldKeys{});
-                const auto path = Search(*play.game, goal);
+                const auto path = Search(*play.game, goal, careful);
                 if (!path) return fail("no safe way found");
                 for (char letter : *path)
                     if (!Step(play, letter)) return fail("the hero died on the found way");
