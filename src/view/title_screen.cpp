@@ -28,7 +28,7 @@ QImage PlainTitle()
     QImage title(kTitleSize, QImage::Format_RGB32);
     title.fill(kTitleBackground);
     QPainter painter(&title);
-    painter.fillRect(QRect(QPoint(151, 164), QPoint(489, 365)), Qt::black);
+    painter.fillRect(kTitleBoardInside, Qt::black);
     return title;
 }
 

@@ -62,6 +62,7 @@ inline constexpr QColor kLevelGaugeColour{121, 221, 238};
 inline constexpr QSize kTitleSize{640, 416};
 inline constexpr QPoint kTitleOnWindow{-1, -1};       // its black outline lies just outside
 inline constexpr QColor kTitleBackground{225, 0, 113};
+inline constexpr QRect kTitleBoardInside{QPoint(151, 164), QPoint(489, 365)};  // black, in picture pixels
 inline constexpr QSize kAttractFrame{48, 64};
 inline constexpr int kAttractLeftX = 60;
 inline constexpr int kAttractRightX = 532;
