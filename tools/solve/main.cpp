@@ -19,6 +19,9 @@
 //                deadly (a bush, a creature, a snapper), so that the way found
 //                does not depend on where a random bush happens to grow; bold
 //                turns that off again
+//   avoid X1,Y1,X2,Y2
+//                searches never enter that rectangle (a thicket where bushes
+//                may have grown elsewhere with another generator state)
 //   show         print the garden as it is now (level source characters, the
 //                hero as '@'), to see what the route has done
 // After the route the tool holds Space until the next level starts (or the game
@@ -117,7 +120,12 @@ bool NextToDeadly(const Game& game, int x, int y)
     return false;
 }
 
-std::optional<std::string> Search(const Game& start, const Goal& goal, bool careful)
+struct Area {
+    int x1, y1, x2, y2;
+    bool Holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+std::optional<std::string> Search(const Game& start, const Goal& goal, bool careful, const std::vector<Area>& avoided)
 {
     struct Node {
         std::unique_ptr<Game> game;
@@ -138,6 +146,9 @@ std::optional<std::string> Search(const Game& start, const Goal& goal, bool care
             if (Pushable(code) || node.game->tiles().blocksHero[static_cast<std::size_t>(code)]) continue;
             if (Deadly[static_cast<std::size_t>(code)]) continue;
             if (careful && NextToDeadly(*node.game, x, y)) continue;
+            bool inAvoided = false;
+            for (const Area& area : avoided) inAvoided = inAvoided || area.Holds(x, y);
+            if (inAvoided) continue;
             Play trial{std::make_unique<Game>(*node.game), {}, 0};
             if (!Step(trial, d.letter)) continue;
             const Game& now = *trial.game;
@@ -230,6 +241,8 @@ std::string KeyText(const HeldKeys& keys)
 std::string PlayRoute(Play& play, const std::vector<std::string>& words)
 {
     bool careful = false;
+    std::vector<Area> avoided;
+    bool expectArea = false;
     for (const std::string& word : words) {
         const auto fail = [&](const std::string& what) { return "'" + word + "': " + what + " (" + Where(play) + ")"; };
         const char first = word[0];
@@ -253,6 +266,14 @@ std::string PlayRoute(Play& play, const std::vector<std::string>& words)
                 play.Tick(HeldKeys{});
                 if (play.game->vars().Dying) return fail("the hero died while waiting");
             }
+        } else if (word == "avoid") {
+            expectArea = true;
+        } else if (expectArea) {
+            Area area{};
+            if (std::sscanf(word.c_str(), "%d,%d,%d,%d", &area.x1, &area.y1, &area.x2, &area.y2) != 4)
+                return fail("expected X1,Y1,X2,Y2 after avoid");
+            avoided.push_back(area);
+            expectArea = false;
         } else if (word == "careful" || word == "bold") {
             careful = word == "careful";
         } else if (word == "show") {
@@ -279,7 +300,7 @@ std::string PlayRoute(Play& play, const std::vector<std::string>& words)
             do {
                 if (repeat && play.game->vars().ApplesLeft == 0) break;
                 while (!AtRest(*play.game)) play.Tick(HeldKeys{});
-                const auto path = Search(*play.game, goal, careful);
+                const auto path = Search(*play.game, goal, careful, avoided);
                 if (!path) return fail("no safe way found");
                 for (char letter : *path)
                     if (!Step(play, letter)) return fail("the hero died on the found way");
