@@ -3,11 +3,15 @@
 #include "world/level_source.h"
 #include "world/level_store.h"
 #include "world/tiles.h"
+#ifdef OZZLE_LEVELS_RENDER
+#include "render.h"
+#endif
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,7 @@ int Usage()
     std::cerr << "usage: ozzle-levels decode FILE.pbl OUT.txt\n"
                  "       ozzle-levels encode IN.txt FILE.pbl\n"
                  "       ozzle-levels check FILE.pbl\n"
+                 "       ozzle-levels render FILE.pbl LEVEL OUT.png   (LEVEL: A..J or 1..10)\n"
                  "       ozzle-levels facts FILE.pbl OUT.h   (build step: the default file's facts)\n";
     return kExitUsage;
 }
@@ -145,6 +150,45 @@ int Facts(const std::string& path, const std::string& out)
     return WriteOut(out, std::vector<std::uint8_t>(header.begin(), header.end())) ? kExitOk : kExitUsage;
 }
 
+// A level named by its letter (A..J) or number (1..10); 0 when it is neither.
+int LevelNumber(const std::string& text)
+{
+    if (text.size() == 1 && text[0] >= 'A' && text[0] < 'A' + kLevelCount) return text[0] - 'A' + 1;
+    if (text.size() == 1 && text[0] >= 'a' && text[0] < 'a' + kLevelCount) return text[0] - 'a' + 1;
+    try {
+        std::size_t used = 0;
+        const int n = std::stoi(text, &used);
+        return used == text.size() && n >= 1 && n <= kLevelCount ? n : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+int Render(const std::string& path, const std::string& level, const std::string& out)
+{
+#ifdef OZZLE_LEVELS_RENDER
+    const int n = LevelNumber(level);
+    if (n == 0) {
+        std::cerr << "ozzle-levels: no level " << level << " (A..J or 1..10)\n";
+        return kExitUsage;
+    }
+    const auto decoded = LoadForTool(path, std::cerr);
+    if (!decoded) return kExitInvalid;
+    const LevelSet set = InterpretFields(decoded->fields);
+    const std::string error = RenderLevel(set.Level(n).Map, out);
+    if (!error.empty()) {
+        std::cerr << "ozzle-levels: " << error << "\n";
+        return kExitUsage;
+    }
+    return kExitOk;
+#else
+    (void)path, (void)level, (void)out;
+    std::cerr << "ozzle-levels: render is not available in this build (it was built without Qt, "
+                 "-DOZZLE_CORE_ONLY=ON)\n";
+    return kExitUsage;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -154,5 +198,6 @@ int main(int argc, char** argv)
     if (args.size() == 3 && args[0] == "encode") return Encode(args[1], args[2]);
     if (args.size() == 2 && args[0] == "check") return Check(args[1]);
     if (args.size() == 3 && args[0] == "facts") return Facts(args[1], args[2]);
+    if (args.size() == 4 && args[0] == "render") return Render(args[1], args[2], args[3]);
     return Usage();
 }

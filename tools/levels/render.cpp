@@ -1,0 +1,53 @@
+#include "render.h"
+
+#include "world/tiles.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+namespace ozzle {
+namespace {
+
+constexpr int kCell = 48;
+
+// The sprite strip with its magenta key turned transparent.
+QImage LoadSprites()
+{
+    QImage strip(QStringLiteral(":/pictures/G_Spr.png"));
+    if (strip.isNull()) return strip;
+    strip = strip.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < strip.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
+        for (int x = 0; x < strip.width(); ++x)
+            if ((line[x] & 0xFFFFFFu) == 0xFF00FFu) line[x] = 0;
+    }
+    return strip;
+}
+
+}  // namespace
+
+std::string RenderLevel(const LevelMap& map, const std::string& path)
+{
+    const QImage sprites = LoadSprites();
+    if (sprites.isNull()) return "the sprite strip :/pictures/G_Spr.png is missing";
+    QImage picture(kMapColumns * kCell, kMapRows * kCell, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    const auto draw = [&](int sprite, int column, int row) {
+        painter.drawImage(column * kCell, row * kCell, sprites, sprite * kCell, 0, kCell, kCell);
+    };
+    for (int column = 0; column < kMapColumns; ++column)
+        for (int row = 0; row < kMapRows; ++row) {
+            const int code = map.at(column, row);
+            // Empty ground under everything, then the cell's own picture; the
+            // start cell shows the hero standing on the ground.
+            draw(SpriteOf[tcEmpty], column, row);
+            if (!IsTileCode(code)) continue;
+            draw(SpriteOf[static_cast<std::size_t>(code)], column, row);
+        }
+    painter.end();
+    if (!picture.save(QString::fromStdString(path), "PNG")) return "cannot write " + path;
+    return {};
+}
+
+}  // namespace ozzle
