@@ -150,6 +150,7 @@ int Facts(const std::string& path, const std::string& out)
     return WriteOut(out, std::vector<std::uint8_t>(header.begin(), header.end())) ? kExitOk : kExitUsage;
 }
 
+#ifdef OZZLE_LEVELS_RENDER
 // A level named by its letter (A..J) or number (1..10); 0 when it is neither.
 int LevelNumber(const std::string& text)
 {
@@ -163,6 +164,7 @@ int LevelNumber(const std::string& text)
         return 0;
     }
 }
+#endif
 
 int Render(const std::string& path, const std::string& level, const std::string& out)
 {
