@@ -1,0 +1,44 @@
+// The sixteen sound effects, read once at start-up and kept for the whole run.
+// Effect n comes from the WAVE file "SOUND" + the n-th capital letter
+// (:/sounds/SOUNDA.wav … SOUNDP.wav in the program's resources).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace ozzle {
+
+inline constexpr int kEffectCount = 16;
+inline constexpr int kOutputRate = 44100;  // the rate of everything we play
+
+// One effect ready to mix: mono samples in -1..1 at kOutputRate.
+struct Effect {
+    std::vector<float> samples;
+};
+
+// Turns a WAVE file (PCM, mono, 8 or 16 bits, 11025, 22050 or 44100 samples a
+// second) into an Effect; nothing, with the reason in `why`, for anything else.
+std::optional<Effect> DecodeWave(const QByteArray& bytes, QString* why = nullptr);
+
+// "SOUNDA" for 1 … "SOUNDP" for 16.
+QString EffectResourceName(int number);
+
+class EffectBank {
+public:
+    // Reads SOUNDA.wav … SOUNDP.wav from `folder`; a file that is missing or
+    // not a WAVE we can play leaves its number empty. Returns how many loaded.
+    int Load(const QString& folder);
+    void Release();
+
+    // Effect 1..16, or null when it did not load (or n is out of range).
+    const Effect* effect(int number) const;
+
+private:
+    std::array<std::optional<Effect>, kEffectCount> effects_;
+};
+
+}  // namespace ozzle

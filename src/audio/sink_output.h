@@ -1,0 +1,32 @@
+// The real output: one QAudioSink (PulseAudio) on a thread of its own, pulling
+// from the mixer in small pieces so that an effect is heard within a tick.
+#pragma once
+
+#include "audio/audio_output.h"
+
+#include <QThread>
+
+namespace ozzle {
+
+class SinkWorker;
+
+class SinkOutput : public AudioOutput {
+public:
+    // `bufferMs`: how much the sink holds ahead of the loudspeaker.
+    explicit SinkOutput(int bufferMs = 30);
+    ~SinkOutput() override;
+
+    bool Start(Mixer& mixer) override;
+    void Stop() override;
+
+    // What the sink granted, in bytes (0 when not running).
+    int BufferBytes() const { return bufferBytes_; }
+
+private:
+    int bufferMs_;
+    int bufferBytes_ = 0;
+    QThread thread_;
+    SinkWorker* worker_ = nullptr;
+};
+
+}  // namespace ozzle

@@ -1,0 +1,116 @@
+// What a game sounds like, tick by tick: a small garden is played through the
+// game's events into the audio, and each tick's sound is compared with the
+// effect that should have started in it.
+#include "sound_fixture.h"
+
+#include "garden_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ozzle::testing {
+namespace {
+
+// Passes the game's effect requests on, and keeps them per tick.
+struct Speaker : GameEvents {
+    explicit Speaker(GameAudio& audio) : audio(audio) {}
+    void PlayEffect(int number) override
+    {
+        requests.push_back(number);
+        audio.PlayEffect(number);
+    }
+    GameAudio& audio;
+    std::vector<int> requests;
+};
+
+struct Heard {
+    std::vector<int> requests;
+    std::vector<std::int16_t> sound;
+};
+
+class GameSounds : public ::testing::Test {
+protected:
+    // The nut rests on the hero; the apple, key and gate lie to his right.
+    GameSounds()
+        : garden({"#o#####",
+                  "#@AKG.#",
+                  "#######"}),
+          speaker(*rig.audio)
+    {
+        rig.audio->LoadSounds();
+        rig.audio->SetInGame([this] { return garden.game.mode() == Mode::Game; });
+        garden.game.SetEvents(&speaker);
+    }
+
+    Heard Tick(const HeldKeys& keys = kNoKeys)
+    {
+        speaker.requests.clear();
+        garden.Tick(keys);
+        return {speaker.requests, rig.Tick()};
+    }
+    // Ticks until the hero has finished his step.
+    void Settle()
+    {
+        for (int i = 0; i < 8 && (garden.vars().ScrollX != 0 || garden.vars().ScrollY != 0); ++i) Tick();
+    }
+
+    static std::vector<std::int16_t> Start(int number)
+    {
+        AudioRig alone;
+        alone.audio->LoadSounds();
+        alone.audio->PlayEffect(number);
+        return alone.Tick();
+    }
+
+    AudioRig rig;
+    Garden garden;
+    Speaker speaker;
+};
+
+TEST_F(GameSounds, TheAppleAndTheNutFallingInOneTickSoundAsTheNut)
+{
+    const Heard step = Tick(kRight);
+    EXPECT_EQ(step.requests, (std::vector<int>{1, 7}));
+    EXPECT_EQ(step.sound, Start(7));
+}
+
+TEST_F(GameSounds, KeyGateAndDeathEachStartTheirOwnEffect)
+{
+    Tick(kRight);
+    Settle();
+    const Heard key = Tick(kRight);
+    EXPECT_EQ(key.requests, (std::vector<int>{5}));
+    EXPECT_EQ(key.sound, Start(5));
+    Settle();
+    const Heard gate = Tick(kRight);
+    EXPECT_EQ(gate.requests, (std::vector<int>{4}));
+    EXPECT_EQ(gate.sound, Start(4));
+    Settle();
+
+    garden.game.Suicide1Click();
+    const Heard death = Tick();
+    EXPECT_EQ(death.requests, (std::vector<int>{2}));
+    EXPECT_EQ(death.sound, Start(2));
+}
+
+TEST_F(GameSounds, WithSoundSwitchedOffTheGameIsSilent)
+{
+    rig.audio->Sound1Click();
+    const Heard step = Tick(kRight);
+    EXPECT_EQ(step.requests, (std::vector<int>{1, 7})) << "the game still asks";
+    EXPECT_TRUE(Silent(step.sound));
+}
+
+TEST_F(GameSounds, TicksWithoutRequestsLetTheEffectRingOn)
+{
+    Tick(kRight);
+    const Heard quiet = Tick();
+    ASSERT_TRUE(quiet.requests.empty());
+    AudioRig alone;
+    alone.audio->LoadSounds();
+    alone.audio->PlayEffect(7);
+    alone.Tick();
+    EXPECT_EQ(quiet.sound, alone.Tick()) << "the nuts' sound goes on into its second tick";
+}
+
+}  // namespace
+}  // namespace ozzle::testing
