@@ -3,6 +3,7 @@
 // up and columns left to right; a creature that has just moved is no longer at
 // rest, so it acts once per pass.
 #include "game/game.h"
+#include "game/row_scan.h"
 
 #include <array>
 
@@ -34,7 +35,7 @@ struct Growth {
 constexpr std::array<Growth, 4> kGrowth = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
 
 // Sets the offset that makes a thing that moved by (dx, dy) start where it was.
-void StartSlide(GardenCell& cell, int dx, int dy)
+void StartSlide(GardenCellRef cell, int dx, int dy)
 {
     if (dx != 0) cell.OffsetX = -dx * kStepPixels;
     if (dy != 0) cell.OffsetY = -dy * kStepPixels;
@@ -51,7 +52,7 @@ void Game::MoveButterflies()
 {
     for (int y = kMapRows - 1; y >= 0; --y) {
         for (int x = 0; x < kMapColumns; ++x) {
-            GardenCell& cell = grid_.at(x, y);
+            GardenCellRef cell = grid_.at(x, y);
             // The exit opens at the end of the tick in which the last apple went.
             if (vars_.ApplesLeft == 0 && cell.Code == tcDoorClosed) cell.Code = tcDoorOpen;
             if (!IsButterfly(cell.Code) || !AtRest(cell)) continue;
@@ -62,10 +63,10 @@ void Game::MoveButterflies()
 
 void Game::MoveButterfly(int x, int y)
 {
-    GardenCell& cell = grid_.at(x, y);
+    GardenCellRef cell = grid_.at(x, y);
     for (const ButterflyRule& rule : kButterflies) {
         if (cell.Code != rule.code) continue;
-        GardenCell& ahead = grid_.at(x + rule.dx, y + rule.dy);
+        GardenCellRef ahead = grid_.at(x + rule.dx, y + rule.dy);
         if (!Passable(ahead.Code)) {
             // Blocked: turn left if the wall on its left has ended, else right.
             const bool leftOpen = Passable(grid_.code(x + rule.leftDx, y + rule.leftDy));
@@ -92,11 +93,11 @@ void Game::MoveButterfly(int x, int y)
 
 void Game::MoveSnails()
 {
-    for (int y = kMapRows - 1; y >= -1; --y)
-        for (int x = 0; x < kMapColumns; ++x) {
-            const GardenCell& cell = grid_.at(x, y);
-            if (IsSnail(cell.Code) && AtRest(cell)) MoveSnail(x, y);
-        }
+    for (int y = kMapRows - 1; y >= -1; --y) {
+        if (!RowHolds(grid_.CodeRow(y), tcSnailRight, tcSnailLeft)) continue;
+        for (int x = 0; x < kMapColumns; ++x)
+            if (IsSnail(grid_.code(x, y)) && AtRest(grid_.at(x, y))) MoveSnail(x, y);
+    }
 }
 
 // A snail crawls while there is ground ahead, pushes a nut if there is room
@@ -104,7 +105,7 @@ void Game::MoveSnails()
 // otherwise turns round. A snail that turned does not move again this pass.
 void Game::MoveSnail(int x, int y)
 {
-    GardenCell& cell = grid_.at(x, y);
+    GardenCellRef cell = grid_.at(x, y);
     int dx;
     int turnInto;
     if (cell.Code == tcSnailLeft) {
@@ -117,8 +118,8 @@ void Game::MoveSnail(int x, int y)
         return;
     }
     const int snail = cell.Code;
-    GardenCell& ahead = grid_.at(x + dx, y);
-    const GardenCell& groundAhead = grid_.at(x + dx, y + 1);
+    GardenCellRef ahead = grid_.at(x + dx, y);
+    const GardenCell groundAhead = grid_.at(x + dx, y + 1);
     const bool groundThere = groundAhead.Code != tcEmpty && groundAhead.OffsetY == 0;
     const int bx = x + 2 * dx;  // beyond the cell ahead
 
@@ -128,14 +129,14 @@ void Game::MoveSnail(int x, int y)
         StartSlide(ahead, dx, 0);
     } else if (ahead.Code == tcNut && grid_.code(bx, y) == tcEmpty && !(bx == vars_.HeroX && y == vars_.HeroY) &&
                groundThere) {
-        GardenCell& beyond = grid_.at(bx, y);
+        GardenCellRef beyond = grid_.at(bx, y);
         cell.Code = tcEmpty;
         ahead.Code = snail;
         StartSlide(ahead, dx, 0);
         beyond.Code = tcNut;
         StartSlide(beyond, dx, 0);
     } else if (grid_.code(x, y + 1) == tcEmpty) {
-        GardenCell& below = grid_.at(x, y + 1);
+        GardenCellRef below = grid_.at(x, y + 1);
         cell.Code = tcEmpty;
         below.Code = snail;
         StartSlide(below, 0, 1);
@@ -148,9 +149,9 @@ void Game::MoveMonsters()
 {
     bool anySquashed = false;
     for (int y = kMapRows - 1; y >= -1; --y) {
+        if (!RowHolds(grid_.CodeRow(y), tcMonster, tcMonster)) continue;
         for (int x = 0; x < kMapColumns; ++x) {
-            const GardenCell& cell = grid_.at(x, y);
-            if (cell.Code != tcMonster || !AtRest(cell)) continue;
+            if (grid_.code(x, y) != tcMonster || !AtRest(grid_.at(x, y))) continue;
             anySquashed |= MoveMonster(x, y);
         }
     }
@@ -161,8 +162,8 @@ void Game::MoveMonsters()
 // vertically first. Returns whether it was squashed.
 bool Game::MoveMonster(int x, int y)
 {
-    GardenCell& cell = grid_.at(x, y);
-    GardenCell& above = grid_.at(x, y - 1);
+    GardenCellRef cell = grid_.at(x, y);
+    GardenCellRef above = grid_.at(x, y - 1);
     if (above.Code == tcNut) {
         if (above.OffsetY == 0) {
             // The nut resting on it drops into its cell.
@@ -193,7 +194,7 @@ bool Game::MoveMonster(int x, int y)
     }};
     for (const Chase& chase : chases) {
         if (!chase.wanted) continue;
-        GardenCell& target = grid_.at(x + chase.dx, y + chase.dy);
+        GardenCellRef target = grid_.at(x + chase.dx, y + chase.dy);
         if (target.Code != tcEmpty) continue;
         cell.Code = tcEmpty;
         target.Code = tcMonster;
@@ -206,13 +207,13 @@ bool Game::MoveMonster(int x, int y)
 void Game::GrowBushes()
 {
     for (int y = kMapRows - 1; y >= -1; --y) {
+        if (!RowHolds(grid_.CodeRow(y), tcBush, tcBush)) continue;
         for (int x = 0; x < kMapColumns; ++x) {
-            const GardenCell& cell = grid_.at(x, y);
-            if (cell.Code != tcBush || !AtRest(cell)) continue;
+            if (grid_.code(x, y) != tcBush || !AtRest(grid_.at(x, y))) continue;
             // Every resting bush draws, so the number of bushes steers the sequence.
             if (random_.Draw(90) != 1) continue;
             const Growth& growth = kGrowth[static_cast<std::size_t>(random_.Draw(4))];
-            GardenCell& target = grid_.at(x + growth.dx, y + growth.dy);
+            GardenCellRef target = grid_.at(x + growth.dx, y + growth.dy);
             if (target.Code != tcEmpty) continue;
             target.Code = tcBush;
             StartSlide(target, growth.dx, growth.dy);
@@ -239,7 +240,7 @@ void Game::ContactTest()
     const int heroTop = kHeroWindowCell * kStepPixels + vars_.ScrollY;
     for (int i = firstColumn; i < kWindowCells; ++i) {
         for (int j = firstRow; j < kWindowCells; ++j) {
-            const GardenCell& cell = grid_.at(vars_.HeroX - kHeroWindowCell + i, vars_.HeroY - kHeroWindowCell + j);
+            const GardenCell cell = grid_.at(vars_.HeroX - kHeroWindowCell + i, vars_.HeroY - kHeroWindowCell + j);
             if (!Deadly[static_cast<std::size_t>(cell.Code)]) continue;
             const int dx = i * kStepPixels + cell.OffsetX - heroLeft;
             const int dy = j * kStepPixels + cell.OffsetY - heroTop;

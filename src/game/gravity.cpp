@@ -2,6 +2,7 @@
 // pass per kind of object, scanned from the bottom row up so that a stack
 // falls together, each object finding the cell below already vacated.
 #include "game/game.h"
+#include "game/row_scan.h"
 
 namespace ozzle {
 namespace {
@@ -47,8 +48,8 @@ Game::FallResult Game::TryFall(int x, int y, GravityObject object)
             return FallResult::Stayed;
     }
 
-    GardenCell& from = grid_.at(x, y);
-    GardenCell& to = grid_.at(tx, y + 1);
+    GardenCellRef from = grid_.at(x, y);
+    GardenCellRef to = grid_.at(tx, y + 1);
     const int leftCode = from.Code;
     from.Code = tcEmpty;
     to.Code = object == GravityObject::Bombs ? tcBombFalling : leftCode;
@@ -74,7 +75,7 @@ void Game::GravityPass(GravityObject object)
 
     // Mark the hero's cell so that nothing falls or rolls into it (nuts still
     // may while he is dying).
-    GardenCell& heroCell = grid_.at(hx, hy);
+    GardenCellRef heroCell = grid_.at(hx, hy);
     const bool marked = heroCell.Code == tcEmpty && !(object == GravityObject::Nuts && vars_.Dying);
     if (marked) heroCell.Code = tcHeroStart;
     const int aboveHeroBefore = grid_.code(hx, hy - 1);
@@ -82,9 +83,10 @@ void Game::GravityPass(GravityObject object)
     bool anyMoved = false;
     bool anyLanded = false;
     for (int y = kLowestScannedRow; y >= 0; --y) {
+        if (!RowHolds(grid_.CodeRow(y), codes.first, codes.second)) continue;
         for (int x = 0; x < kMapColumns; ++x) {
-            const GardenCell& cell = grid_.at(x, y);
-            if (!codes.Has(cell.Code)) continue;
+            if (!codes.Has(grid_.code(x, y))) continue;
+            const GardenCell cell = grid_.at(x, y);
             if (cell.OffsetX != 0 || cell.OffsetY != 0) continue;  // still on its way
             const FallResult result = TryFall(x, y, object);
             anyMoved |= result != FallResult::Stayed;

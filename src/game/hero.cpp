@@ -78,8 +78,8 @@ void Game::HeroStage(const HeldKeys& keys)
 
 void Game::PushObject(int x, int y, int dx, int dy)
 {
-    GardenCell& nearCell = grid_.at(x + dx, y + dy);
-    GardenCell& farCell = grid_.at(x + 2 * dx, y + 2 * dy);
+    GardenCellRef nearCell = grid_.at(x + dx, y + dy);
+    GardenCellRef farCell = grid_.at(x + 2 * dx, y + 2 * dy);
     const bool squashesMonster = nearCell.Code == tcNut && farCell.Code == tcMonster;
     if (farCell.Code != tcEmpty && !squashesMonster) return;
 
@@ -120,7 +120,7 @@ void Game::CutSnappers()
 // sees the cell as the earlier ones left it.
 void Game::ApplyPickups()
 {
-    GardenCell& cell = grid_.at(vars_.HeroX, vars_.HeroY);
+    GardenCellRef cell = grid_.at(vars_.HeroX, vars_.HeroY);
     constexpr std::int32_t kMaxLives = 9;
     constexpr std::int32_t kHourglassUnits = 30;
 

@@ -124,7 +124,7 @@ void Game::ReturnToStart()
     vars_.HeroState = hsFront;
     vars_.AnimFrame = 0;
     vars_.DeathCount = 0;
-    GardenCell& start = grid_.at(vars_.StartX, vars_.StartY);
+    GardenCellRef start = grid_.at(vars_.StartX, vars_.StartY);
     start.Code = tcEmpty;
     start.Pending = 0;  // nothing may hatch or turn up there later
     vars_.TimeLeft = currentLevel().Time;

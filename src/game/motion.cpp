@@ -2,6 +2,7 @@
 // resolves what waits for the end of a move: cracked eggs, flames, lit bombs
 // and pending codes. Explode is the bomb going off.
 #include "game/game.h"
+#include "game/row_scan.h"
 
 #include <array>
 #include <cstdlib>
@@ -24,7 +25,16 @@ void StepTowardsRest(std::int32_t& offset, int step)
 }
 
 // Codes that change in a motion step even when nothing moves.
-bool ResolvesAtRest(int code) { return code == tcEggCracked || code == tcFlame || code == tcBombLit; }
+bool ResolvesAtRest(std::int32_t code) { return code == tcEggCracked || code == tcFlame || code == tcBombLit; }
+
+// Whether a row has anything for a motion step to do: something moving or
+// waiting, a cracked egg, a flame or a lit bomb.
+bool RowMovesOrWaits(const GardenGrid& grid, int y)
+{
+    const std::int32_t* codes = grid.CodeRow(y);
+    return RowAnyNonZero(grid.OffsetXRow(y), grid.OffsetYRow(y), grid.PendingRow(y)) ||
+           RowHolds(codes, tcEggCracked, tcFlame) || RowHolds(codes, tcBombLit, tcBombLit);
+}
 
 // The neighbours an explosion reaches, in the order it reaches them, with the
 // offset that makes the flame start from the centre and slide out.
@@ -47,9 +57,11 @@ constexpr std::array<Blast, 4> kBlasts = {{
 void Game::StepMotion()
 {
     for (int y = kMapRows - 1; y >= -1; --y) {
+        // Most rows stand still with nothing waiting. (An explosion lights only
+        // cells further along this row or in rows still to come this pass.)
+        if (!RowMovesOrWaits(grid_, y)) continue;
         for (int x = 0; x < kMapColumns; ++x) {
-            GardenCell& cell = grid_.at(x, y);
-            // Most of the garden stands still with nothing waiting.
+            GardenCellRef cell = grid_.at(x, y);
             if ((cell.OffsetX | cell.OffsetY | cell.Pending) == 0 && !ResolvesAtRest(cell.Code)) continue;
             const int step = MotionStep[static_cast<std::size_t>(cell.Code)];
             StepTowardsRest(cell.OffsetY, step);
@@ -73,7 +85,7 @@ void Game::Explode(int x, int y)
     events_->PlayEffect(11);
     grid_.at(x, y).Code = tcFlame;
     for (const Blast& blast : kBlasts) {
-        GardenCell& cell = grid_.at(x + blast.dx, y + blast.dy);
+        GardenCellRef cell = grid_.at(x + blast.dx, y + blast.dy);
         int becomes;
         if (BurnsInExplosion(cell.Code))
             becomes = tcFlame;

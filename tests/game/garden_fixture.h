@@ -69,7 +69,7 @@ public:
     }
 
     GameVariables& vars() { return game.vars(); }
-    GardenCell& cell(int x, int y) { return game.grid().at(x, y); }
+    GardenCellRef cell(int x, int y) { return game.grid().at(x, y); }
     int code(int x, int y) const { return game.grid().code(x, y); }
 
     void Tick(const HeldKeys& keys = kNoKeys, int ticks = 1)
