@@ -6,7 +6,6 @@
 #include <QMenuBar>
 
 #include <array>
-#include <vector>
 
 namespace ozzle {
 namespace {
@@ -82,9 +81,9 @@ constexpr ItemRow kItems[] = {
 
 }  // namespace
 
-MainMenus::MainMenus(QMenuBar& bar, Handler handler)
+MainMenus::MainMenus(QMenuBar& bar, Handler handler) : bar_(bar)
 {
-    for (const MenuRow& row : kMenus) menus_[row.name] = bar.addMenu(QString::fromUtf8(row.caption));
+    for (const MenuRow& row : kMenus) menus_[row.name] = new QMenu(QString::fromUtf8(row.caption), &bar);
     for (const ItemRow& row : kItems) {
         QMenu& menu = *menus_.at(row.menu);
         if (row.flags & kSeparatorBefore) menu.addSeparator();
@@ -106,13 +105,14 @@ MainMenus::MainMenus(QMenuBar& bar, Handler handler)
 
 void MainMenus::ShowFor(Mode mode)
 {
+    bar_.clear();
     for (const MenuRow& row : kMenus)
-        menus_.at(row.name)->menuAction()->setVisible(row.name == MenuName::Help1 || row.shownIn == mode);
+        if (row.name == MenuName::Help1 || row.shownIn == mode) bar_.addMenu(menus_.at(row.name));
 }
 
 bool MainMenus::IsShown(MenuName name) const
 {
-    return menus_.at(name)->menuAction()->isVisible();
+    return bar_.actions().contains(menus_.at(name)->menuAction());
 }
 
 bool MainMenus::Paused() const

@@ -36,7 +36,9 @@ public:
     // Fills the bar; every item's choice goes to `handler`.
     MainMenus(QMenuBar& bar, Handler handler);
 
-    // Shows the menus of a mode and hides the others ("&Help" always shows).
+    // Puts the menus of a mode on the bar and takes the others off ("&Help"
+    // always shows). Menus off the bar keep no mnemonic: "&Level" off the
+    // bar must not catch the Alt+L of "&Levels".
     void ShowFor(Mode mode);
 
     QAction& action(Item item) const { return *actions_.at(item); }
@@ -46,6 +48,7 @@ public:
     bool Paused() const;  // "&Pause" is checked
 
 private:
+    QMenuBar& bar_;
     std::map<Item, QAction*> actions_;
     std::map<MenuName, QMenu*> menus_;
 };

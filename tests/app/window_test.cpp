@@ -144,6 +144,33 @@ private slots:
         QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Levels", "&Help"}));
     }
 
+    // "&Level" of the editor must not take the Alt+L of the title's "&Levels".
+    void altLetterOpensTheMenuOnTheBar_data()
+    {
+        QTest::addColumn<bool>("game");
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<int>("menu");
+        QTest::newRow("title, Alt+G") << false << int(Qt::Key_G) << int(MenuName::Game1);
+        QTest::newRow("title, Alt+L") << false << int(Qt::Key_L) << int(MenuName::Level1);
+        QTest::newRow("game, Alt+G") << true << int(Qt::Key_G) << int(MenuName::Game2);
+    }
+    void altLetterOpensTheMenuOnTheBar()
+    {
+        QFETCH(bool, game);
+        QFETCH(int, letter);
+        QFETCH(int, menu);
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        TfGame& window = *test.window;
+        if (game) window.New1Click();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key(letter), Qt::AltModifier);
+        QTRY_VERIFY(window.menus().menu(MenuName(menu)).isVisible());
+        window.menus().menu(MenuName(menu)).close();
+    }
+
     void newStartsAtLevelA()
     {
         StartFolder folder;
