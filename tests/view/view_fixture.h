@@ -39,7 +39,7 @@ public:
     }
 
     GameVariables& vars() { return game.vars(); }
-    GardenCell& cell(int x, int y) { return game.grid().at(x, y); }
+    GardenCellRef cell(int x, int y) { return game.grid().at(x, y); }
 
     // The hero's own cell holds empty ground, so only the hero shows there.
     void PlaceHero(int x, int y)
