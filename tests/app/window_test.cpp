@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QtTest>
 
 namespace ozzle {
@@ -342,6 +343,46 @@ private slots:
         QCOMPARE(test.script->shown[0].text,
                  QStringLiteral("The Level File\n\n%1\n\nIs not an Ozzle's Garden Level File or is corrupted.").arg(broken));
         QCOMPARE(test.window->windowTitle(), QStringLiteral("Ozzle's Garden - Untitled"));
+    }
+
+    // Keys held at a tick move the hero; what he takes shows on the panel.
+    void walkingTakesTheKey()
+    {
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        TfGame& window = *test.window;
+        window.New1Click();
+        const int x = window.game().vars().HeroX;
+        const int y = window.game().vars().HeroY;
+        window.game().grid().at(x + 1, y).Code = tcKey;
+        QVERIFY(window.panel().iKey().isHidden());
+
+        window.keys().Press(Qt::Key_Right, false);
+        window.Timer1Timer();
+        QCOMPARE(int(window.game().vars().HeroX), x + 1);
+        QVERIFY(window.panel().iKey().isVisibleTo(&window));
+        QCOMPARE(window.panel().lScore().text(), QStringLiteral("10"));
+
+        window.Exit2Click();  // back on the title the key is hidden again
+        QVERIFY(window.panel().iKey().isHidden());
+    }
+
+    void helpOpensAtItsFirstTopic()
+    {
+        StartFolder folder;
+        QFile help(folder.file(QStringLiteral("Ozzle.html")));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.write("<html><body><h1 id=\"topic1\">First</h1><p>text</p></body></html>");
+        help.close();
+        WindowUnderTest test(folder);
+        test.window->menus().action(Item::Help2).trigger();
+        QVERIFY(test.script->shown.empty());
+        QVERIFY(test.window->Timer1().isActive());  // help pauses nothing
+        bool shown = false;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* browser = qobject_cast<QTextBrowser*>(top); browser && browser->isVisible())
+                shown = browser->toPlainText().startsWith(QStringLiteral("First"));
+        QVERIFY(shown);
     }
 
     void helpMissingNamesThePath()
