@@ -9,7 +9,7 @@ packages=(
   # Qt 6, music, fonts
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont fonts-liberation2
   # a display for trying the game without a screen, and picture and sound tools
-  xvfb xauth xdotool x11-utils imagemagick sox
+  xvfb xauth xdotool x11-utils imagemagick sox pulseaudio pulseaudio-utils
 )
 
 missing=()

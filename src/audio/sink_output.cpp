@@ -8,38 +8,24 @@
 #include <QAudioSink>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QTimer>
 
 #include <cstdint>
+#include <vector>
 
 namespace ozzle {
 
 namespace {
 
 constexpr int kBytesPerFrame = 4;  // 16-bit stereo
-
-// The sink reads the mix from here, as much as it has room for.
-class MixDevice : public QIODevice {
-public:
-    explicit MixDevice(Mixer& mixer) : mixer_(mixer) {}
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return kBytesPerFrame * kOutputRate + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const int frames = static_cast<int>(maxSize / kBytesPerFrame);
-        mixer_.Render(reinterpret_cast<std::int16_t*>(data), frames);
-        return static_cast<qint64>(frames) * kBytesPerFrame;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    Mixer& mixer_;
-};
+constexpr int kFeedMs = 4;         // how often the sink is topped up
 
 }  // namespace
 
-// Lives on the output's thread: the sink and its timers belong there.
+// Lives on the output's thread: the sink and its timer belong there. Every few
+// milliseconds it mixes exactly as much as the sink has room for, so what is
+// queued ahead of the loudspeaker never exceeds the sink's small buffer and a
+// new effect is heard soon after it is asked for.
 class SinkWorker : public QObject {
 public:
     bool Open(Mixer& mixer, const QAudioDevice& device, int bufferBytes, int& granted)
@@ -49,31 +35,49 @@ public:
         format.setChannelCount(2);
         format.setSampleFormat(QAudioFormat::Int16);
         if (!device.isFormatSupported(format)) return false;
-        source_ = new MixDevice(mixer);
-        source_->setParent(this);
-        source_->open(QIODevice::ReadOnly);
+        mixer_ = &mixer;
         sink_ = new QAudioSink(device, format, this);
         sink_->setBufferSize(bufferBytes);
-        sink_->start(source_);
-        if (sink_->error() != QAudio::NoError || sink_->state() == QAudio::StoppedState) {
+        device_ = sink_->start();
+        if (!device_ || sink_->error() != QAudio::NoError || sink_->state() == QAudio::StoppedState) {
             Close();
             return false;
         }
         granted = static_cast<int>(sink_->bufferSize());
+        timer_ = new QTimer(this);
+        timer_->setTimerType(Qt::PreciseTimer);
+        connect(timer_, &QTimer::timeout, this, &SinkWorker::Feed);
+        timer_->start(kFeedMs);
+        Feed();
         return true;
     }
     void Close()
     {
+        delete timer_;
+        timer_ = nullptr;
         if (sink_) sink_->stop();
         delete sink_;
         sink_ = nullptr;
-        delete source_;
-        source_ = nullptr;
+        device_ = nullptr;
     }
 
 private:
+    void Feed()
+    {
+        // A sink that has failed (the server went away) is left alone: the game goes on silently.
+        if (!sink_ || !device_ || sink_->state() == QAudio::StoppedState) return;
+        const int frames = static_cast<int>(sink_->bytesFree() / kBytesPerFrame);
+        if (frames <= 0) return;
+        buffer_.resize(static_cast<std::size_t>(frames) * 2);
+        mixer_->Render(buffer_.data(), frames);
+        device_->write(reinterpret_cast<const char*>(buffer_.data()), static_cast<qint64>(frames) * kBytesPerFrame);
+    }
+
+    Mixer* mixer_ = nullptr;
     QAudioSink* sink_ = nullptr;
-    MixDevice* source_ = nullptr;
+    QIODevice* device_ = nullptr;
+    QTimer* timer_ = nullptr;
+    std::vector<std::int16_t> buffer_;
 };
 
 SinkOutput::SinkOutput(int bufferMs) : bufferMs_(bufferMs)

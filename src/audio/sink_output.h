@@ -1,4 +1,4 @@
-// The real output: one QAudioSink (PulseAudio) on a thread of its own, pulling
+// The real output: one QAudioSink (PulseAudio) on a thread of its own, fed
 // from the mixer in small pieces so that an effect is heard within a tick.
 #pragma once
 
