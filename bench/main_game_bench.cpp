@@ -39,6 +39,7 @@ void MainGameOnABusyGarden(benchmark::State& state)
         benchmark::DoNotOptimize(game.grid());
     }
     state.SetItemsProcessed(state.iterations() * kTicksPerRun);
+    // Microseconds per tick (Google Benchmark prints an inverted rate with an "s" after it).
     state.counters["us_per_tick"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * kTicksPerRun / 1e6,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
