@@ -11,8 +11,8 @@ namespace ozzle {
 namespace {
 
 // FluidSynth's default gain is quiet; this puts the music under the effects.
-constexpr double kMusicGain = 0.5;
-constexpr float kEffectLevel = 0.8f;
+constexpr double kMusicGain = 0.6;
+constexpr float kEffectLevel = 0.7f;
 
 }  // namespace
 
