@@ -12,7 +12,8 @@ namespace ozzle {
 namespace {
 
 // The synthesiser keeps running this long after a stop, so reverb and
-// released notes fade out; after that it stays idle until the next play.
+// released notes fade out; after that, once no voice sounds, it stays idle
+// until the next play.
 constexpr double kTailSeconds = 4.0;
 
 struct Timed {
@@ -245,7 +246,8 @@ void MidiSequencer::Render(float* left, float* right, int frames)
     EndHandler onEnd;
     {
         std::lock_guard guard(lock_);
-        if (!synth_ || (!playing_ && quietFrames_ > kTailSeconds * rate_)) return;
+        if (!synth_) return;
+        if (!playing_ && quietFrames_ > kTailSeconds * rate_ && fluid_synth_get_active_voice_count(synth_->synth) == 0) return;
         scratchLeft_.assign(static_cast<std::size_t>(frames), 0.0f);
         scratchRight_.assign(static_cast<std::size_t>(frames), 0.0f);
         int done = 0;

@@ -260,6 +260,27 @@ TEST_F(Music, SwitchedOnAfterThePieceHadEndedItStartsFromTheBeginning)
     EXPECT_EQ(Position(rig), 0);
 }
 
+// An organ holds its note until told to let go: the piece's last note-off,
+// at its very end, must still reach the synthesiser, and so must a stop.
+TEST_F(Music, HeldNotesAreLetGoAtTheEndAndAtAStop)
+{
+    WriteFile(piece, MidiFromNotes("tempo 120\ntime 2/4\ntrack Organ\n  program 20\n  gate 100\n  C4/2 |\n"));
+    AudioRig rig;
+    StartUp(rig);
+    rig.inGame = false;  // played once, no loop
+    rig.audio->StartMusic();
+    rig.Tick(kSecond + kSecond * 5);
+    EXPECT_FALSE(Playing(rig));
+    EXPECT_TRUE(Silent(rig.Tick())) << "the last note hangs after the end";
+
+    rig.inGame = true;
+    rig.audio->StartMusic();
+    rig.Tick(kSecond / 2);
+    rig.audio->Music1Click();
+    rig.Tick(kSecond * 5);
+    EXPECT_TRUE(Silent(rig.Tick())) << "the note hangs after the stop";
+}
+
 TEST_F(Music, TheSwitchDoesNothingOutsideAGame)
 {
     AudioRig rig;
