@@ -3,6 +3,7 @@
 #include "app/keyboard_sampler.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace ozzle {
@@ -38,6 +39,21 @@ void GameCanvas::focusOutEvent(QFocusEvent* event)
 {
     keys_.Clear();
     QWidget::focusOutEvent(event);
+}
+
+void GameCanvas::mousePressEvent(QMouseEvent* event)
+{
+    if (mouse_) mouse_(*event);
+}
+
+void GameCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    if (mouse_) mouse_(*event);
+}
+
+void GameCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (mouse_) mouse_(*event);
 }
 
 }  // namespace ozzle

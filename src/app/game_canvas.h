@@ -1,5 +1,6 @@
 // The main window's client area: a fixed 638 x 414 surface, maroon where no
-// picture covers it. Painting is the window's; held keys go to the sampler.
+// picture covers it. Painting is the window's; held keys go to the sampler;
+// mouse presses, moves and releases go to the mouse handler (the editor's).
 #pragma once
 
 #include <QWidget>
@@ -17,15 +18,21 @@ public:
 
     GameCanvas(KeyboardSampler& keys, std::function<void(QPainter&)> paint);
 
+    void SetMouseHandler(std::function<void(QMouseEvent&)> mouse) { mouse_ = std::move(mouse); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     KeyboardSampler& keys_;
     std::function<void(QPainter&)> paint_;
+    std::function<void(QMouseEvent&)> mouse_;
 };
 
 }  // namespace ozzle

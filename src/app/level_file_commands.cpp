@@ -81,6 +81,7 @@ void LevelFileCommands::Load1Click()
         SetTitle();
     }
     window_.repaint();
+    if (window_.loaded) window_.loaded(report);
 }
 
 void LevelFileCommands::Save1Click()

@@ -27,6 +27,8 @@ public:
     struct Window {
         std::function<void(const QString&)> setCaption;
         std::function<void()> repaint;
+        // Open has read a file, or failed to: the editor's turn (its password, its undo).
+        std::function<void(const LoadReport&)> loaded;
     };
 
     LevelFileCommands(LevelStore& store, Prompter& prompter, QAction& save1, Window window);

@@ -33,7 +33,7 @@ struct ItemRow {
     MenuName menu;
     Item item;
     const char* caption;
-    const char* shortcut;
+    const char* shortcut;  // several separated by "; "
     unsigned flags;
 };
 
@@ -64,6 +64,9 @@ constexpr ItemRow kItems[] = {
     {MenuName::Options1, Item::Passwords1, "&Level Settings", "", kNone},
     {MenuName::Options1, Item::ExchangeLevels1, "&Exchange Levels", "", kNone},
     {MenuName::Options1, Item::ClearLevel1, "&Clear Level", "", kNone},
+    {MenuName::Options1, Item::Undo1, "&Undo", "Ctrl+Z", kSeparatorBefore},
+    {MenuName::Options1, Item::Redo1, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", kNone},
+    {MenuName::Options1, Item::TestLevel1, "&Test Level", "Ctrl+T", kSeparatorBefore},
 
     {MenuName::Game2, Item::Password2, "&Pause", "Ctrl+P", kCheckable},
     {MenuName::Game2, Item::Sound1, "Sou&nd", "Ctrl+Q", kCheckable | kChecked},
@@ -88,7 +91,8 @@ MainMenus::MainMenus(QMenuBar& bar, Handler handler) : bar_(bar)
         QMenu& menu = *menus_.at(row.menu);
         if (row.flags & kSeparatorBefore) menu.addSeparator();
         QAction* action = menu.addAction(QString::fromUtf8(row.caption));
-        if (*row.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut)));
+        // Several shortcuts are separated by "; ".
+        if (*row.shortcut) action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(row.shortcut)));
         action->setCheckable(row.flags & kCheckable);
         action->setChecked(row.flags & kChecked);
         action->setEnabled(!(row.flags & kDisabled));

@@ -23,7 +23,7 @@ enum class Item {
     New1, Password1, ClearHighScores1, ChangeSpeed1, Exit1,
     New2, Open1, Save1, SaveAs1, Exit3,
     LevelA1, LevelB1, LevelC1, LevelD1, LevelE1, LevelF1, LevelG1, LevelH1, LevelI1, LevelJ1,
-    Passwords1, ExchangeLevels1, ClearLevel1,
+    Passwords1, ExchangeLevels1, ClearLevel1, Undo1, Redo1, TestLevel1,
     Password2, Sound1, Music1, Suicide1, GameSpeed1, Exit2,
     Load1, Edit1,
     Help2, About1,

@@ -13,6 +13,7 @@
 #include "app/speed_setting.h"
 #include "app/status_panel.h"
 #include "app/window_painter.h"
+#include "editor/level_editor.h"
 #include "view/high_score_dialog.h"
 #include "world/default_file_facts.h"
 
@@ -44,7 +45,10 @@ TfGame::TfGame(std::unique_ptr<Prompter> prompter, const QString& startDir)
 {
     setWindowTitle(kCaption);
     canvas_ = new GameCanvas(keys_, [this](QPainter& window) {
-        if (painter_) painter_->Paint(window);
+        if (editor_ && game_.mode() == Mode::Edit)
+            editor_->Paint(window);
+        else if (painter_)
+            painter_->Paint(window);
     });
     setCentralWidget(canvas_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -55,12 +59,14 @@ TfGame::TfGame(std::unique_ptr<Prompter> prompter, const QString& startDir)
     files_ = std::make_unique<LevelFileCommands>(
         levelStore_, *prompter_, menus_->action(Item::Save1),
         LevelFileCommands::Window{[this](const QString& caption) { setWindowTitle(caption); },
-                                  [this] { canvas_->update(); }});
+                                  [this] { canvas_->update(); },
+                                  [this](const LoadReport& report) { editor_->LevelsLoaded(report); }});
     timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(kDefaultTickInterval);
     connect(&timer1_, &QTimer::timeout, this, &TfGame::Timer1Timer);
 
     FormActivate();
+    CreateEditor();
     CreateDialogs();
     canvas_->setFocus();
     timer1_.start();
@@ -188,6 +194,7 @@ void TfGame::FormClose()
     for (QWidget* window : std::initializer_list<QWidget*>{dAbout_.get(), dHigh_.get(), passDlg_.get(),
                                                            dSpeed_.get(), help_.get()})
         if (window) window->hide();
+    editor_->HideDialogs();
 }
 
 void TfGame::changeEvent(QEvent* event)

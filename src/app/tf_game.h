@@ -24,6 +24,7 @@ namespace ozzle {
 
 class GameCanvas;
 class HelpWindow;
+class LevelEditor;
 class StatusPanel;
 class TPassDlg;
 class TdAbout;
@@ -76,6 +77,8 @@ public:
     TPassDlg& PassDlg() { return *passDlg_; }
     TdSpeed& dSpeed() { return *dSpeed_; }
     TdHigh& dHigh() { return *dHigh_; }
+    LevelEditor& editor() { return *editor_; }
+    bool TestingLevel() const { return testing_; }
 
 signals:
     // The close went ahead and the shutdown sequence has run.
@@ -94,13 +97,21 @@ private:
     void CreateDialogs();
 
     void OnMenu(Item item);
-    void NotYet();
     // DrawGame outside a tick: the contact test, then a fresh frame.
     void DrawGame();
     void OpenDialog(QWidget& dialog);
     // A dialog that froze the game has closed: enable the window, resume.
     void DialogClosed(bool frozeGame);
     bool Running() const;  // a game in progress, not paused
+
+    // The editor's part of the window (tf_game_editor.cpp).
+    void CreateEditor();
+    void EditorMenu(Item item);
+    void EditorMouse(QMouseEvent& event);
+    void LeaveEditorForTitle();      // the edit password was not given
+    void StartTestGame(int level);   // "Test Level": a game at the edited level
+    void EndTestWhenLevelLeft();     // after a tick: the tested level is done
+    void BackToEditor();             // the test game has ended or was left
 
     // GameEvents: what the game tells the window.
     void ScoreChanged(std::int32_t score) override;
@@ -132,6 +143,7 @@ private:
     std::unique_ptr<TPassDlg> passDlg_;
     std::unique_ptr<TdSpeed> dSpeed_;
     std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<LevelEditor> editor_;
 
     QString startDir_;
     QString helpFile_;
@@ -139,6 +151,8 @@ private:
     int startLevel_ = 0;
     bool startUpFailed_ = false;
     bool closing_ = false;
+    bool testing_ = false;  // the game is a test of the edited level
+    int testLevel_ = 0;
 };
 
 }  // namespace ozzle

@@ -10,6 +10,7 @@
 #include "app/prompter.h"
 #include "app/speed_dialog.h"
 #include "app/status_panel.h"
+#include "editor/level_editor.h"
 #include "view/high_score_dialog.h"
 
 namespace ozzle {
@@ -36,18 +37,14 @@ void TfGame::OnMenu(Item item)
     case Item::Help2: Help2Click(); break;
     case Item::About1: About1Click(); break;
     case Item::Music1: break;  // stays disabled until there is music
-    default: NotYet(); break;  // the editor's own commands
+    default: EditorMenu(item); break;  // the editor's own commands
     }
-}
-
-void TfGame::NotYet()
-{
-    prompter_->Warning(QStringLiteral("This editor command is not available yet."));
 }
 
 void TfGame::Timer1Timer()
 {
     if (game_.mode() == Mode::Game) game_.MainGame(keys_.Sample());
+    if (testing_) EndTestWhenLevelLeft();
     // Also when the game has just ended in this tick.
     if (game_.mode() == Mode::Title) {
         title_.Attract();
@@ -72,24 +69,29 @@ void TfGame::Exit2Click()
 }
 
 // Back to the title, from the menu or from the game's end.
+// A test of an edited level goes back to the editor instead.
 void TfGame::GameLeftForTitle()
 {
-    menus_->ShowFor(Mode::Title);
     panel_->HideAll();
-    title_.RestartAttract();
     startLevel_ = 0;
     menus_->action(Item::Password2).setChecked(false);
     if (!timer1_.isActive()) timer1_.start();
     // Music stops here once there is music.
+    if (testing_) {
+        BackToEditor();
+        return;
+    }
+    menus_->ShowFor(Mode::Title);
+    editor_->Leave();
+    title_.RestartAttract();
     canvas_->update();
 }
 
 void TfGame::Edit1Click()
 {
-    game_.SetMode(Mode::Edit);
     menus_->ShowFor(Mode::Edit);
     panel_->HideAll();
-    canvas_->update();
+    editor_->Edit1Click();
 }
 
 void TfGame::Password2Click()
@@ -188,6 +190,10 @@ void TfGame::DrawView()
 // Asked on every tick until a name is given; the game ticks on underneath.
 void TfGame::HighScoreDialogWanted()
 {
+    if (testing_) {  // a test game earns no place in the table
+        game_.Exit2Click();
+        return;
+    }
     if (!dHigh_->isVisible()) OpenDialog(*dHigh_);
 }
 

@@ -1,0 +1,98 @@
+// The main window's part of the level editor: it makes the editor, hands it
+// the menu commands and the mouse, and does what the editor asks of the
+// window (dialogs, the file commands, the title screen, a test game).
+#include "app/tf_game.h"
+
+#include "app/game_canvas.h"
+#include "app/settings_store.h"
+#include "app/status_panel.h"
+#include "editor/level_editor.h"
+
+#include <QAction>
+#include <QMouseEvent>
+
+#include <map>
+
+namespace ozzle {
+
+void TfGame::CreateEditor()
+{
+    std::array<QAction*, kLevelCount> levelItems{};
+    for (int n = 1; n <= kLevelCount; ++n)
+        levelItems[static_cast<std::size_t>(n - 1)] =
+            &menus_->action(static_cast<Item>(static_cast<int>(Item::LevelA1) + n - 1));
+    EditorWindow window{
+        [this](QWidget& dialog) { OpenDialog(dialog); },
+        [this] { DialogClosed(false); },
+        [this] { return files_->MayProceed(); },
+        [this] { files_->ClearLevels(); },
+        [this] { return files_->DisplayName(); },
+        [this](const QString& text) { prompter_->Warning(text); },
+        [this] { return settings_.ReadText(kRefusedEditPasswordValue); },
+        [this] { LeaveEditorForTitle(); },
+        [this](int level) { StartTestGame(level); },
+    };
+    editor_ = std::make_unique<LevelEditor>(levelStore_, game_, *canvas_, sprites_, levelItems, std::move(window));
+    canvas_->SetMouseHandler([this](QMouseEvent& event) { EditorMouse(event); });
+}
+
+void TfGame::EditorMenu(Item item)
+{
+    static const std::map<Item, void (LevelEditor::*)()> kCommands = {
+        {Item::New2, &LevelEditor::New2Click},
+        {Item::Passwords1, &LevelEditor::Passwords1Click},
+        {Item::ExchangeLevels1, &LevelEditor::ExchangeLevels1Click},
+        {Item::ClearLevel1, &LevelEditor::ClearLevel1Click},
+        {Item::Undo1, &LevelEditor::UndoClick},
+        {Item::Redo1, &LevelEditor::RedoClick},
+        {Item::TestLevel1, &LevelEditor::TestLevelClick},
+    };
+    const int level = static_cast<int>(item) - static_cast<int>(Item::LevelA1) + 1;
+    if (level >= 1 && level <= kLevelCount)
+        editor_->LevelClick(level);
+    else if (const auto command = kCommands.find(item); command != kCommands.end())
+        (editor_.get()->*command->second)();
+}
+
+void TfGame::EditorMouse(QMouseEvent& event)
+{
+    const QPoint at = event.position().toPoint();
+    switch (event.type()) {
+    case QEvent::MouseButtonPress: editor_->MouseDown(at, event.button()); break;
+    case QEvent::MouseMove: editor_->MouseMove(at); break;
+    case QEvent::MouseButtonRelease: editor_->MouseUp(); break;
+    default: break;
+    }
+}
+
+// Like Exit Editor, but the title's walk, the timer and the music stay as they are.
+void TfGame::LeaveEditorForTitle()
+{
+    menus_->ShowFor(Mode::Title);
+    panel_->HideAll();
+    game_.SetMode(Mode::Title);
+    canvas_->update();
+}
+
+void TfGame::StartTestGame(int level)
+{
+    testing_ = true;
+    testLevel_ = level;
+    startLevel_ = level;
+    New1Click();
+}
+
+// The tested level is left once the game has moved on to the next one.
+void TfGame::EndTestWhenLevelLeft()
+{
+    if (game_.mode() == Mode::Game && game_.vars().LevelNo != testLevel_) game_.Exit2Click();
+}
+
+void TfGame::BackToEditor()
+{
+    testing_ = false;
+    menus_->ShowFor(Mode::Edit);
+    editor_->ReturnFromTest();
+}
+
+}  // namespace ozzle

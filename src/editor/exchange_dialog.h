@@ -1,0 +1,36 @@
+// "Exchange Level": swaps the level being edited with one chosen from a list.
+// The list keeps its choice from one use to the next and starts with nothing chosen.
+#pragma once
+
+#include "app/fixed_dialog.h"
+
+class QComboBox;
+
+namespace ozzle {
+
+// The level an item of the list names ("Level A" … "Level J"): the code of
+// its seventh character minus 64; 0 for no item.
+int LevelOfItem(const QString& item);
+
+class TdExchange : public FixedDialog {
+    Q_OBJECT
+public:
+    TdExchange();
+
+    QComboBox* cLevel() const { return cLevel_; }
+    QPushButton* OKBtn() const { return okBtn_; }
+    QPushButton* CancelBtn() const { return cancelBtn_; }
+
+    void accept() override;  // OK and Enter
+    void reject() override;  // Cancel, Escape and the close box
+
+signals:
+    // The dialog has hidden itself; `level` is the chosen level, 0 for none.
+    void closedByOk(int level);
+    void closedByCancel();
+
+private:
+    QComboBox* cLevel_ = nullptr;
+};
+
+}  // namespace ozzle

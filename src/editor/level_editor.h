@@ -1,0 +1,134 @@
+// The level editor, one of the main window's three modes: it shows one level
+// of the set as a map of icons beside a palette, paints tiles with the mouse,
+// and runs the editor's level commands and dialogs. The window owns it, calls
+// it from its menu handlers, its paint and its mouse events, and does the
+// window's part (menus, the title screen, the file commands, starting a test
+// game) through the callbacks of EditorWindow.
+#pragma once
+
+#include "editor/edit_history.h"
+#include "editor/editor_view.h"
+#include "world/level_store.h"
+
+#include <QPoint>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QPainter;
+class QWidget;
+
+namespace ozzle {
+
+class Game;
+class SpriteSheet;
+class TdClearLevel;
+class TdEditPass;
+class TdExchange;
+class TdLevel;
+struct MapCell;
+
+struct EditorWindow {
+    std::function<void(QWidget&)> openDialog;  // shown without waiting; the window is disabled
+    std::function<void()> dialogClosed;        // the window is enabled again
+    std::function<bool()> mayReplaceSet;       // the save question before the set is replaced
+    std::function<void()> clearLevels;         // the blank, untitled set; Save disabled
+    std::function<QString()> displayName;      // what the caption calls the current file
+    std::function<void(const QString&)> warning;
+    std::function<QString()> refusedEditPassword;
+    std::function<void()> leaveForTitle;       // the title's menus (the edit password was not given)
+    std::function<void(int level)> testLevel;  // a game at that level on the set in memory
+};
+
+class LevelEditor {
+public:
+    // `canvas` is the client area: the editor paints onto it and puts lEditNo
+    // there. `levelItems` are "Level &A" … "Level &J" of the Level menu.
+    LevelEditor(LevelStore& store, Game& game, QWidget& canvas, const SpriteSheet& sprites,
+                std::array<QAction*, kLevelCount> levelItems, EditorWindow window);
+    ~LevelEditor();
+
+    // --- Entering and leaving ------------------------------------------------
+    void Edit1Click();      // the window has put the editor's menus up
+    void Leave();           // the window goes back to the title screen
+    void ReturnFromTest();  // a test game has ended: the editor again, as it was
+
+    // --- Drawing and the mouse ----------------------------------------------
+    void Paint(QPainter& window) const;  // DrawEdit's picture; the window's paint calls it in mode Edit
+    void DrawEdit();                     // the whole map again, and the level's letter
+    void MouseDown(QPoint client, Qt::MouseButton button);
+    void MouseMove(QPoint client);
+    void MouseUp();
+
+    // --- Menu commands -------------------------------------------------------
+    void LevelClick(int n);  // "Level &A" … "Level &J"
+    void ExchangeLevels1Click();
+    void ClearLevel1Click();
+    void Passwords1Click();  // "&Level Settings"
+    void New2Click();
+    void UndoClick();
+    void RedoClick();
+    void TestLevelClick();
+
+    // A level file was read over the set (or the read failed after the file
+    // was found): nothing to undo; a protected set must be unlocked in the editor.
+    void LevelsLoaded(const LoadReport& report);
+    // The program is closing.
+    void HideDialogs();
+
+    // --- State ------------------------------------------------------------
+    int EditLevel() const { return editLevel_; }
+    int SelectedTile() const { return selectedTile_; }
+    int PaintTile() const { return paintTile_; }
+    bool Dragging() const { return dragging_; }
+    const EditorView& view() const { return *view_; }
+    TdExchange& dExchange() { return *dExchange_; }
+    TdClearLevel& dClearLevel() { return *dClearLevel_; }
+    TdLevel& dLevel() { return *dLevel_; }
+    TdEditPass& dEditPass() { return *dEditPass_; }
+    const EditHistory& history() const { return history_; }
+
+private:
+    void CreateDialogs();
+    bool Editing() const;
+    LevelMap& Map();
+    void ClearCheck();
+    void ShowLevel(int n);
+    void SelectTile(int code, QPoint highlight);
+    void iEdit1MouseDown(QPoint at);
+    void FormMouseDown(QPoint client, Qt::MouseButton button);
+    void Paint(MapCell cell);
+    void AskEditPassword();
+    // Before a step that changes the set: it can be undone.
+    void Record();
+    void Changed();  // the set has changed: Modified, and the whole map again
+
+    // The dialogs' answers.
+    void ExchangeWith(int other);
+    void ClearCurrentLevel();
+    void StoreLevelSettings();
+    void CheckEditPassword(const QString& typed);
+    void NewInsteadOfLocked();
+    void LeaveLocked();
+
+    LevelStore& store_;
+    Game& game_;
+    QWidget& canvas_;
+    std::array<QAction*, kLevelCount> levelItems_;
+    EditorWindow window_;
+    std::unique_ptr<EditorView> view_;
+    std::unique_ptr<TdLevel> dLevel_;
+    std::unique_ptr<TdEditPass> dEditPass_;
+    std::unique_ptr<TdExchange> dExchange_;
+    std::unique_ptr<TdClearLevel> dClearLevel_;
+    EditHistory history_;
+
+    int editLevel_ = 1;
+    int selectedTile_ = 0;
+    int paintTile_ = 0;
+    bool dragging_ = false;
+};
+
+}  // namespace ozzle

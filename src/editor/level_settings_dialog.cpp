@@ -1,0 +1,124 @@
+#include "level_settings_dialog.h"
+
+#include "app/fonts.h"
+#include "app/upper_case_field.h"
+#include "world/level_file.h"
+#include "world/windows1252.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ozzle {
+namespace {
+
+constexpr int kFieldHeight = 21;
+constexpr int kFirstRowY = 40;
+constexpr int kRowStep = 24;
+constexpr int kPasswordX = 48, kPasswordFieldWidth = 121;
+constexpr int kTimeX = 176, kBonusX = 224, kNumberFieldWidth = 41;
+constexpr QPoint kEditPassLabel{48, 288};
+constexpr QRect kEditPassField{144, 288, 121, kFieldHeight};
+// Five optional digit positions, shown as blanks until typed.
+const QString kNumberMask = QStringLiteral("00000; ");
+// The edit password field takes any length; only its first ten characters are kept.
+constexpr int kUnlimited = 32767;
+
+QString FromLevelText(const std::string& text)
+{
+    return QString::fromStdString(Utf8FromWindows1252(text));
+}
+
+std::string ToLevelText(const QString& text)
+{
+    return ShortText(Windows1252FromUtf8(text.toStdString()));
+}
+
+}  // namespace
+
+std::int32_t MaskedNumber(const QString& shown)
+{
+    // The field holds only digits and blanks, so a sign is never read.
+    return ParseNumberField(shown.toStdString());
+}
+
+TdLevel::TdLevel() : FixedDialog(QStringLiteral("Level Settings"), {304, 361})
+{
+    AddBevel({8, 8, 289, 313});
+    const QFont font = SansFont(11);
+    AddLabel(QStringLiteral("Password"), {48, 16}, font);
+    AddLabel(QStringLiteral("Time"), {176, 16}, font);
+    AddLabel(QStringLiteral("Bonus"), {224, 16}, font);
+    QWidget* previous = nullptr;
+    auto chain = [this, &previous](QWidget* next) {
+        if (previous) setTabOrder(previous, next);
+        previous = next;
+    };
+    for (int n = 1; n <= kLevelCount; ++n) {
+        const int y = kFirstRowY + kRowStep * (n - 1);
+        AddLabel(QString(QChar::fromLatin1(LevelLetter(n))), {24, y + 3}, font);
+        UpperCaseField* password = new UpperCaseField(static_cast<int>(kMaxTextLength), this);
+        password->setGeometry(kPasswordX, y, kPasswordFieldWidth, kFieldHeight);
+        dPass_[Index(n)] = password;
+        dTime_[Index(n)] = NumberField({kTimeX, y});
+        dBonus_[Index(n)] = NumberField({kBonusX, y});
+        chain(password);
+        chain(dTime_[Index(n)]);
+        chain(dBonus_[Index(n)]);
+    }
+    AddLabel(QStringLiteral("Edit Password"), kEditPassLabel + QPoint(0, 3), font);
+    dEditPass_ = new UpperCaseField(kUnlimited, this);
+    dEditPass_->setGeometry(kEditPassField);
+    chain(dEditPass_);
+    AddButtons({7, 332, 75, 25}, {223, 332, 75, 25});
+    chain(okBtn_);
+    chain(cancelBtn_);
+}
+
+QLineEdit* TdLevel::NumberField(QPoint at)
+{
+    auto* field = new QLineEdit(this);
+    field->setInputMask(kNumberMask);
+    field->setGeometry(at.x(), at.y(), kNumberFieldWidth, kFieldHeight);
+    return field;
+}
+
+void TdLevel::Fill(const LevelSet& set, const QString& displayName)
+{
+    setWindowTitle(QStringLiteral("Level Settings - ") + displayName);
+    for (int n = 1; n <= kLevelCount; ++n) {
+        const LevelRecord& level = set.Level(n);
+        dPass(n)->setText(FromLevelText(level.Password));
+        dTime(n)->setText(QString::number(level.Time));
+        dBonus(n)->setText(QString::number(level.Bonus));
+    }
+    dEditPass_->setText(FromLevelText(set.EditPassword));
+    dPass(1)->setFocus();
+}
+
+void TdLevel::StoreInto(LevelSet& set) const
+{
+    for (int n = 1; n <= kLevelCount; ++n) {
+        LevelRecord& level = set.Level(n);
+        level.Password = ToLevelText(dPass(n)->text());
+        // The shown text keeps blank positions, so "1 2" reads as 1.
+        level.Time = MaskedNumber(dTime(n)->displayText());
+        level.Bonus = MaskedNumber(dBonus(n)->displayText());
+    }
+    set.EditPassword = ToLevelText(dEditPass_->text());
+}
+
+void TdLevel::accept()
+{
+    hide();
+    setResult(Accepted);
+    emit closedByOk();
+}
+
+void TdLevel::reject()
+{
+    hide();
+    setResult(Rejected);
+    emit closedByCancel();
+}
+
+}  // namespace ozzle
