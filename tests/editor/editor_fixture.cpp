@@ -1,0 +1,64 @@
+#include "editor_fixture.h"
+
+#include "app/game_canvas.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+namespace ozzle {
+namespace {
+
+void Send(TfGame& window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    GameCanvas& canvas = window.canvas();
+    QMouseEvent event(type, QPointF(at), QPointF(canvas.mapToGlobal(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas, &event);
+}
+
+}  // namespace
+
+EditorUnderTest::EditorUnderTest(const LevelSet& set)
+{
+    store().Levels = set;
+    window().Edit1Click();
+}
+
+void Press(TfGame& window, QPoint at, Qt::MouseButton button)
+{
+    Send(window, QEvent::MouseButtonPress, at, button, button);
+}
+
+void Move(TfGame& window, QPoint at, Qt::MouseButton held)
+{
+    Send(window, QEvent::MouseMove, at, Qt::NoButton, held);
+}
+
+void Release(TfGame& window, QPoint at, Qt::MouseButton button)
+{
+    Send(window, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+}
+
+void Click(TfGame& window, QPoint at, Qt::MouseButton button)
+{
+    Press(window, at, button);
+    Release(window, at, button);
+}
+
+QPoint CellCentre(int column, int row)
+{
+    return {120 + 16 * column + 8, 9 + 16 * row + 8};
+}
+
+QPoint PaletteCell(int code)
+{
+    return {14 + 17 * (code % 5) + 8, 77 + 17 * (code / 5) + 8};
+}
+
+void WriteLevelFile(const QString& path, const LevelSet& set)
+{
+    LevelStore store;
+    store.Levels = set;
+    store.SaveLevels(path.toStdString());
+}
+
+}  // namespace ozzle

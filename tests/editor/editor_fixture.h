@@ -1,0 +1,42 @@
+// What the editor tests share: a main window in the editor on a set the test
+// chooses, and the mouse at exact client coordinates.
+#pragma once
+
+#include "app_test_support.h"
+
+#include "app/tf_game.h"
+#include "editor/level_editor.h"
+#include "world/level_set.h"
+
+#include <QPoint>
+
+namespace ozzle {
+
+// The main window in the editor, on level A of `set` (the blank set unless given).
+struct EditorUnderTest {
+    explicit EditorUnderTest(const LevelSet& set = BlankLevelSet());
+
+    TfGame& window() { return *test.window; }
+    LevelEditor& editor() { return test.window->editor(); }
+    LevelStore& store() { return test.window->levelStore(); }
+    LevelMap& map(int level = 1) { return store().Levels.Level(level).Map; }
+    std::vector<Shown>& shown() { return test.script->shown; }
+
+    StartFolder folder;
+    WindowUnderTest test{folder};
+};
+
+// Mouse events on the client area, as the window system delivers them.
+void Press(TfGame& window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void Move(TfGame& window, QPoint at, Qt::MouseButton held = Qt::LeftButton);
+void Release(TfGame& window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void Click(TfGame& window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+
+// The middle of a map cell, and of a palette cell (code pr * 5 + pc).
+QPoint CellCentre(int column, int row);
+QPoint PaletteCell(int code);
+
+// A level file with `set`, written by the game's own save.
+void WriteLevelFile(const QString& path, const LevelSet& set);
+
+}  // namespace ozzle
