@@ -12,8 +12,11 @@ class SinkWorker;
 
 class SinkOutput : public AudioOutput {
 public:
-    // `bufferMs`: how much the sink holds ahead of the loudspeaker.
-    explicit SinkOutput(int bufferMs = 30);
+    // `bufferMs`: how much the sink may hold ahead of the loudspeaker. An
+    // effect waits at most that long behind what is queued; less than this
+    // and a busy machine makes the sound drop out. (PulseAudio grants 45 ms
+    // for 60 asked: an effect is heard within one 55 ms tick.)
+    explicit SinkOutput(int bufferMs = 60);
     ~SinkOutput() override;
 
     bool Start(Mixer& mixer) override;

@@ -1,0 +1,115 @@
+// Plays a replay with its sound, at the game's pace, through the real output:
+// for listening to a level, or recording it from the sound server's monitor.
+//
+//   sound_listen LEVELS.pbl REPLAY [TICK-MS]
+//
+// Prints each tick that asked for effects and the one heard.
+#include "audio/game_audio.h"
+#include "replay_file.h"
+#include "world/level_store.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace ozzle {
+namespace {
+
+struct Speaker : GameEvents {
+    explicit Speaker(GameAudio& audio) : audio(audio) {}
+    void PlayEffect(int number) override
+    {
+        requests.push_back(number);
+        audio.PlayEffect(number);
+    }
+    void HighScoreDialogWanted() override { dialogWanted = true; }
+    GameAudio& audio;
+    std::vector<int> requests;
+    bool dialogWanted = false;
+};
+
+int Listen(const std::string& levelPath, const std::string& replayPath, int tickMs)
+{
+    LevelStore store;
+    if (!store.LoadLevels(levelPath).Succeeded()) {
+        std::fprintf(stderr, "%s: cannot load the level file\n", levelPath.c_str());
+        return 1;
+    }
+    std::ifstream file(replayPath, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    const ParsedReplay parsed = ParseReplay(text.str());
+    if (!parsed.script) {
+        std::fprintf(stderr, "%s:%d: %s\n", replayPath.c_str(), parsed.error.line, parsed.error.what.c_str());
+        return 1;
+    }
+    const ReplayScript& script = *parsed.script;
+
+    GameAudio audio;
+    Game game(store.Levels);
+    Speaker speaker(audio);
+    game.SetEvents(&speaker);
+    audio.SetInGame([&] { return game.mode() == Mode::Game; });
+    audio.SetErrorBox([](const QString& message) { std::fprintf(stderr, "Error: %s\n", qPrintable(message)); });
+    audio.LoadSounds();
+    audio.InitMusic();
+    std::printf("effects %s, music %s\n", audio.EffectsAvailable() ? "on" : "unavailable",
+                audio.MusicEnabled() ? qPrintable(audio.MediaMusic().FileName()) : "unavailable");
+
+    game.highScores().ResetHighScores();
+    game.random().SetState(script.rng);
+    game.StartGame(script.level);
+    audio.StartMusic();
+
+    std::size_t run = 0;
+    std::uint32_t inRun = 0;
+    long tick = 0;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        while (run < script.runs.size() && inRun >= script.runs[run].count) {
+            ++run;
+            inRun = 0;
+        }
+        if (run >= script.runs.size() || game.mode() != Mode::Game) {
+            if (game.mode() == Mode::Game) game.Exit2Click();
+            audio.StopMusic();
+            timer.stop();
+            QTimer::singleShot(1500, [] { QCoreApplication::quit(); });
+            return;
+        }
+        const TickRun& keys = script.runs[run];
+        ++inRun;
+        ++tick;
+        speaker.requests.clear();
+        if (keys.suicide) game.Suicide1Click();
+        game.MainGame(keys.keys);
+        if (speaker.dialogWanted) game.ConfirmHighScoreName(script.name);
+        if (!speaker.requests.empty()) {
+            std::printf("tick %5ld  %6.2f s  asked", tick, tick * tickMs / 1000.0);
+            for (int n : speaker.requests) std::printf(" %d", n);
+            std::printf("  heard %d\n", audio.SoundChecked() ? speaker.requests.back() : 0);
+        }
+    });
+    timer.start(tickMs);
+    QCoreApplication::exec();
+    audio.CloseMusic();
+    audio.ReleaseSounds();
+    return 0;
+}
+
+}  // namespace
+}  // namespace ozzle
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "usage: sound_listen LEVELS.pbl REPLAY [TICK-MS]\n");
+        return 2;
+    }
+    return ozzle::Listen(argv[1], argv[2], argc == 4 ? std::atoi(argv[3]) : 55);
+}
