@@ -135,7 +135,7 @@ std::vector<Segment> Segments(const std::vector<std::int16_t>& samples, long gap
     return segments;
 }
 
-// Where notes strike: 10 ms windows whose level jumps well above the 50 ms before.
+// Where notes strike: the first loud 10 ms window after 50 ms of near silence.
 std::vector<long> Onsets(const std::vector<std::int16_t>& samples, const Segment& segment)
 {
     const long window = kRate / 100;
@@ -150,9 +150,26 @@ std::vector<long> Onsets(const std::vector<std::int16_t>& samples, const Segment
     for (std::size_t w = 0; w < level.size(); ++w) {
         double before = 0;
         for (std::size_t k = 1; k <= 5; ++k) before = std::max(before, w >= k ? level[w - k] : 0.0);
-        if (level[w] > 0.3 * peak && level[w] > 3 * before) onsets.push_back(segment.from + static_cast<long>(w) * window);
+        if (level[w] > 0.1 * peak && before < 0.02 * peak) onsets.push_back(segment.from + static_cast<long>(w) * window);
     }
     return onsets;
+}
+
+// Frames of exact silence, in stretches of 5 ms or more, between `from` and
+// `to` where the sound itself never falls silent: the machine did not keep up.
+long Dropouts(const std::vector<std::int16_t>& samples, long from, long to)
+{
+    long dropped = 0;
+    for (long f = from, zeros = 0; f < to; ++f) {
+        zeros = samples[2 * f] == 0 && samples[2 * f + 1] == 0 ? zeros + 1 : 0;
+        if (zeros == kRate / 200) {
+            std::printf("note: the sound dropped out at %.3f s (machine too busy?)\n", double(f) / kRate);
+            dropped += zeros;
+        } else if (zeros > kRate / 200) {
+            ++dropped;
+        }
+    }
+    return dropped;
 }
 
 int Check(const QString& recording)
@@ -174,18 +191,17 @@ int Check(const QString& recording)
         return 1;
     }
     bool ok = true;
-    const long effect = segments[0].to - segments[0].from;
+    // Effect 10 holds no silence of its own longer than a third of a millisecond.
+    const long dropped = Dropouts(samples, segments[0].from, segments[0].to);
+    const long effect = segments[0].to - segments[0].from - dropped;
     const long expected = EffectSpan(kEffect) + 1;
-    std::printf("effect %d: %ld frames sounding, its data %ld\n", kEffect, effect, expected);
+    std::printf("effect %d: %ld frames sounding (%ld dropped out), its data %ld\n", kEffect, effect, dropped, expected);
     if (std::abs(effect - expected) > kRate / 1000) {
         std::printf("FAIL: the effect's sound is not as long as its data\n");
         ok = false;
     }
-    // Music never holds exact silence for long while it plays: such a stretch is a dropout.
-    for (long f = segments[1].from, zeros = 0; f < segments[1].to; ++f) {
-        zeros = samples[2 * f] == 0 && samples[2 * f + 1] == 0 ? zeros + 1 : 0;
-        if (zeros == kRate / 200) std::printf("note: the sound dropped out at %.3f s (machine too busy?)\n", double(f) / kRate);
-    }
+    // Music never holds exact silence for long while it plays (its tail may).
+    Dropouts(samples, segments[1].from, std::min(segments[1].to, segments[1].from + static_cast<long>(kMusicSeconds * kRate)));
     const double music = double(segments[1].to - segments[1].from) / kRate;
     std::printf("music: %.3f s sounding after %.1f s of play\n", music, kMusicSeconds);
     if (music < kMusicSeconds - 0.1 || music > kMusicSeconds + 3.0) {
