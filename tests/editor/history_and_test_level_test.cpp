@@ -1,0 +1,213 @@
+// Undo and redo of the editor's changes, and playing the edited level.
+#include "editor_fixture.h"
+
+#include "app/keyboard_sampler.h"
+#include "app/main_menus.h"
+#include "app/upper_case_field.h"
+#include "editor/clear_level_dialog.h"
+#include "editor/exchange_dialog.h"
+#include "editor/level_settings_dialog.h"
+#include "view/high_score_dialog.h"
+#include "world/tiles.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+
+namespace ozzle {
+
+class HistoryTest : public QObject {
+    Q_OBJECT
+
+    static void Trigger(EditorUnderTest& ed, Item item) { ed.window().menus().action(item).trigger(); }
+
+private slots:
+    void init() { UseFreshSettings(); }
+
+    // Each kind of change is one step: undo gives the set before it, redo the
+    // set after it, and both mark the set modified.
+    void undoAndRedoEachKindOfChange_data()
+    {
+        using Change = std::function<void(EditorUnderTest&)>;
+        QTest::addColumn<Change>("change");
+        QTest::newRow("a stroke") << Change([](EditorUnderTest& ed) {
+            Click(ed.window(), PaletteCell(tcRock));
+            Press(ed.window(), CellCentre(4, 4));
+            for (int c = 5; c < 9; ++c) Move(ed.window(), CellCentre(c, 4));
+            Release(ed.window(), CellCentre(8, 4));
+        });
+        QTest::newRow("moving the hero") << Change([](EditorUnderTest& ed) {
+            Click(ed.window(), PaletteCell(tcHeroStart));
+            Click(ed.window(), CellCentre(9, 9));
+        });
+        QTest::newRow("exchange") << Change([](EditorUnderTest& ed) {
+            Trigger(ed, Item::ExchangeLevels1);
+            ed.editor().dExchange().cLevel()->setCurrentIndex(4);
+            ed.editor().dExchange().OKBtn()->click();
+        });
+        QTest::newRow("clear") << Change([](EditorUnderTest& ed) {
+            Trigger(ed, Item::ClearLevel1);
+            ed.editor().dClearLevel().OKBtn()->click();
+        });
+        QTest::newRow("level settings") << Change([](EditorUnderTest& ed) {
+            Trigger(ed, Item::Passwords1);
+            ed.editor().dLevel().dPass(3)->setText(QStringLiteral("NEW "));
+            ed.editor().dLevel().dEditPass()->setText(QStringLiteral("LOCK"));
+            ed.editor().dLevel().OKBtn()->click();
+        });
+        QTest::newRow("new") << Change([](EditorUnderTest& ed) {
+            ed.test.script->answers = {Answer::No};
+            Trigger(ed, Item::New2);
+        });
+    }
+    void undoAndRedoEachKindOfChange()
+    {
+        QFETCH(std::function<void(EditorUnderTest&)>, change);
+        LevelSet before = BlankLevelSet();
+        before.Level(1).Map.set(6, 6, tcApple);
+        before.Level(3).Password = "TRAILING  ";
+        before.Level(5).Time = 42;
+        EditorUnderTest ed(before);
+        ed.store().Modified = true;
+        change(ed);
+        const LevelSet after = ed.store().Levels;
+        QVERIFY(after != before);
+
+        ed.store().Modified = false;  // as after a save
+        Trigger(ed, Item::Undo1);
+        QCOMPARE(ed.store().Levels, before);
+        QVERIFY(ed.store().Modified);
+        Trigger(ed, Item::Undo1);  // nothing more to undo
+        QCOMPARE(ed.store().Levels, before);
+
+        ed.store().Modified = false;
+        Trigger(ed, Item::Redo1);
+        QCOMPARE(ed.store().Levels, after);
+        QVERIFY(ed.store().Modified);
+        Trigger(ed, Item::Redo1);
+        QCOMPARE(ed.store().Levels, after);
+    }
+
+    void newChangeForgetsRedoAndStepsKeepTheirOrder()
+    {
+        EditorUnderTest ed;
+        Click(ed.window(), PaletteCell(tcRock));
+        for (int c = 3; c < 6; ++c) Click(ed.window(), CellCentre(c, 3));
+        Trigger(ed, Item::Undo1);
+        Trigger(ed, Item::Undo1);
+        QCOMPARE(int(ed.map().at(3, 3)), int(tcRock));
+        QCOMPARE(int(ed.map().at(4, 3)), int(tcEmpty));
+        Click(ed.window(), CellCentre(7, 3));
+        Trigger(ed, Item::Redo1);
+        QCOMPARE(int(ed.map().at(4, 3)), int(tcEmpty));
+        Trigger(ed, Item::Undo1);
+        Trigger(ed, Item::Undo1);
+        QCOMPARE(ed.store().Levels, BlankLevelSet());
+    }
+
+    void shortcuts()
+    {
+        EditorUnderTest ed;
+        QCOMPARE(ed.window().menus().action(Item::Undo1).shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+        QCOMPARE(ed.window().menus().action(Item::Redo1).shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+    }
+
+    void openingAFileForgetsTheSteps()
+    {
+        EditorUnderTest ed;
+        Click(ed.window(), PaletteCell(tcRock));
+        Click(ed.window(), CellCentre(3, 3));
+        const QString path = ed.folder.file(QStringLiteral("other.pbl"));
+        WriteLevelFile(path, BlankLevelSet());
+        ed.test.script->answers = {Answer::No};
+        ed.test.script->fileNames = {path};
+        Trigger(ed, Item::Open1);
+        Trigger(ed, Item::Undo1);
+        QCOMPARE(ed.store().Levels, BlankLevelSet());
+        QVERIFY(!ed.store().Modified);
+    }
+
+    // Test Level plays the level being edited as it is in memory, asks
+    // nothing, and comes back to the editor on that level when left.
+    void testLevelPlaysTheEditedLevel()
+    {
+        EditorUnderTest ed;
+        Trigger(ed, Item::LevelC1);
+        Click(ed.window(), PaletteCell(tcHeroStart));
+        Click(ed.window(), CellCentre(6, 7));
+        Click(ed.window(), PaletteCell(tcRock));
+        Click(ed.window(), CellCentre(3, 3));
+        Trigger(ed, Item::TestLevel1);
+        QVERIFY(ed.shown().empty());
+        QCOMPARE(ed.window().game().mode(), Mode::Game);
+        QCOMPARE(ed.window().game().vars().LevelNo, 3);
+        QCOMPARE(int(ed.window().game().vars().HeroX), 6);
+        QCOMPARE(int(ed.window().game().vars().HeroY), 7);
+        QVERIFY(ed.window().menus().IsShown(MenuName::Game2));
+        QVERIFY(!ed.editor().view().lEditNo().isVisibleTo(&ed.window()));
+
+        Trigger(ed, Item::Exit2);
+        QCOMPARE(ed.window().game().mode(), Mode::Edit);
+        QVERIFY(ed.window().menus().IsShown(MenuName::Options1));
+        QVERIFY(!ed.window().menus().IsShown(MenuName::Level1));
+        QCOMPARE(ed.editor().EditLevel(), 3);
+        QVERIFY(ed.window().menus().action(Item::LevelC1).isChecked());
+        QVERIFY(ed.editor().view().lEditNo().isVisibleTo(&ed.window()));
+        QVERIFY(ed.store().Modified);  // the changes are still there, unsaved
+        QCOMPARE(int(ed.map(3).at(3, 3)), int(tcRock));
+        QVERIFY(!ed.window().TestingLevel());
+
+        // A later game from the title goes back to the title as always.
+        Trigger(ed, Item::Exit3);
+        ed.window().New1Click();
+        Trigger(ed, Item::Exit2);
+        QCOMPARE(ed.window().game().mode(), Mode::Title);
+    }
+
+    // The game's end and the level's completion both bring the editor back,
+    // without a high-score entry.
+    void testEndsWithTheGameOrTheLevel_data()
+    {
+        QTest::addColumn<bool>("completeLevel");
+        QTest::newRow("lives spent") << false;
+        QTest::newRow("level completed") << true;
+    }
+    void testEndsWithTheGameOrTheLevel()
+    {
+        QFETCH(bool, completeLevel);
+        LevelSet set = BlankLevelSet();
+        LevelMap& map = set.Level(2).Map;
+        map.set(0, 0, tcEmpty);
+        map.set(1, 0, tcEmpty);
+        map.set(5, 5, tcHeroStart);
+        map.set(6, 5, tcDoorOpen);  // a door open from the start: one step right ends the level
+        map.set(5, 6, tcSoil);
+        map.set(4, 5, tcApple);  // a point, so the score earns a place
+        set.Level(2).Time = completeLevel ? 300 : 0;
+        EditorUnderTest ed(set);
+        Trigger(ed, Item::LevelB1);
+        ed.window().game().highScores() = HighScoreTable();  // every score earns a place
+        Trigger(ed, Item::TestLevel1);
+        const HighScoreTable table = ed.window().game().highScores();
+        for (int tick = 0; tick < 5000 && ed.window().game().mode() == Mode::Game; ++tick) {
+            ed.window().keys().Press(completeLevel ? Qt::Key_Right : Qt::Key_Left, false);
+            ed.window().Timer1Timer();
+        }
+        QCOMPARE(ed.window().game().mode(), Mode::Edit);
+        QCOMPARE(ed.editor().EditLevel(), 2);
+        QVERIFY(ed.window().dHigh().isHidden());
+        QVERIFY(ed.window().game().vars().Score > 0);
+        QCOMPARE(ed.window().game().highScores(), table);
+        QVERIFY(ed.window().menus().IsShown(MenuName::Options1));
+    }
+};
+
+}  // namespace ozzle
+
+QTEST_MAIN(ozzle::HistoryTest)
+#include "history_and_test_level_test.moc"
