@@ -3,12 +3,14 @@
 //
 //   sound_listen LEVELS.pbl REPLAY [TICK-MS]
 //
-// Prints each tick that asked for effects and the one heard.
+// Prints each tick that asked for effects (with the time since the game
+// started) and the one heard.
 #include "audio/game_audio.h"
 #include "replay_file.h"
 #include "world/level_store.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdio>
@@ -67,6 +69,8 @@ int Listen(const std::string& levelPath, const std::string& replayPath, int tick
     std::size_t run = 0;
     std::uint32_t inRun = 0;
     long tick = 0;
+    QElapsedTimer clock;
+    clock.start();
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -89,7 +93,7 @@ int Listen(const std::string& levelPath, const std::string& replayPath, int tick
         game.MainGame(keys.keys);
         if (speaker.dialogWanted) game.ConfirmHighScoreName(script.name);
         if (!speaker.requests.empty()) {
-            std::printf("tick %5ld  %6.2f s  asked", tick, tick * tickMs / 1000.0);
+            std::printf("tick %5ld  %7.3f s  asked", tick, clock.nsecsElapsed() / 1e9);
             for (int n : speaker.requests) std::printf(" %d", n);
             std::printf("  heard %d\n", audio.SoundChecked() ? speaker.requests.back() : 0);
         }
