@@ -23,7 +23,7 @@ QString WriteFailureText(const QString& name);
 
 namespace ozzle {
 
-// The edit password the player last failed to give (the editor's; empty by default).
+// An edit password the installation never accepts (the editor's; empty by default: refuses nothing).
 inline const QString kRefusedEditPasswordValue = QStringLiteral("RefusedEditPassword");
 
 }  // namespace ozzle
