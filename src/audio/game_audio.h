@@ -3,8 +3,15 @@
 // switch. Effects and music share one output stream, so a missing or busy
 // sound device is met once, at start-up, and the game then carries on silently.
 //
-// The window mirrors SoundChecked, MusicEnabled and MusicChecked onto its menu
-// items whenever MenuStateChanged is emitted.
+// How the main window uses it:
+//   start-up        LoadSounds(), then InitMusic(), after connecting MenuStateChanged
+//   each tick       the game's PlayEffect(n) requests go to PlayEffect(n)
+//   New             StartMusic() once the game has started
+//   Exit Game       StopMusic() (the mode is Title by then)
+//   Ctrl+Q, Ctrl+M  Sound1Click(), Music1Click() (they check the mode themselves)
+//   close           CloseMusic() before the high scores are stored, ReleaseSounds() after
+// and mirrors SoundChecked, MusicEnabled and MusicChecked onto the "Sou&nd"
+// and "Music" items whenever MenuStateChanged is emitted.
 #pragma once
 
 #include "audio/audio_output.h"
