@@ -1,14 +1,50 @@
 // Ozzle's Garden: the application, its main window, and the message loop.
+#include "app/data_files.h"
+#include "app/game_canvas.h"
 #include "app/tf_game.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// For the install tests only: when the environment variable OZZLE_QUIT_AT_TITLE
+// is set, the program prints where it found its files once the first title
+// frame has been painted, and ends. Players never set it.
+class QuitAtTitle : public QObject {
+public:
+    explicit QuitAtTitle(ozzle::TfGame& game) : game_(game) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_ && game_.game().mode() == ozzle::Mode::Title) {
+            seen_ = true;
+            QTimer::singleShot(0, [this] {
+                const QString dir = game_.StartDir();
+                std::printf("title: %s\nlevels: %s\nhelp: %s\n", qPrintable(game_.windowTitle()),
+                            qPrintable(ozzle::FindDataFile(dir, QStringLiteral("default.pbl"))),
+                            qPrintable(ozzle::FindDataFile(dir, ozzle::kHelpFileName)));
+                std::fflush(stdout);
+                QApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ozzle::TfGame& game_;
+    bool seen_ = false;
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ozzle's Garden"));
-    QApplication::setDesktopFileName(QStringLiteral("ozzle"));
+    QApplication::setDesktopFileName(QStringLiteral("org.ozzlesgarden.Ozzle"));
     const QIcon icon(QStringLiteral(":/pictures/icon.png"));
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
 
@@ -16,6 +52,8 @@ int main(int argc, char** argv)
     // A default level file that failed has been reported: the program ends here.
     if (fGame.StartUpFailed()) return 1;
     QObject::connect(&fGame, &ozzle::TfGame::closed, &app, &QApplication::quit);
+    QuitAtTitle quitAtTitle(fGame);
+    if (qEnvironmentVariableIsSet("OZZLE_QUIT_AT_TITLE")) fGame.canvas().installEventFilter(&quitAtTitle);
     fGame.show();
     return app.exec();
 }
