@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont fonts-liberation2
   # a display for trying the game without a screen, and picture and sound tools
   xvfb xauth xdotool x11-utils imagemagick sox pulseaudio pulseaudio-utils
+  # checking the desktop entry and the metainfo, and building the Debian package
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
