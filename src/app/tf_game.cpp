@@ -38,11 +38,15 @@ QImage KeyPicture(const SpriteSheet& sprites)
 
 }  // namespace
 
-TfGame::TfGame(std::unique_ptr<Prompter> prompter, const QString& startDir)
+TfGame::TfGame(std::unique_ptr<Prompter> prompter, const QString& startDir,
+               std::unique_ptr<AudioOutput> audioOutput)
     : prompter_(prompter ? std::move(prompter) : std::make_unique<BoxPrompter>(this)),
       game_(levelStore_.Levels, this),
+      audio_(std::make_unique<GameAudio>(std::move(audioOutput))),
       startDir_(startDir.isEmpty() ? CurrentStartDir() : startDir)
 {
+    audio_->SetInGame([this] { return game_.mode() == Mode::Game; });
+    audio_->SetErrorBox([this](const QString& text) { prompter_->Error(text); });
     setWindowTitle(kCaption);
     canvas_ = new GameCanvas(keys_, [this](QPainter& window) {
         if (editor_ && game_.mode() == Mode::Edit)
@@ -92,7 +96,9 @@ void TfGame::FormActivate()
     timer1_.setInterval(tickInterval_);
     LoadHiScore(settings_, game_.highScores());                                  // 14.
     title_.DrawHigh(game_.highScores());                                         // 15.
-    // 16–17. Sounds and music join here.
+    connect(audio_.get(), &GameAudio::MenuStateChanged, this, &TfGame::SyncSoundMenus);
+    audio_->LoadSounds();                                                        // 16.
+    audio_->InitMusic();                                                         // 17.
 
     painter_ = std::make_unique<WindowPainter>(game_, *view_, title_);
     panel_ = std::make_unique<StatusPanel>(*canvas_, KeyPicture(sprites_));
@@ -187,10 +193,11 @@ bool TfGame::FormCloseQuery()
 void TfGame::FormClose()
 {
     timer1_.stop();
-    // The view buffer goes with the window; music stops here once there is music.
+    // The view buffer goes with the window.
+    audio_->CloseMusic();
     if (const std::optional<QString> failed = SaveHiScore(settings_, game_.highScores()))
         prompter_->Error(WriteFailureText(*failed));
-    // The sounds are released here once there are sounds.
+    audio_->ReleaseSounds();
     for (QWidget* window : std::initializer_list<QWidget*>{dAbout_.get(), dHigh_.get(), passDlg_.get(),
                                                            dSpeed_.get(), help_.get()})
         if (window) window->hide();

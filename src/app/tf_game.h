@@ -9,6 +9,7 @@
 #include "app/main_menus.h"
 #include "app/prompter.h"
 #include "app/settings_store.h"
+#include "audio/game_audio.h"
 #include "game/game.h"
 #include "view/game_view.h"
 #include "view/sprite_sheet.h"
@@ -36,8 +37,10 @@ class TfGame : public QMainWindow, private GameEvents {
     Q_OBJECT
 public:
     // `prompter` asks the questions and shows the reports (the real boxes
-    // when null); `startDir` is where default.pbl and the help are looked for first.
-    explicit TfGame(std::unique_ptr<Prompter> prompter = nullptr, const QString& startDir = QString());
+    // when null); `startDir` is where default.pbl and the help are looked for
+    // first; `audioOutput` is where sound goes (the real device when null).
+    explicit TfGame(std::unique_ptr<Prompter> prompter = nullptr, const QString& startDir = QString(),
+                    std::unique_ptr<AudioOutput> audioOutput = nullptr);
     ~TfGame() override;
 
     // The default level file failed: the program must end without going on.
@@ -52,6 +55,7 @@ public:
     void Password2Click();  // Pause
     void Suicide1Click();
     void Sound1Click();
+    void Music1Click();
     void ChangeSpeed1Click();
     void ClearHighScores1Click();
     void About1Click();
@@ -78,6 +82,7 @@ public:
     TdSpeed& dSpeed() { return *dSpeed_; }
     TdHigh& dHigh() { return *dHigh_; }
     LevelEditor& editor() { return *editor_; }
+    GameAudio& audio() { return *audio_; }
     bool TestingLevel() const { return testing_; }
 
 signals:
@@ -113,7 +118,11 @@ private:
     void EndTestWhenLevelLeft();     // after a tick: the tested level is done
     void BackToEditor();             // the test game has ended or was left
 
+    // The "Sou&nd" and "Music" items follow the sound's state.
+    void SyncSoundMenus();
+
     // GameEvents: what the game tells the window.
+    void PlayEffect(int number) override;
     void ScoreChanged(std::int32_t score) override;
     void LivesChanged(std::int32_t lives) override;
     void ApplesChanged(std::int32_t applesLeft) override;
@@ -144,6 +153,7 @@ private:
     std::unique_ptr<TdSpeed> dSpeed_;
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<LevelEditor> editor_;
+    std::unique_ptr<GameAudio> audio_;
 
     QString startDir_;
     QString helpFile_;

@@ -36,7 +36,7 @@ void TfGame::OnMenu(Item item)
     case Item::Edit1: Edit1Click(); break;
     case Item::Help2: Help2Click(); break;
     case Item::About1: About1Click(); break;
-    case Item::Music1: break;  // stays disabled until there is music
+    case Item::Music1: Music1Click(); break;
     default: EditorMenu(item); break;  // the editor's own commands
     }
 }
@@ -59,7 +59,7 @@ void TfGame::New1Click()
     panel_->ShowLabels(true);
     menus_->ShowFor(Mode::Game);
     game_.StartGame(startLevel_);
-    // Music starts here once there is music.
+    audio_->StartMusic();
     DrawGame();
 }
 
@@ -76,7 +76,7 @@ void TfGame::GameLeftForTitle()
     startLevel_ = 0;
     menus_->action(Item::Password2).setChecked(false);
     if (!timer1_.isActive()) timer1_.start();
-    // Music stops here once there is music.
+    audio_->StopMusic();
     if (testing_) {
         BackToEditor();
         return;
@@ -113,11 +113,31 @@ void TfGame::Suicide1Click()
     if (Running()) game_.Suicide1Click();
 }
 
+// The sound checks the mode itself. Qt flips a checkable item when it is
+// chosen, so the items are set back to what the sound says either way.
 void TfGame::Sound1Click()
 {
-    if (game_.mode() != Mode::Game) return;
-    QAction& sound = menus_->action(Item::Sound1);
-    sound.setChecked(!sound.isChecked());
+    audio_->Sound1Click();
+    SyncSoundMenus();
+}
+
+void TfGame::Music1Click()
+{
+    audio_->Music1Click();
+    SyncSoundMenus();
+}
+
+void TfGame::SyncSoundMenus()
+{
+    menus_->action(Item::Sound1).setChecked(audio_->SoundChecked());
+    QAction& music = menus_->action(Item::Music1);
+    music.setEnabled(audio_->MusicEnabled());
+    music.setChecked(audio_->MusicChecked());
+}
+
+void TfGame::PlayEffect(int number)
+{
+    audio_->PlayEffect(number);
 }
 
 void TfGame::DrawGame()
