@@ -8,8 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -20,10 +18,7 @@ constexpr int kTicksPerRun = 200;
 
 LevelSet LoadGardens()
 {
-    std::ifstream file(OZZLE_BENCH_GARDENS);
-    std::stringstream text;
-    text << file.rdbuf();
-    const ParsedSource parsed = ParseLevelSource(text.str());
+    const ParsedSource parsed = ReadLevelSourceFile(OZZLE_BENCH_GARDENS);
     if (!parsed.fields) throw std::runtime_error("cannot read " OZZLE_BENCH_GARDENS ": " + parsed.error.what);
     return InterpretFields(*parsed.fields);
 }

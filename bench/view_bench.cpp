@@ -19,8 +19,6 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -47,10 +45,7 @@ double Percentile(std::vector<double> samples, double fraction)
 
 LevelSet LoadGardens()
 {
-    std::ifstream file(OZZLE_BENCH_GARDENS);
-    std::stringstream text;
-    text << file.rdbuf();
-    const ParsedSource parsed = ParseLevelSource(text.str());
+    const ParsedSource parsed = ReadLevelSourceFile(OZZLE_BENCH_GARDENS);
     if (!parsed.fields) throw std::runtime_error("cannot read " OZZLE_BENCH_GARDENS ": " + parsed.error.what);
     return InterpretFields(*parsed.fields);
 }

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -272,6 +273,23 @@ private:
 ParsedSource ParseLevelSource(std::string_view text)
 {
     return Parser(text).Parse();
+}
+
+std::optional<std::string> ReadTextFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+ParsedSource ReadLevelSourceFile(const std::string& path)
+{
+    const auto text = ReadTextFile(path);
+    if (!text) return {std::nullopt, {0, "cannot read the file"}};
+    return ParseLevelSource(*text);
 }
 
 std::string WriteLevelSource(const LevelFileFields& fields)

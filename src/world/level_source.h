@@ -37,6 +37,12 @@ struct ParsedSource {
 };
 
 ParsedSource ParseLevelSource(std::string_view text);
+
+// Reads a whole text file; nothing when it cannot be read.
+std::optional<std::string> ReadTextFile(const std::string& path);
+
+// Reads and parses a level source file. An unreadable file is an error at line 0.
+ParsedSource ReadLevelSourceFile(const std::string& path);
 std::string WriteLevelSource(const LevelFileFields& fields);
 
 // A map written as rows of glyphs (fewer rows or columns than the whole map

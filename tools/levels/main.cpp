@@ -8,9 +8,7 @@
 #endif
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,15 +29,6 @@ int Usage()
                  "       ozzle-levels render FILE.pbl LEVEL OUT.png   (LEVEL: A..J or 1..10)\n"
                  "       ozzle-levels facts FILE.pbl OUT.h   (build step: the default file's facts)\n";
     return kExitUsage;
-}
-
-std::optional<std::string> ReadText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 bool WriteOut(const std::string& path, const std::vector<std::uint8_t>& bytes)
@@ -77,14 +66,12 @@ int Decode(const std::string& in, const std::string& out)
 
 int Encode(const std::string& in, const std::string& out)
 {
-    const auto text = ReadText(in);
-    if (!text) {
-        std::cerr << in << ": cannot read the file\n";
-        return kExitUsage;
-    }
-    const ParsedSource parsed = ParseLevelSource(*text);
+    const ParsedSource parsed = ReadLevelSourceFile(in);
     if (!parsed.fields) {
-        std::cerr << in << ":" << parsed.error.line << ": " << parsed.error.what << "\n";
+        if (parsed.error.line == 0)
+            std::cerr << in << ": " << parsed.error.what << "\n";
+        else
+            std::cerr << in << ":" << parsed.error.line << ": " << parsed.error.what << "\n";
         return kExitUsage;
     }
     return WriteOut(out, EncodeLevelFile(*parsed.fields)) ? kExitOk : kExitUsage;

@@ -35,11 +35,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -200,21 +200,10 @@ std::vector<std::string> Words(const std::string& text)
     return words;
 }
 
-std::optional<std::string> ReadText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::optional<LevelSet> LoadSet(const std::string& path)
 {
     if (path.size() > 4 && path.substr(path.size() - 4) == ".txt") {
-        const auto text = ReadText(path);
-        if (!text) return std::nullopt;
-        const ParsedSource parsed = ParseLevelSource(*text);
+        const ParsedSource parsed = ReadLevelSourceFile(path);
         if (!parsed.fields) {
             std::cerr << path << ":" << parsed.error.line << ": " << parsed.error.what << "\n";
             return std::nullopt;
@@ -330,7 +319,7 @@ int main(int argc, char** argv)
         std::cerr << "level must be 1..10\n";
         return kBadInput;
     }
-    const auto route = ReadText(args[2]);
+    const auto route = ReadTextFile(args[2]);
     if (!route) {
         std::cerr << args[2] << ": cannot read the route\n";
         return kBadInput;
