@@ -146,11 +146,21 @@ std::vector<long> Onsets(const std::vector<std::int16_t>& samples, const Segment
         level.push_back(sum / window);
     }
     const double peak = *std::max_element(level.begin(), level.end());
+    // A note starts where the level jumps well above the last 50 ms, which may
+    // still hold the previous note's tail. One note has one onset: nothing
+    // closer than 200 ms to the last one counts.
+    constexpr std::size_t kQuietWindows = 5;
+    constexpr std::size_t kOnsetGap = 20;
     std::vector<long> onsets;
+    std::size_t last = 0;
     for (std::size_t w = 0; w < level.size(); ++w) {
         double before = 0;
-        for (std::size_t k = 1; k <= 5; ++k) before = std::max(before, w >= k ? level[w - k] : 0.0);
-        if (level[w] > 0.1 * peak && before < 0.02 * peak) onsets.push_back(segment.from + static_cast<long>(w) * window);
+        for (std::size_t k = 1; k <= kQuietWindows; ++k) before = std::max(before, w >= k ? level[w - k] : 0.0);
+        const bool jump = level[w] > 0.1 * peak && level[w] > 4 * before;
+        if (jump && (onsets.empty() || w - last >= kOnsetGap)) {
+            onsets.push_back(segment.from + static_cast<long>(w) * window);
+            last = w;
+        }
     }
     return onsets;
 }
