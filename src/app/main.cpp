@@ -44,7 +44,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ozzle's Garden"));
-    QApplication::setDesktopFileName(QStringLiteral("org.ozzlesgarden.Ozzle"));
+    QApplication::setDesktopFileName(QStringLiteral("org.ozzlesgarden.ozzle"));
     const QIcon icon(QStringLiteral(":/pictures/icon.png"));
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
 
