@@ -1,6 +1,6 @@
 #include "app/about_dialog.h"
 
-#include "app/fonts.h"
+#include "widgets/fonts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,8 +22,7 @@ TdAbout::TdAbout() : FixedDialog(QStringLiteral("About"), {267, 216})
 
 void TdAbout::accept()
 {
-    hide();
-    setResult(Accepted);
+    Finish(Accepted);
     emit closedByOk();
 }
 

@@ -1,7 +1,7 @@
 // "About": the program's name and version. It has no Cancel: every way out is OK.
 #pragma once
 
-#include "app/fixed_dialog.h"
+#include "widgets/fixed_dialog.h"
 
 namespace ozzle {
 
@@ -10,7 +10,6 @@ class TdAbout : public FixedDialog {
 public:
     TdAbout();
 
-    QPushButton* OKBtn() const { return okBtn_; }
 
     void accept() override;
     void reject() override;  // Escape and the close box

@@ -2,7 +2,7 @@
 
 #include "app/settings_store.h"
 #include "game/high_scores.h"
-#include "world/windows1252.h"
+#include "widgets/windows1252_text.h"
 
 #include <limits>
 
@@ -51,7 +51,7 @@ void LoadHiScore(const SettingsStore& store, HighScoreTable& table)
     for (int index = 0; index < kHighScoreCount; ++index) {
         HighScoreEntry& entry = table.Entries[static_cast<std::size_t>(index)];
         const QString name = store.ReadText(NameValue(index));
-        if (!name.isEmpty()) entry.HiName = NameFromText(name);
+        if (!name.isEmpty()) entry.HiName = Windows1252FromQString(name);
         const QString score = store.ReadText(ScoreValue(index));
         if (!score.isEmpty()) entry.HiScore = ScoreFromText(score);
     }
@@ -61,20 +61,10 @@ std::optional<QString> SaveHiScore(const SettingsStore& store, const HighScoreTa
 {
     for (int index = 0; index < kHighScoreCount; ++index) {
         const HighScoreEntry& entry = table.Entries[static_cast<std::size_t>(index)];
-        if (!store.WriteText(NameValue(index), NameToText(entry.HiName))) return NameValue(index);
+        if (!store.WriteText(NameValue(index), QStringFromWindows1252(entry.HiName))) return NameValue(index);
         if (!store.WriteText(ScoreValue(index), QString::number(entry.HiScore))) return ScoreValue(index);
     }
     return std::nullopt;
-}
-
-QString NameToText(const std::string& name)
-{
-    return QString::fromStdString(Utf8FromWindows1252(name));
-}
-
-std::string NameFromText(const QString& text)
-{
-    return Windows1252FromUtf8(text.toStdString());
 }
 
 }  // namespace ozzle

@@ -25,8 +25,4 @@ void LoadHiScore(const SettingsStore& store, HighScoreTable& table);
 // refuses and returns its name.
 std::optional<QString> SaveHiScore(const SettingsStore& store, const HighScoreTable& table);
 
-// Names in the table are 8-bit Windows-1252 like every text of the game.
-QString NameToText(const std::string& name);
-std::string NameFromText(const QString& text);
-
 }  // namespace ozzle

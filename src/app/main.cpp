@@ -1,5 +1,5 @@
 // Ozzle's Garden: the application, its main window, and the message loop.
-#include "app/data_files.h"
+#include "widgets/data_files.h"
 #include "app/game_canvas.h"
 #include "app/tf_game.h"
 

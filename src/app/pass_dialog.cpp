@@ -1,9 +1,9 @@
 #include "app/pass_dialog.h"
 
-#include "app/fonts.h"
-#include "app/upper_case_field.h"
+#include "widgets/fonts.h"
+#include "widgets/upper_case_field.h"
 #include "world/level_set.h"
-#include "world/windows1252.h"
+#include "widgets/windows1252_text.h"
 
 #include <QPushButton>
 
@@ -12,7 +12,7 @@ namespace ozzle {
 int LevelForPassword(const LevelSet& levels, const QString& typed)
 {
     if (typed.isEmpty()) return 0;
-    const std::string password = Windows1252FromUtf8(typed.toStdString());
+    const std::string password = Windows1252FromQString(typed);
     int level = 0;
     for (int n = kLevelCount; n >= 1; --n)
         if (levels.Level(n).Password == password) level = n;
@@ -28,22 +28,20 @@ TPassDlg::TPassDlg() : FixedDialog(QStringLiteral("Level Password"), {257, 139})
     dLPass_->setGeometry(72, 56, 121, 21);
 
     AddButtons({7, 108, 75, 25}, {175, 108, 75, 25});
-    setTabOrder(dLPass_, okBtn_);
-    setTabOrder(okBtn_, cancelBtn_);
+    setTabOrder(dLPass_, okButton_);
+    setTabOrder(okButton_, cancelButton_);
     dLPass_->setFocus();
 }
 
 void TPassDlg::accept()
 {
-    hide();
-    setResult(Accepted);
+    Finish(Accepted);
     emit closedByOk(dLPass_->text());
 }
 
 void TPassDlg::reject()
 {
-    hide();
-    setResult(Rejected);
+    Finish(Rejected);
     emit closedByCancel();
 }
 

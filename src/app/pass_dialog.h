@@ -2,7 +2,7 @@
 // field keeps its text between openings.
 #pragma once
 
-#include "app/fixed_dialog.h"
+#include "widgets/fixed_dialog.h"
 
 namespace ozzle {
 
@@ -21,8 +21,6 @@ public:
     TPassDlg();
 
     UpperCaseField* dLPass() const { return dLPass_; }
-    QPushButton* OKBtn() const { return okBtn_; }
-    QPushButton* CancelBtn() const { return cancelBtn_; }
 
     void accept() override;  // OK and Enter
     void reject() override;  // Cancel, Escape and the close box

@@ -1,6 +1,6 @@
 #include "app/speed_dialog.h"
 
-#include "app/fonts.h"
+#include "widgets/fonts.h"
 #include "app/speed_setting.h"
 
 #include <QEvent>
@@ -30,9 +30,9 @@ TdSpeed::TdSpeed(std::function<int()> currentInterval)
     connect(trackBar1_, &QSlider::valueChanged, this, &TdSpeed::TrackBar1Change);
 
     AddButtons({7, 148, 75, 25}, {175, 148, 75, 25});
-    setTabOrder(okBtn_, trackBar1_);
-    setTabOrder(trackBar1_, cancelBtn_);
-    okBtn_->setFocus();
+    setTabOrder(okButton_, trackBar1_);
+    setTabOrder(trackBar1_, cancelButton_);
+    okButton_->setFocus();
     FormActivate();
 }
 
@@ -55,15 +55,13 @@ void TdSpeed::changeEvent(QEvent* event)
 
 void TdSpeed::accept()
 {
-    hide();
-    setResult(Accepted);
+    Finish(Accepted);
     emit closedByOk(TickIntervalOf(trackBar1_->value()));
 }
 
 void TdSpeed::reject()
 {
-    hide();
-    setResult(Rejected);
+    Finish(Rejected);
     emit closedByCancel();
 }
 

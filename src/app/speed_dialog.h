@@ -3,7 +3,7 @@
 // the active window the slider goes back to the speed in force.
 #pragma once
 
-#include "app/fixed_dialog.h"
+#include "widgets/fixed_dialog.h"
 
 #include <functional>
 
@@ -20,8 +20,6 @@ public:
 
     QSlider* TrackBar1() const { return trackBar1_; }
     QLabel* Label4() const { return label4_; }
-    QPushButton* OKBtn() const { return okBtn_; }
-    QPushButton* CancelBtn() const { return cancelBtn_; }
 
     void FormActivate();
     void accept() override;  // OK and Enter

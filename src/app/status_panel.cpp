@@ -1,6 +1,6 @@
 #include "app/status_panel.h"
 
-#include "app/fonts.h"
+#include "widgets/fonts.h"
 #include "game/game.h"
 #include "view/view_layout.h"
 

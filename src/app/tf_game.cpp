@@ -3,7 +3,7 @@
 #include "app/tf_game.h"
 
 #include "app/about_dialog.h"
-#include "app/data_files.h"
+#include "widgets/data_files.h"
 #include "app/game_canvas.h"
 #include "app/help_window.h"
 #include "app/high_score_store.h"
@@ -15,6 +15,7 @@
 #include "app/window_painter.h"
 #include "editor/level_editor.h"
 #include "view/high_score_dialog.h"
+#include "widgets/windows1252_text.h"
 #include "world/default_file_facts.h"
 
 #include <QCloseEvent>
@@ -124,7 +125,7 @@ void TfGame::CreateDialogs()
 
     dHigh_ = std::make_unique<TdHigh>();
     connect(dHigh_.get(), &TdHigh::nameConfirmed, this, [this](const QString& name) {
-        game_.ConfirmHighScoreName(NameFromText(name));
+        game_.ConfirmHighScoreName(Windows1252FromQString(name));
         DialogClosed(false);
     });
 

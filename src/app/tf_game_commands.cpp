@@ -3,7 +3,7 @@
 #include "app/tf_game.h"
 
 #include "app/about_dialog.h"
-#include "app/data_files.h"
+#include "widgets/data_files.h"
 #include "app/game_canvas.h"
 #include "app/help_window.h"
 #include "app/pass_dialog.h"

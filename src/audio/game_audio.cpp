@@ -1,8 +1,8 @@
 #include "audio/game_audio.h"
 
 #include "audio/sink_output.h"
+#include "widgets/data_files.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -34,10 +34,7 @@ QStringList MusicFolders()
     QStringList folders;
     const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!home.isEmpty()) folders << home + QStringLiteral("/Ozzle");
-    const QString program = QCoreApplication::applicationDirPath();
-    if (QFileInfo(program).fileName() == QStringLiteral("bin"))
-        folders << QDir::cleanPath(program + QStringLiteral("/../share/ozzle"));
-    folders << program;
+    folders << QDir::cleanPath(DataFolder());
     return folders;
 }
 

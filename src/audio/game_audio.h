@@ -36,8 +36,8 @@ QStringList SoundFontCandidates();
 // The first of them that exists, or empty.
 QString FindSoundFont();
 // The folders searched for music.mid, in order: the player's own data folder
-// (~/.local/share/Ozzle), then the program's (share/ozzle of an install, or
-// beside the program in a build).
+// (~/.local/share/Ozzle), then the program's (DataFolder: share/ozzle of an
+// install, or beside the program in a build).
 QStringList MusicFolders();
 // The first music.mid in MusicFolders, or empty.
 QString FindMusicFile();

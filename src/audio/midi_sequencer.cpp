@@ -1,6 +1,6 @@
 #include "audio/midi_sequencer.h"
 
-#include "midi_reader.h"
+#include "audio/midi_reader.h"
 
 #include <fluidsynth.h>
 

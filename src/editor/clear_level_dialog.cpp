@@ -1,6 +1,6 @@
 #include "clear_level_dialog.h"
 
-#include "app/fonts.h"
+#include "widgets/fonts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,22 +13,20 @@ TdClearLevel::TdClearLevel() : FixedDialog(QStringLiteral("Clear Level"), {205, 
     QLabel* question = AddLabel(QStringLiteral("Clear current level?"), {32, 24}, SansFont(16));
     question->setStyleSheet(QStringLiteral("color: black"));
     AddButtons({7, 76, 75, 25}, {119, 76, 75, 25});
-    okBtn_->setText(QStringLiteral("Yes"));
-    cancelBtn_->setText(QStringLiteral("No"));
-    okBtn_->setFocus();
+    okButton_->setText(QStringLiteral("Yes"));
+    cancelButton_->setText(QStringLiteral("No"));
+    okButton_->setFocus();
 }
 
 void TdClearLevel::accept()
 {
-    hide();
-    setResult(Accepted);
+    Finish(Accepted);
     emit closedByYes();
 }
 
 void TdClearLevel::reject()
 {
-    hide();
-    setResult(Rejected);
+    Finish(Rejected);
     emit closedByNo();
 }
 

@@ -1,9 +1,9 @@
 #include "edit_pass_dialog.h"
 
-#include "app/fonts.h"
-#include "app/upper_case_field.h"
+#include "widgets/fonts.h"
+#include "widgets/upper_case_field.h"
 #include "world/level_set.h"
-#include "world/windows1252.h"
+#include "widgets/windows1252_text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,8 +12,8 @@ namespace ozzle {
 
 bool EditPasswordAccepted(const QString& typed, const std::string& editPassword, const QString& refused)
 {
-    const std::string text = Windows1252FromUtf8(typed.toStdString());
-    return text == editPassword && text != Windows1252FromUtf8(refused.toStdString());
+    const std::string text = Windows1252FromQString(typed);
+    return text == editPassword && text != Windows1252FromQString(refused);
 }
 
 TdEditPass::TdEditPass() : FixedDialog(QStringLiteral("Password Protected Levels"), {255, 164})
@@ -29,13 +29,12 @@ TdEditPass::TdEditPass() : FixedDialog(QStringLiteral("Password Protected Levels
     bNew_->setGeometry(91, 132, 75, 25);
     bNew_->setAutoDefault(false);
     connect(bNew_, &QPushButton::clicked, this, [this] {
-        hide();
-        setResult(Accepted);
+        Finish(Accepted);
         emit closedByNew();
     });
-    setTabOrder(dPassword_, okBtn_);
-    setTabOrder(okBtn_, bNew_);
-    setTabOrder(bNew_, cancelBtn_);
+    setTabOrder(dPassword_, okButton_);
+    setTabOrder(okButton_, bNew_);
+    setTabOrder(bNew_, cancelButton_);
 }
 
 void TdEditPass::showEvent(QShowEvent* event)
@@ -47,15 +46,13 @@ void TdEditPass::showEvent(QShowEvent* event)
 
 void TdEditPass::accept()
 {
-    hide();
-    setResult(Accepted);
+    Finish(Accepted);
     emit closedByOk(dPassword_->text());
 }
 
 void TdEditPass::reject()
 {
-    hide();
-    setResult(Rejected);
+    Finish(Rejected);
     emit closedByCancel();
 }
 

@@ -3,7 +3,7 @@
 // instead, Cancel (and the close box) leaves the editor.
 #pragma once
 
-#include "app/fixed_dialog.h"
+#include "widgets/fixed_dialog.h"
 
 namespace ozzle {
 
@@ -19,9 +19,7 @@ public:
     TdEditPass();
 
     UpperCaseField* dPassword() const { return dPassword_; }
-    QPushButton* OKBtn() const { return okBtn_; }
     QPushButton* bNew() const { return bNew_; }
-    QPushButton* CancelBtn() const { return cancelBtn_; }
 
     void accept() override;  // OK and Enter
     void reject() override;  // Cancel, Escape and the close box

@@ -1,6 +1,6 @@
 #include "editor_view.h"
 
-#include "app/fonts.h"
+#include "widgets/fonts.h"
 #include "editor/editor_layout.h"
 #include "editor/map_painting.h"
 #include "editor/palette.h"

@@ -1,6 +1,6 @@
 #include "exchange_dialog.h"
 
-#include "app/fonts.h"
+#include "widgets/fonts.h"
 #include "world/level_set.h"
 
 #include <QComboBox>
@@ -25,22 +25,20 @@ TdExchange::TdExchange() : FixedDialog(QStringLiteral("Exchange Level"), {179, 1
     cLevel_->setCurrentIndex(-1);
     cLevel_->setGeometry(19, 42, 142, 21);
     AddButtons({7, 100, 75, 25}, {95, 100, 75, 25});
-    setTabOrder(cLevel_, okBtn_);
-    setTabOrder(okBtn_, cancelBtn_);
+    setTabOrder(cLevel_, okButton_);
+    setTabOrder(okButton_, cancelButton_);
     cLevel_->setFocus();
 }
 
 void TdExchange::accept()
 {
-    hide();
-    setResult(Accepted);
+    Finish(Accepted);
     emit closedByOk(LevelOfItem(cLevel_->currentText()));
 }
 
 void TdExchange::reject()
 {
-    hide();
-    setResult(Rejected);
+    Finish(Rejected);
     emit closedByCancel();
 }
 

@@ -2,7 +2,7 @@
 // The list keeps its choice from one use to the next and starts with nothing chosen.
 #pragma once
 
-#include "app/fixed_dialog.h"
+#include "widgets/fixed_dialog.h"
 
 class QComboBox;
 
@@ -18,8 +18,6 @@ public:
     TdExchange();
 
     QComboBox* cLevel() const { return cLevel_; }
-    QPushButton* OKBtn() const { return okBtn_; }
-    QPushButton* CancelBtn() const { return cancelBtn_; }
 
     void accept() override;  // OK and Enter
     void reject() override;  // Cancel, Escape and the close box

@@ -1,9 +1,9 @@
 #include "level_settings_dialog.h"
 
-#include "app/fonts.h"
-#include "app/upper_case_field.h"
+#include "widgets/fonts.h"
+#include "widgets/upper_case_field.h"
 #include "world/level_file.h"
-#include "world/windows1252.h"
+#include "widgets/windows1252_text.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,12 +25,12 @@ constexpr int kUnlimited = 32767;
 
 QString FromLevelText(const std::string& text)
 {
-    return QString::fromStdString(Utf8FromWindows1252(text));
+    return QStringFromWindows1252(text);
 }
 
 std::string ToLevelText(const QString& text)
 {
-    return ShortText(Windows1252FromUtf8(text.toStdString()));
+    return ShortText(Windows1252FromQString(text));
 }
 
 }  // namespace
@@ -70,8 +70,8 @@ TdLevel::TdLevel() : FixedDialog(QStringLiteral("Level Settings"), {304, 361})
     dEditPass_->setGeometry(kEditPassField);
     chain(dEditPass_);
     AddButtons({7, 332, 75, 25}, {223, 332, 75, 25});
-    chain(okBtn_);
-    chain(cancelBtn_);
+    chain(okButton_);
+    chain(cancelButton_);
 }
 
 QLineEdit* TdLevel::NumberField(QPoint at)
@@ -109,15 +109,13 @@ void TdLevel::StoreInto(LevelSet& set) const
 
 void TdLevel::accept()
 {
-    hide();
-    setResult(Accepted);
+    Finish(Accepted);
     emit closedByOk();
 }
 
 void TdLevel::reject()
 {
-    hide();
-    setResult(Rejected);
+    Finish(Rejected);
     emit closedByCancel();
 }
 

@@ -2,7 +2,7 @@
 // set's edit password in one form.
 #pragma once
 
-#include "app/fixed_dialog.h"
+#include "widgets/fixed_dialog.h"
 #include "world/level_set.h"
 
 #include <array>
@@ -31,8 +31,6 @@ public:
     QLineEdit* dTime(int n) const { return dTime_[Index(n)]; }
     QLineEdit* dBonus(int n) const { return dBonus_[Index(n)]; }
     UpperCaseField* dEditPass() const { return dEditPass_; }
-    QPushButton* OKBtn() const { return okBtn_; }
-    QPushButton* CancelBtn() const { return cancelBtn_; }
 
     void accept() override;  // OK and Enter
     void reject() override;  // Cancel, Escape and the close box

@@ -123,7 +123,7 @@ void Game::Exit2Click()
 
 void Game::ConfirmHighScoreName(const std::string& name)
 {
-    PendingHighScoreName_ = name.empty() ? std::string("Shy One") : name;
+    PendingHighScoreName_ = name.empty() ? std::string(kShyOne) : name;
 }
 
 }  // namespace ozzle

@@ -110,7 +110,7 @@ public:
     // deadly overlaps the hero. MainGame makes it once a tick; a repaint may
     // make it again.
     void ContactTest();
-    // The name typed into the high-score dialog; empty becomes "Shy One".
+    // The name typed into the high-score dialog; empty becomes kShyOne.
     void ConfirmHighScoreName(const std::string& name);
 
     // --- The stages of a tick, public so that tests can drive them one by one.

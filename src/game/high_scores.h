@@ -17,6 +17,9 @@ struct HighScoreEntry {
 
 inline constexpr int kHighScoreCount = 10;
 
+// The name entered for a player who left the name dialog empty.
+inline constexpr char kShyOne[] = "Shy One";
+
 struct HighScoreTable {
     std::array<HighScoreEntry, kHighScoreCount> Entries;  // [0] is entry 1, the best
 

@@ -5,7 +5,7 @@
 #include "view/view_layout.h"
 #include "world/level_set.h"
 #include "world/tiles.h"
-#include "world/windows1252.h"
+#include "widgets/windows1252_text.h"
 
 #include <QPainter>
 
@@ -21,17 +21,12 @@ QPoint Scroll(const GameVariables& vars)
 {
     // The game keeps the scroll within one cell; a wild value must not move
     // the copy outside the buffer.
-    return {std::clamp(vars.ScrollX, -kCell, kCell), std::clamp(vars.ScrollY, -kCell, kCell)};
+    return {std::clamp(vars.ScrollX, -kCellPixels, kCellPixels), std::clamp(vars.ScrollY, -kCellPixels, kCellPixels)};
 }
 
 QImage LoadBanner(const char* name)
 {
     return QImage(QStringLiteral(":/pictures/") + QLatin1String(name));
-}
-
-QString Latin(const std::string& windows1252)
-{
-    return QString::fromStdString(Utf8FromWindows1252(windows1252));
 }
 
 }  // namespace
@@ -68,7 +63,7 @@ void GameView::PaintOnto(QPainter& window, const Game& game) const
 {
     const QPoint scroll = Scroll(game.vars());
     window.drawImage(kViewOnWindow, buffer_,
-                     QRect(QPoint(kCell, kCell) + scroll, QSize(kViewSide, kViewSide)));
+                     QRect(QPoint(kCellPixels, kCellPixels) + scroll, QSize(kViewSide, kViewSide)));
 }
 
 // Columns outside, rows inside, both ascending: where moving pictures overlap,
@@ -91,7 +86,7 @@ void GameView::DrawCells(QPainter& painter, const Game& game) const
             const GardenCell& cell = grid.at(column, row);
             if (cell.Code < 0 || cell.Code >= kTileTableSize) continue;
             sprites_.Draw(painter, spriteOf[static_cast<std::size_t>(cell.Code)],
-                          {kCell * i + cell.OffsetX, kCell * j + cell.OffsetY});
+                          {kCellPixels * i + cell.OffsetX, kCellPixels * j + cell.OffsetY});
         }
     }
 }
@@ -153,7 +148,7 @@ void GameView::DrawLevelEndBanner(QPainter& painter, const Game& game, const Lev
     // so passwords of every length stand centred on one point.
     const int length = std::min(static_cast<int>(password.size()), static_cast<int>(kMaxTextLength));
     const int missing = static_cast<int>(kMaxTextLength) - length;
-    text(levelEndFont_, kPasswordText + QPoint(kPasswordShiftPerMissingChar * missing, 0), Latin(password));
+    text(levelEndFont_, kPasswordText + QPoint(kPasswordShiftPerMissingChar * missing, 0), QStringFromWindows1252(password));
 }
 
 }  // namespace ozzle

@@ -3,27 +3,26 @@
 // the name. It is shown with show(), never exec(): the game keeps ticking.
 #pragma once
 
-#include <QDialog>
+#include "widgets/fixed_dialog.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace ozzle {
 
-class TdHigh : public QDialog {
+class HighScoreDialog : public FixedDialog {
     Q_OBJECT
 public:
-    explicit TdHigh(QWidget* parent = nullptr);
+    explicit HighScoreDialog(QWidget* parent = nullptr);
 
-    QLineEdit* PassW() const { return passW_; }
-    QPushButton* OKBtn() const { return okBtn_; }
+    QLineEdit* nameField() const { return nameField_; }
+    QPushButton* okButton() const { return okButton_; }
 
     // Closing by any means is OK.
     void reject() override;
     void accept() override;
 
 signals:
-    // The name to enter ("Shy One" when the box was empty). The dialog has
+    // The name to enter (kShyOne when the box was empty). The dialog has
     // hidden itself; the opener enables the main window again.
     void nameConfirmed(const QString& name);
 
@@ -33,10 +32,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void OKBtnClick();
+    void ConfirmName();
 
-    QLineEdit* passW_ = nullptr;
-    QPushButton* okBtn_ = nullptr;
+    QLineEdit* nameField_ = nullptr;
 };
 
 }  // namespace ozzle

@@ -3,7 +3,7 @@
 #include "game/high_scores.h"
 #include "view/view_fonts.h"
 #include "view/view_layout.h"
-#include "world/windows1252.h"
+#include "widgets/windows1252_text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -89,7 +89,7 @@ void TitleScreen::DrawHigh(const HighScoreTable& table)
         text(kHighNameX, kLeader, kHighLeaderColour);
         painter.setClipping(false);
         // The name's box hides the dots under it and one more.
-        text(kHighNameX, QString::fromStdString(Utf8FromWindows1252(entry.HiName)) + QLatin1Char(' '),
+        text(kHighNameX, QStringFromWindows1252(entry.HiName) + QLatin1Char(' '),
              kHighTextColour);
         text(kHighScoreX, score, kHighTextColour);
     }

@@ -2,6 +2,8 @@
 // character cell (ascent + descent, internal leading included), not the em.
 #pragma once
 
+#include "widgets/fonts.h"
+
 #include <QFont>
 #include <QPoint>
 #include <QString>
@@ -9,10 +11,6 @@
 class QPainter;
 
 namespace ozzle {
-
-// Stand-ins for the design's faces, from the Liberation family.
-inline constexpr const char* kMonospacedFace = "Liberation Mono";   // for "Courier New"
-inline constexpr const char* kSansFace = "Liberation Sans";         // for "Arial", "MS Sans Serif"
 
 // The largest pixel size of `family` whose cell is at most `cellHeight` high.
 // Pixel sizes are whole numbers, so the cell may come out a pixel short.

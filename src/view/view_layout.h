@@ -2,6 +2,8 @@
 // are client pixels of the main window unless a name says otherwise.
 #pragma once
 
+#include "world/cell_geometry.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -10,17 +12,15 @@
 namespace ozzle::layout {
 
 // --- Game view ---------------------------------------------------------------
-inline constexpr int kCell = 48;                      // a garden cell, in pixels
-inline constexpr int kWindowCells = 10;               // window grid: 10 x 10 cells scanned
-inline constexpr int kHeroWindowCell = 4;             // the hero's window column and row
-inline constexpr int kBufferSide = 9 * kCell;         // ViewBuffer: 432 x 432
-inline constexpr int kViewSide = 7 * kCell;           // the visible part: 336 x 336
+// The cell size and the window grid are the garden's (world/cell_geometry.h).
+inline constexpr int kBufferSide = (kWindowCells - 1) * kCellPixels;  // ViewBuffer: 432 x 432
+inline constexpr int kViewSide = kVisibleCells * kCellPixels;         // the visible part: 336 x 336
 inline constexpr QPoint kViewOnWindow{152, 40};       // where the visible part lands
-inline constexpr int kHeroInBuffer = kHeroWindowCell * kCell;  // 192: the hero's box at rest
+inline constexpr int kHeroInBuffer = kHeroWindowCell * kCellPixels;  // 192: the hero's box at rest
 
 // Banners (buffer pixels before the scroll is added). Only the top strip of each
 // picture is used; the level-end pictures carry 7 spare rows below it.
-inline constexpr QSize kBannerSize{kViewSide, kCell};
+inline constexpr QSize kBannerSize{kViewSide, kCellPixels};
 inline constexpr QPoint kPauseBanner{48, 192};
 inline constexpr QPoint kGameOverBanner{48, 192};
 inline constexpr QPoint kLevelEndBanner{48, 100};

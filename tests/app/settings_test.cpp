@@ -3,6 +3,7 @@
 #include "app/settings_store.h"
 #include "app/speed_setting.h"
 #include "game/high_scores.h"
+#include "widgets/windows1252_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,7 +103,7 @@ private slots:
     void highScoresRoundTrip()
     {
         HighScoreTable table = HighScoreTable::Default();
-        table.InsertHighScore(NameFromText(QStringLiteral("Zoë, the gardener")), 950);
+        table.InsertHighScore(Windows1252FromQString(QStringLiteral("Zoë, the gardener")), 950);
         QVERIFY(!SaveHiScore(SettingsStore(), table));
 
         HighScoreTable loaded = HighScoreTable::Default();
@@ -110,7 +111,7 @@ private slots:
         loaded.Entries[0].HiName = "somebody else";
         LoadHiScore(SettingsStore(), loaded);
         QCOMPARE(loaded, table);
-        QCOMPARE(NameToText(loaded.Entries[1].HiName), QStringLiteral("Zoë, the gardener"));
+        QCOMPARE(QStringFromWindows1252(loaded.Entries[1].HiName), QStringLiteral("Zoë, the gardener"));
         QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiScore1")), QStringLiteral("950"));
     }
 

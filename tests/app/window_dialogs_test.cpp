@@ -7,7 +7,7 @@
 #include "app/settings_store.h"
 #include "app/speed_dialog.h"
 #include "app/tf_game.h"
-#include "app/upper_case_field.h"
+#include "widgets/upper_case_field.h"
 
 #include <QAction>
 #include <QLabel>
@@ -73,7 +73,7 @@ private slots:
         QTest::keyClicks(window.PassDlg().dLPass(), "maple and more");
         QCOMPARE(window.PassDlg().dLPass()->text(), QStringLiteral("MAPLE AND "));  // ten at most
         window.PassDlg().dLPass()->setText(QStringLiteral("MAPLE"));
-        window.PassDlg().CancelBtn()->click();
+        window.PassDlg().cancelButton()->click();
         QCOMPARE(window.StartLevel(), 0);
         QVERIFY(window.isEnabled());
 
@@ -82,7 +82,7 @@ private slots:
         window.PassDlg().close();  // the close box is Cancel
         QCOMPARE(window.StartLevel(), 0);
         window.Password1Click();
-        window.PassDlg().OKBtn()->click();
+        window.PassDlg().okButton()->click();
         QCOMPARE(window.StartLevel(), 2);
     }
 
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(dialog.Label4()->text(), QStringLiteral("Speed 100"));
         QCOMPARE(window.TickInterval(), 55);  // only the label moves until OK
 
-        dialog.CancelBtn()->click();
+        dialog.cancelButton()->click();
         QVERIFY(window.isEnabled());
         QCOMPARE(window.TickInterval(), 55);
         QCOMPARE(SettingsStore().ReadText(QStringLiteral("Speed")), QString());
@@ -165,7 +165,7 @@ private slots:
         WindowUnderTest test(folder);
         test.window->About1Click();
         QVERIFY(test.window->Timer1().isActive());
-        test.window->dAbout().OKBtn()->click();
+        test.window->dAbout().okButton()->click();
         QVERIFY(test.window->isEnabled());
         QVERIFY(test.window->Timer1().isActive());
     }
@@ -181,7 +181,7 @@ private slots:
 
         test.window->ChangeSpeed1Click();
         test.window->dSpeed().TrackBar1()->setValue(110);
-        test.window->dSpeed().OKBtn()->click();
+        test.window->dSpeed().okButton()->click();
         QCOMPARE(test.script->shown.size(), std::size_t(1));
         QCOMPARE(test.script->shown[0].box, QStringLiteral("Error"));
         QCOMPARE(test.script->shown[0].text, QStringLiteral("Failed to set data for 'Speed'"));

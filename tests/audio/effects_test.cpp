@@ -1,224 +1,252 @@
-// The effects' synthesiser: its description parser and what a voice sounds like.
-#include "effects.h"
-#include "source_text.h"
-#include "wave.h"
+// The effects: the WAVE data, the one voice, the last request of a tick, the
+// "Sou&nd" switch, missing effects and a missing sound device.
+#include "sound_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <string>
-#include <vector>
+#include <map>
 
+namespace ozzle::testing {
 namespace {
 
-using namespace ozzle::audio;
+// Lengths in samples at 11025 a second, by effect number.
+const std::map<int, int> kEffectLengths = {
+    {1, 1675}, {2, 1608}, {3, 6384}, {4, 1182}, {5, 4662},   {6, 11073}, {7, 4840},  {8, 1482},
+    {9, 5301}, {10, 14518}, {11, 9156}, {12, 12474}, {13, 5117}, {14, 4043}, {15, 8671}, {16, 3058}};
 
-constexpr int kRate = 11025;
-
-Effect One(const std::string& text)
+// Effect n as it comes out of the output when nothing else plays.
+std::vector<std::int16_t> Alone(int number, int frames)
 {
-    const std::vector<Effect> effects = ParseEffects(text, "test.txt");
-    EXPECT_EQ(effects.size(), 1u);
-    return effects.front();
+    AudioRig rig;
+    rig.audio->LoadSounds();
+    rig.audio->PlayEffect(number);
+    return rig.Tick(frames);
 }
 
-// Upward crossings of the middle line in [from, to): about the frequency times
-// the span in seconds.
-int Crossings(const std::vector<std::uint8_t>& samples, std::size_t from, std::size_t to)
+std::vector<std::int16_t> Head(const std::vector<std::int16_t>& samples, int frames)
 {
-    int count = 0;
-    for (std::size_t i = from + 1; i < to; ++i) {
-        if (samples[i - 1] < 128 && samples[i] >= 128) ++count;
-    }
-    return count;
+    return {samples.begin(), samples.begin() + std::min<std::ptrdiff_t>(2 * frames, std::ssize(samples))};
 }
 
-double Rms(const std::vector<std::uint8_t>& samples, std::size_t from, std::size_t to)
+// Frames from the start until the output falls silent for good.
+int SoundingFrames(const std::vector<std::int16_t>& samples)
 {
-    double energy = 0;
-    for (std::size_t i = from; i < to; ++i) energy += (samples[i] - 128.0) * (samples[i] - 128.0);
-    return std::sqrt(energy / static_cast<double>(to - from));
+    for (std::ptrdiff_t i = std::ssize(samples) - 1; i >= 0; --i)
+        if (samples[static_cast<std::size_t>(i)] != 0) return static_cast<int>(i / 2 + 1);
+    return 0;
 }
 
-TEST(EffectVoice, ASineVoiceSoundsAtItsPitchForExactlyTheEffectsLength)
+// --- The WAVE data ---------------------------------------------------------
+
+TEST(WaveData, EightBitElevenKiloHertzBecomesFourTimesAsManySamples)
 {
-    const Rendering r = RenderEffect(One("effect 1 tone length 11025\nvoice sine\npitch 441\ngain 0.8\n"), kRate);
-    ASSERT_EQ(r.samples.size(), 11025u);
-    EXPECT_NEAR(Crossings(r.samples, 0, r.samples.size()), 441, 3);
-    EXPECT_EQ(r.clipped, 0);
+    const auto bytes = MakeWave(11025, 8, {128, 192, 64});
+    auto effect = DecodeWave(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    ASSERT_TRUE(effect.has_value());
+    const std::vector<float> expected = {0.0f, 0.125f, 0.25f, 0.375f, 0.5f, 0.25f, 0.0f, -0.25f, -0.5f, -0.5f, -0.5f, -0.5f};
+    ASSERT_EQ(effect->samples.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(effect->samples[i], expected[i]) << "sample " << i;
 }
 
-TEST(EffectVoice, NoteNamesAreConcertPitch)
+TEST(WaveData, SixteenBitAtTheOutputRateIsTakenAsItIs)
 {
-    // A4 is 440 Hz, A5 an octave above.
-    const Rendering a4 = RenderEffect(One("effect 1 a length 11025\nvoice sine\npitch A4\n"), kRate);
-    const Rendering a5 = RenderEffect(One("effect 1 a length 11025\nvoice sine\npitch A5\n"), kRate);
-    EXPECT_NEAR(Crossings(a4.samples, 0, 11025), 440, 3);
-    EXPECT_NEAR(Crossings(a5.samples, 0, 11025), 880, 3);
+    const auto bytes = MakeWave(44100, 16, {0, 16384, -32768});
+    auto effect = DecodeWave(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    ASSERT_TRUE(effect.has_value());
+    EXPECT_EQ(effect->samples, (std::vector<float>{0.0f, 0.5f, -1.0f}));
 }
 
-TEST(EffectVoice, APitchSweepFallsFromItsStartToItsEnd)
-{
-    const Rendering r =
-        RenderEffect(One("effect 2 fall length 11025\nvoice square\npitch 800 -> 200\nrelease 0\n"), kRate);
-    const int early = Crossings(r.samples, 0, 1102);       // first tenth: near 800 Hz
-    const int late = Crossings(r.samples, 9922, 11025);    // last tenth: near 200 Hz
-    EXPECT_NEAR(early, 75, 6);
-    EXPECT_NEAR(late, 21, 4);
-}
-
-TEST(EffectVoice, NoteStepsChangePitchEachStep)
-{
-    const Rendering r = RenderEffect(One("effect 3 steps length 11025\nvoice triangle\nnotes 0.5 220 440\n"), kRate);
-    EXPECT_NEAR(Crossings(r.samples, 0, 5512), 110, 3);
-    EXPECT_NEAR(Crossings(r.samples, 5513, 11025), 220, 3);
-}
-
-TEST(EffectVoice, DecayAttackAndStartTimeShapeTheLoudness)
-{
-    const Rendering r = RenderEffect(
-        One("effect 4 pluck length 8000\nvoice sine\nat 0.1\npitch 600\nattack 0.05\ndecay 0.1\ngain 0.9\n"), kRate);
-    const std::size_t start = 1102;  // 0.1 s
-    EXPECT_LT(Rms(r.samples, 0, start), 0.5) << "silent before the voice starts";
-    const double rising = Rms(r.samples, start, start + 200);
-    const double peak = Rms(r.samples, start + 450, start + 650);
-    const double tail = Rms(r.samples, 6000, 8000);
-    EXPECT_LT(rising, peak);
-    EXPECT_LT(tail, peak / 5);
-}
-
-TEST(EffectVoice, NoiseIsTheSameInEveryRunAndDiffersBetweenSeeds)
-{
-    const std::string noise = "effect 11 boom length 2000\nvoice noise\ndecay 0.2\n";
-    const Rendering first = RenderEffect(One(noise), kRate);
-    const Rendering again = RenderEffect(One(noise), kRate);
-    const Rendering seeded = RenderEffect(One(noise + "seed 99\n"), kRate);
-    EXPECT_EQ(first.samples, again.samples);
-    EXPECT_NE(first.samples, seeded.samples);
-    EXPECT_GT(Rms(first.samples, 0, 500), 10.0);
-}
-
-TEST(EffectVoice, ALowpassDarkensNoise)
-{
-    const Rendering bright = RenderEffect(One("effect 1 n length 11025\nvoice noise\n"), kRate);
-    const Rendering dark = RenderEffect(One("effect 1 n length 11025\nvoice noise\nlowpass 300\n"), kRate);
-    // How much a signal changes from one sample to the next, against its size:
-    // about 1.4 for white noise, far less once the highs are gone.
-    const auto roughness = [](const std::vector<std::uint8_t>& s) {
-        double change = 0, size = 0;
-        for (std::size_t i = 1; i < s.size(); ++i) {
-            change += (s[i] - s[i - 1]) * (s[i] - s[i - 1]);
-            size += (s[i] - 128.0) * (s[i] - 128.0);
-        }
-        return std::sqrt(change / size);
-    };
-    EXPECT_GT(roughness(bright.samples), 1.2);
-    EXPECT_LT(roughness(dark.samples), 0.8);
-}
-
-TEST(EffectMix, LoudVoicesAreCountedAsClipped)
-{
-    const Rendering r =
-        RenderEffect(One("effect 1 loud length 1000\nvoice square\npitch 100\ngain 2\nattack 0\n"), kRate);
-    EXPECT_GT(r.clipped, 800);
-    EXPECT_GT(r.peak, 1.5);
-}
-
-TEST(EffectNames, AreSoundFollowedByTheLetter)
-{
-    EXPECT_EQ(ResourceName(1), "SOUNDA");
-    EXPECT_EQ(ResourceName(16), "SOUNDP");
-}
-
-struct BadEffect {
+struct BadWave {
     const char* name;
-    const char* text;
-    int line;
-    const char* message;
+    std::vector<unsigned char> bytes;
 };
 
-void PrintTo(const BadEffect& c, std::ostream* os)
+class RefusedWave : public ::testing::TestWithParam<BadWave> {};
+
+TEST_P(RefusedWave, IsNotAnEffect)
 {
-    *os << c.name;
+    const auto& bytes = GetParam().bytes;
+    QString why;
+    EXPECT_FALSE(DecodeWave(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())), &why));
+    EXPECT_FALSE(why.isEmpty());
 }
 
-class EffectErrors : public testing::TestWithParam<BadEffect> {};
-
-TEST_P(EffectErrors, NameTheFileTheLineAndTheFault)
+std::vector<unsigned char> Truncated()
 {
-    try {
-        ParseEffects(GetParam().text, "sounds.txt");
-        FAIL() << "accepted";
-    } catch (const SourceError& error) {
-        EXPECT_EQ(error.File(), "sounds.txt");
-        EXPECT_EQ(error.Line(), GetParam().line) << error.what();
-        EXPECT_NE(error.Message().find(GetParam().message), std::string::npos) << error.what();
-        EXPECT_EQ(std::string(error.what()).rfind("sounds.txt:" + std::to_string(GetParam().line) + ": ", 0), 0u);
+    auto bytes = MakeWave(11025, 8, {128, 128, 128, 128});
+    bytes.resize(bytes.size() - 2);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaveData, RefusedWave,
+    ::testing::Values(BadWave{"Empty", {}}, BadWave{"NotRiff", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1, 224}},
+                      BadWave{"Stereo", MakeWave(11025, 8, {1, 2, 3, 4}, 2)},
+                      BadWave{"TwelveBits", MakeWave(11025, 12, {1, 2})},
+                      BadWave{"EightThousandHertz", MakeWave(8000, 8, {1, 2})},
+                      BadWave{"DataRunsPastTheEnd", Truncated()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Through the output ----------------------------------------------------
+
+// The last sample of effect n's WAVE data that is not silence (128), from the resource.
+int LastSoundingSample(int number)
+{
+    QFile file(QStringLiteral(":/sounds/") + EffectResourceName(number) + QStringLiteral(".wav"));
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray data = file.readAll();
+    const qsizetype start = data.indexOf("data") + 8;
+    for (qsizetype i = data.size() - 1; i >= start; --i)
+        if (static_cast<unsigned char>(data[i]) != 128) return static_cast<int>(i - start);
+    return -1;
+}
+
+TEST(Effects, EachPlaysForItsWholeLengthThenStops)
+{
+    for (const auto& [number, length] : kEffectLengths) {
+        const auto samples = Alone(number, 4 * length + 2000);
+        EXPECT_FALSE(Silent(Head(samples, 400))) << "effect " << number << " starts silent";
+        // Four output frames to a sample; the last one fades towards silence over its four.
+        const int last = LastSoundingSample(number);
+        ASSERT_GE(last, 0) << "effect " << number;
+        EXPECT_GT(SoundingFrames(samples), 4 * last) << "effect " << number << " is cut short";
+        EXPECT_LE(SoundingFrames(samples), 4 * last + 4) << "effect " << number << " plays on past its data";
+        EXPECT_LE(SoundingFrames(samples), 4 * length);
     }
 }
 
-const BadEffect kBadEffects[] = {
-    {"UnknownWord", "effect 1 a length 100\nvoice sine\npitch 440\nwobble 3\n", 4, "unknown word 'wobble'"},
-    {"UnknownWave", "# sounds\neffect 1 a length 100\n  voice sqaure\n", 3, "unknown wave 'sqaure'"},
-    {"VoiceBeforeEffect", "voice sine\n", 1, "before the first 'effect'"},
-    {"PitchBeforeVoice", "effect 1 a length 100\npitch 440\n", 2, "belongs to a voice"},
-    {"NotANumber", "effect 1 a length 100\nvoice sine\npitch 440\ndecay fast\n", 4, "'fast' is not a number"},
-    {"BadPitch", "effect 1 a length 100\nvoice sine\npitch H4\n", 3, "neither a frequency nor a note name"},
-    {"SweepWithoutArrow", "effect 1 a length 100\nvoice sine\npitch 440 220\n", 3, "'FROM -> TO'"},
-    {"NumberOutOfRange", "effect 17 a length 100\n", 1, "outside 1 to 16"},
-    {"FractionalLength", "effect 1 a length 100.5\n", 1, "not a whole number"},
-    {"MissingLength", "effect 1 a 100\n", 1, "effect NUMBER NAME length SAMPLES"},
-    {"DescribedTwice", "effect 2 a length 100\nvoice noise\n\neffect 2 b length 100\n", 4,
-     "described twice (first at line 1)"},
-    {"NoVoice", "effect 1 a length 100\neffect 2 b length 100\nvoice noise\n", 1, "has no voice"},
-    {"NoPitch", "effect 1 a length 100\nvoice sine\ndecay 0.1\n", 2, "has no pitch"},
-    {"StartsAfterTheEnd", "effect 1 a length 1102\nvoice noise\nat 0.5\n", 2, "after the effect ends"},
-    {"WrongCount", "effect 1 a length 100\nvoice sine\npitch 440\nvibrato 5\n", 4, "takes 2 values"},
+struct TickRequests {
+    const char* name;
+    std::vector<int> requests;
+    int heard;
 };
 
-INSTANTIATE_TEST_SUITE_P(Malformed, EffectErrors, testing::ValuesIn(kBadEffects),
-                         [](const testing::TestParamInfo<BadEffect>& info) { return info.param.name; });
+class LastRequest : public ::testing::TestWithParam<TickRequests> {};
 
-TEST(EffectSource, SharpsAreNotesButAWordStartingWithHashIsAComment)
+// Several requests in one tick: only the last one is heard, from its start.
+TEST_P(LastRequest, OfTheTickIsHeard)
 {
-    const Effect effect = One("effect 1 a length 100   # a comment\nvoice sine #another\npitch F#4\n");
-    ASSERT_EQ(effect.voices.size(), 1u);
-    EXPECT_NEAR(effect.voices[0].pitchFrom, 369.99, 0.01);
+    AudioRig rig;
+    rig.audio->LoadSounds();
+    for (int n : GetParam().requests) rig.audio->PlayEffect(n);
+    const auto tick = rig.Tick();
+    EXPECT_EQ(tick, Alone(GetParam().heard, kTickFrames));
 }
 
-TEST(WaveFile, RoundTripsAndPadsAnOddDataChunk)
+INSTANTIATE_TEST_SUITE_P(Effects, LastRequest,
+                         ::testing::Values(TickRequests{"One", {1}, 1}, TickRequests{"AppleThenNuts", {1, 7}, 7},
+                                           TickRequests{"NutsThenApple", {7, 1}, 1},
+                                           TickRequests{"ThreeInATick", {11, 3, 16}, 16},
+                                           TickRequests{"OutOfRangeIgnored", {5, 0, 17}, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The output runs on its own thread and may pull between two requests of a
+// tick: the first request must not slip out in that pull.
+TEST(Effects, APullInTheMiddleOfATickHearsNoneOfItsRequests)
 {
-    const std::vector<std::uint8_t> samples = {128, 255, 0};
-    const std::vector<unsigned char> bytes = EncodeWave(samples);
-    EXPECT_EQ(bytes.size(), 44u + 4u);
-    WaveInfo info;
-    std::string error;
-    ASSERT_TRUE(DecodeWave(bytes, info, error)) << error;
-    EXPECT_EQ(info.data, samples);
+    AudioRig rig;
+    rig.audio->LoadSounds();
+    rig.audio->PlayEffect(1);
+    const auto between = rig.output->Pull(441);
+    rig.audio->PlayEffect(7);
+    EXPECT_TRUE(Silent(between));
+    EXPECT_EQ(rig.Tick(), Alone(7, kTickFrames));
 }
 
-TEST(WaveFile, MalformedFilesAreRefusedWithAReason)
+TEST(Effects, ANewEffectCutsOffTheOnePlayingAndTheOldOneDoesNotComeBack)
 {
-    const std::vector<unsigned char> good = EncodeWave({128, 128});
-    struct Case {
-        const char* what;
-        std::vector<unsigned char> bytes;
-    };
-    std::vector<Case> cases;
-    cases.push_back({"not a RIFF", std::vector<unsigned char>(good.begin() + 1, good.end())});
-    cases.push_back({"RIFF size", std::vector<unsigned char>(good.begin(), good.end() - 1)});
-    auto noData = good;
-    noData[36] = 'x';  // the data chunk's tag
-    cases.push_back({"no data chunk", noData});
-    auto huge = good;
-    huge[40] = 0xFF;  // data size beyond the file
-    cases.push_back({"past the end", huge});
-    for (const Case& c : cases) {
-        WaveInfo info;
-        std::string error;
-        EXPECT_FALSE(DecodeWave(c.bytes, info, error)) << c.what;
-        EXPECT_NE(error.find(c.what), std::string::npos) << c.what << " / " << error;
-    }
+    AudioRig rig;
+    rig.audio->LoadSounds();
+    rig.audio->PlayEffect(10);  // 1.3 s
+    rig.Tick();
+    rig.Tick();
+    rig.audio->PlayEffect(4);  // 0.11 s
+    const auto after = rig.Tick(kOutputRate);
+    const auto four = Alone(4, kOutputRate);
+    EXPECT_EQ(after, four);
+    EXPECT_TRUE(Silent(rig.Tick())) << "effect 10 resumed after effect 4";
+}
+
+TEST(Effects, SoundSwitch)
+{
+    AudioRig rig;
+    rig.audio->LoadSounds();
+    EXPECT_TRUE(rig.audio->SoundChecked()) << "checked at start";
+
+    // Off: requests are not heard, and turning it on again does not replay them.
+    rig.audio->Sound1Click();
+    EXPECT_FALSE(rig.audio->SoundChecked());
+    rig.audio->PlayEffect(6);
+    EXPECT_TRUE(Silent(rig.Tick()));
+    rig.audio->Sound1Click();
+    EXPECT_TRUE(Silent(rig.Tick()));
+
+    // On: an effect playing is not cut off by switching off.
+    rig.audio->PlayEffect(10);
+    const auto first = rig.Tick();
+    rig.audio->Sound1Click();
+    const auto second = rig.Tick();
+    EXPECT_EQ(Cat(first, second), Alone(10, 2 * kTickFrames));
+
+    // Outside a game the switch does not move.
+    rig.inGame = false;
+    rig.audio->Sound1Click();
+    EXPECT_FALSE(rig.audio->SoundChecked());
+    EXPECT_EQ(rig.menuChanges, 3);
+}
+
+TEST(Effects, AMissingOrBrokenEffectPlaysNothingAndTheOthersPlay)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Only A (a plain tone) and B (not a WAVE) are there.
+    std::vector<int> tone;
+    for (int i = 0; i < 2000; ++i) tone.push_back(i % 20 < 10 ? 160 : 96);
+    WriteFile(dir.filePath(QStringLiteral("SOUNDA.wav")), MakeWave(11025, 8, tone));
+    WriteFile(dir.filePath(QStringLiteral("SOUNDB.wav")), {'n', 'o', 'p', 'e'});
+
+    AudioRig rig;
+    rig.audio->LoadSounds(dir.path());
+    rig.audio->PlayEffect(1);
+    EXPECT_FALSE(Silent(rig.Tick()));
+    // Asking for a missing one silences the voice: nothing is heard.
+    rig.audio->PlayEffect(2);
+    EXPECT_TRUE(Silent(rig.Tick()));
+    rig.audio->PlayEffect(3);
+    EXPECT_TRUE(Silent(rig.Tick()));
+    rig.audio->PlayEffect(1);
+    EXPECT_FALSE(Silent(rig.Tick()));
+}
+
+TEST(Effects, WithoutASoundDeviceNothingPlaysAndTheSwitchStillToggles)
+{
+    AudioRig rig(/*outputWorks=*/false);
+    rig.audio->LoadSounds();
+    EXPECT_FALSE(rig.audio->EffectsAvailable());
+    rig.audio->PlayEffect(1);
+    rig.Tick();
+    EXPECT_EQ(rig.audio->mixer().LastEffectTiming().asked, Mixer::Clock::time_point{}) << "an effect was started";
+    rig.audio->Sound1Click();
+    EXPECT_FALSE(rig.audio->SoundChecked());
+    rig.audio->Sound1Click();
+    EXPECT_TRUE(rig.audio->SoundChecked());
+}
+
+TEST(Effects, ReleasedAtShutdown)
+{
+    AudioRig rig;
+    rig.audio->LoadSounds();
+    rig.audio->PlayEffect(10);
+    rig.Tick();
+    rig.audio->ReleaseSounds();
+    EXPECT_FALSE(rig.output->Running());
+    EXPECT_FALSE(rig.audio->EffectsAvailable());
+    rig.audio->PlayEffect(1);  // a late request does no harm
+    EXPECT_TRUE(Silent(rig.Tick()));
 }
 
 }  // namespace
+}  // namespace ozzle::testing

@@ -1,231 +1,449 @@
-// The music's note data: how it reads, what it refuses, and the MIDI file it becomes.
-#include "midi_reader.h"
-#include "music.h"
-#include "source_text.h"
+// The music: the piece's timing, the player's commands and reports, and the
+// game's rules for starting, looping, switching and stopping it.
+#include "sound_fixture.h"
+
+#include "audio/music_player.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
-#include <tuple>
-#include <vector>
+#include <cmath>
 
+namespace ozzle::testing {
 namespace {
 
-using namespace ozzle::audio;
+constexpr long kSecond = kOutputRate;
 
-constexpr long Q = kTicksPerQuarter;
+// --- The piece's timing ----------------------------------------------------
 
-Score Parse(const std::string& text)
+MidiSchedule Schedule(const std::vector<unsigned char>& bytes)
 {
-    return ParseScore(text, "tune.txt");
+    MidiSchedule schedule;
+    std::string error;
+    EXPECT_TRUE(ScheduleMidi(bytes, kOutputRate, schedule, error)) << error;
+    return schedule;
 }
 
-std::vector<std::tuple<long, long, int>> StartsLengthsKeys(const Track& track)
+long FrameOfFirstNoteOn(const MidiSchedule& schedule, int key)
 {
-    std::vector<std::tuple<long, long, int>> out;
-    for (const Note& note : track.notes) out.emplace_back(note.start, note.duration, note.key);
-    return out;
+    for (const MidiMessage& m : schedule.messages)
+        if ((m.status & 0xF0) == 0x90 && m.data1 == key && m.data2 > 0) return m.frame;
+    return -1;
 }
 
-TEST(ScoreNotes, LengthsCarryOverAndDotsTripletsAndTiesAddUp)
+TEST(MusicTiming, TempoChangesMoveTheNotesAndTheEnd)
 {
-    const Score score = Parse("tempo 60\ntime 4/4\ntrack Lead\ngate 100\n"
-                              "C4/4 D4 E4/8. F4/16 r/4 | G4/8t A4 B4 C5/2+8 r/8 |\n");
-    ASSERT_EQ(score.tracks.size(), 1u);
-    const std::vector<std::tuple<long, long, int>> expected = {
-        {0, Q, 60},          {Q, Q, 62},           {2 * Q, 3 * Q / 4, 64}, {2 * Q + 3 * Q / 4, Q / 4, 65},
-        {4 * Q, Q / 3, 67},  {4 * Q + Q / 3, Q / 3, 69}, {4 * Q + 2 * Q / 3, Q / 3, 71},
-        {5 * Q, 2 * Q + Q / 2, 72}};
-    EXPECT_EQ(StartsLengthsKeys(score.tracks[0]), expected);
-    EXPECT_EQ(score.end, 8 * Q);
-    EXPECT_DOUBLE_EQ(score.Seconds(), 8.0);
+    // 480 ticks a beat; 120 a minute for two beats (1 s), then 60: the second
+    // note, a beat later, comes at 2 s and the end, a beat after that, at 3 s.
+    const std::vector<unsigned char> bytes = {
+        'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xE0,
+        'M', 'T', 'r', 'k', 0, 0, 0, 20,
+        0x00, 0xFF, 0x51, 3, 0x07, 0xA1, 0x20,        // tick 0: 500000 µs a beat
+        0x87, 0x40, 0xFF, 0x51, 3, 0x0F, 0x42, 0x40,  // tick 960: 1000000 µs a beat
+        0x87, 0x40, 0xFF, 0x2F, 0,                    // tick 1920: end
+        'M', 'T', 'r', 'k', 0, 0, 0, 27,
+        0x00, 0xC0, 0,                                // piano
+        0x00, 0x90, 60, 100,                          // tick 0
+        0x81, 0x70, 0x80, 60, 0,                      // tick 240
+        0x89, 0x30, 0x90, 64, 100,                    // tick 1440
+        0x81, 0x70, 0x80, 64, 0,                      // tick 1680
+        0x81, 0x70, 0xFF, 0x2F, 0,                    // tick 1920: end
+    };
+    const auto schedule = Schedule(bytes);
+    EXPECT_EQ(FrameOfFirstNoteOn(schedule, 60), 0);
+    EXPECT_EQ(FrameOfFirstNoteOn(schedule, 64), 2 * kSecond);
+    EXPECT_EQ(schedule.endFrame, 3 * kSecond);
 }
 
-TEST(ScoreNotes, ChordsGateLoudnessAndTranspositionApply)
+TEST(MusicTiming, TheEndIsTheLastEndOfTrackNotTheLastNote)
 {
-    const Score score = Parse("tempo 120\ntime 2/4\n"
-                              "phrase up\n  C4/8 E4\nend\n"
-                              "track Piano\nprogram 1\nchannel 3\ngate 50\n"
-                              "!f C4:E4:G4/4 r/4 | !p @up^12*2 | @up r/4 |\n");
-    const Track& track = score.tracks[0];
-    EXPECT_EQ(track.channel, 3);
-    const std::vector<std::tuple<long, long, int>> expected = {
-        {0, Q / 2, 60}, {0, Q / 2, 64}, {0, Q / 2, 67},                    // chord, half sounded
-        {2 * Q, Q / 4, 72}, {2 * Q + Q / 2, Q / 4, 76},                    // phrase an octave up...
-        {3 * Q, Q / 4, 72}, {3 * Q + Q / 2, Q / 4, 76},                    // ...twice
-        {4 * Q, Q / 4, 60}, {4 * Q + Q / 2, Q / 4, 64}};
-    EXPECT_EQ(StartsLengthsKeys(track), expected);
-    EXPECT_EQ(track.notes.front().velocity, 100);
-    EXPECT_EQ(track.notes.back().velocity, 55);
-    EXPECT_EQ(score.end, 6 * Q);  // three bars of 2/4
+    // The note stops after half a second; the piece goes on in silence to 2 s.
+    const auto schedule = Schedule(MidiFromNotes("tempo 120\ntime 4/4\ntrack Piano\n  C4/4 r/4 r/2 |\n"));
+    EXPECT_EQ(schedule.endFrame, 2 * kSecond);
 }
 
-struct BadScore {
+TEST(MusicTiming, ARiffMidiFileReadsAsTheFileInside)
+{
+    const auto smf = MidiFromNotes("tempo 90\ntime 3/4\ntrack Piano\n  C4/4 D4 E4 |\n");
+    const auto plain = Schedule(smf);
+    const auto wrapped = Schedule(WrapRmid(smf));
+    EXPECT_EQ(wrapped.endFrame, plain.endFrame);
+    EXPECT_EQ(wrapped.messages.size(), plain.messages.size());
+}
+
+TEST(MusicTiming, TheGamesPieceLoopsAfterFiftySixBarsOfTwoFour)
+{
+    QFile file(QStringLiteral(OZZLE_MUSIC_FILE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << OZZLE_MUSIC_FILE;
+    const QByteArray data = file.readAll();
+    const auto schedule = Schedule({data.begin(), data.end()});
+    // 56 bars × 2 beats at 72 a minute (the file holds the beat in whole microseconds: 833333).
+    EXPECT_NEAR(schedule.endFrame, std::lround(56 * 2 * 0.833333 * kOutputRate), 1);
+}
+
+struct BadMidi {
     const char* name;
-    const char* text;
-    int line;
-    const char* message;
+    std::vector<unsigned char> bytes;
 };
 
-void PrintTo(const BadScore& c, std::ostream* os)
+class RefusedMidi : public ::testing::TestWithParam<BadMidi> {};
+
+TEST_P(RefusedMidi, SaysWhy)
 {
-    *os << c.name;
+    MidiSchedule schedule;
+    std::string error;
+    EXPECT_FALSE(ScheduleMidi(GetParam().bytes, kOutputRate, schedule, error));
+    EXPECT_FALSE(error.empty());
 }
 
-class ScoreErrors : public testing::TestWithParam<BadScore> {};
-
-TEST_P(ScoreErrors, NameTheFileTheLineAndTheFault)
+// A one-second piece (120 a minute, two beats): a celesta note for the first half.
+std::vector<unsigned char> ShortPiece()
 {
-    try {
-        Parse(GetParam().text);
-        FAIL() << "accepted";
-    } catch (const SourceError& error) {
-        EXPECT_EQ(error.File(), "tune.txt");
-        EXPECT_EQ(error.Line(), GetParam().line) << error.what();
-        EXPECT_NE(error.Message().find(GetParam().message), std::string::npos) << error.what();
-        EXPECT_EQ(std::string(error.what()).rfind("tune.txt:" + std::to_string(GetParam().line) + ": ", 0), 0u);
+    return MidiFromNotes("tempo 120\ntime 2/4\ntrack Celesta\n  program 9\n  C6/4 r/4 |\n");
+}
+
+std::vector<unsigned char> CutShort()
+{
+    auto bytes = ShortPiece();
+    bytes.resize(bytes.size() - 3);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(MusicTiming, RefusedMidi,
+                         ::testing::Values(BadMidi{"Empty", {}}, BadMidi{"Wave", MakeWave(11025, 8, {128})},
+                                           BadMidi{"RiffWithoutData", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'R', 'M', 'I', 'D'}},
+                                           BadMidi{"CutShort", CutShort()},
+                                           BadMidi{"NoLength", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,  //
+                                                                'M', 'T', 'r', 'k', 0, 0, 0, 4, 0x00, 0xFF, 0x2F, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- The player and the game's rules ---------------------------------------
+
+class Music : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        soundFont = FindSoundFont();
+        if (soundFont.isEmpty()) GTEST_SKIP() << "no General MIDI SoundFont installed";
+        ASSERT_TRUE(dir.isValid());
+        piece = dir.filePath(QStringLiteral("music.mid"));
+        WriteFile(piece, ShortPiece());
     }
-}
 
-#define HEAD "tempo 90\ntime 2/4\n"  // lines 1 and 2
+    // A rig at the end of start-up, music available.
+    void StartUp(AudioRig& rig)
+    {
+        rig.audio->LoadSounds();
+        rig.audio->InitMusic(piece, soundFont);
+    }
+    static long Position(AudioRig& rig) { return rig.audio->sequencer().Position(); }
+    static bool Playing(AudioRig& rig) { return rig.audio->sequencer().Playing(); }
 
-const BadScore kBadScores[] = {
-    {"BadNote", HEAD "track A\nC4/4 H4/4 |\n", 4, "'H4' in 'H4/4' is not a note"},
-    {"BadLength", HEAD "track A\nC4/4 D4/3 |\n", 4, "bad length in 'D4/3'"},
-    {"DanglingTie", HEAD "track A\nC4/4+ |\n", 4, "bad length"},
-    {"BarCheck", HEAD "track A\nC4/4 D4/8 |\n", 4, "bar 1 has 1 1/2 beats so far, not 2 beats"},
-    {"BarCheckInPhrase", HEAD "phrase p\nC4/4\nD4/8 |\nend\ntrack A\n@p\n", 5,
-     "bar check failed in track 'A': bar 1 has 1 1/2 beats so far, not 2 beats (in phrase 'p' used at line 8)"},
-    {"UnknownPhrase", HEAD "track A\n@nothing\n", 4, "no phrase called 'nothing'"},
-    {"SelfUse", HEAD "phrase p\n@p\nend\ntrack A\n@p\n", 4, "nested too deeply"},
-    {"UnclosedPhrase", HEAD "phrase p\nC4/2\n", 3, "not closed with 'end'"},
-    {"PhraseDefinedTwice", HEAD "phrase p\nend\nphrase p\nend\n", 5, "defined twice"},
-    {"UnknownLoudness", HEAD "track A\n!loud C4/2\n", 4, "unknown loudness '!loud'"},
-    {"ChordTwice", HEAD "track A\nC4:C4/2\n", 4, "same note twice"},
-    {"OutOfRange", HEAD "phrase p\nG9/2\nend\ntrack A\n@p^12\n", 4, "leaves the MIDI range"},
-    {"ProgramRange", HEAD "track A\nprogram 0\n", 4, "'program' must be 1 to 128"},
-    {"DrumChannel", HEAD "track A\nchannel 10\n", 4, "channel 10 is for drums"},
-    {"ChannelTaken", HEAD "track A\nchannel 2\nC4/2\ntrack B\nchannel 2\n", 7, "already used by track 'A'"},
-    {"NotesBeforeTrack", HEAD "C4/2\n", 3, "notes before the first track"},
-    {"NoTempo", "time 2/4\ntrack A\nC4/2\n", 2, "give 'tempo'"},
-    {"BadTime", "tempo 90\ntime 3/5\n", 2, "BEATS/UNIT"},
-    {"UnevenTracks", HEAD "track A\nC4/2\ntrack B\nC4/4\n", 5, "'B' lasts 1 beat but 'A' lasts 2 beats"},
-    {"EndsInsideABar", HEAD "track A\nC4/2 D4/4\n", 3, "ends inside a bar"},
-    {"EmptyTrack", HEAD "track A\nC4/2\ntrack B\nprogram 3\n", 5, "has no notes"},
+    QString soundFont;
+    QTemporaryDir dir;
+    QString piece;
 };
 
-#undef HEAD
+TEST_F(Music, AvailableAfterStartUpAndSilentOnTheTitle)
+{
+    AudioRig rig;
+    rig.inGame = false;
+    StartUp(rig);
+    EXPECT_TRUE(rig.audio->MusicEnabled());
+    EXPECT_TRUE(rig.audio->MusicChecked());
+    EXPECT_GE(rig.menuChanges, 1);
+    EXPECT_TRUE(rig.errors.empty());
+    EXPECT_TRUE(Silent(rig.Tick(kSecond / 2)));
+    EXPECT_FALSE(Playing(rig));
+}
 
-INSTANTIATE_TEST_SUITE_P(Malformed, ScoreErrors, testing::ValuesIn(kBadScores),
-                         [](const testing::TestParamInfo<BadScore>& info) { return info.param.name; });
+TEST_F(Music, AGameStartsThePieceFromTheBeginning)
+{
+    AudioRig rig;
+    StartUp(rig);
+    rig.audio->StartMusic();
+    EXPECT_FALSE(Silent(rig.Tick(kSecond / 4)));
+    EXPECT_EQ(Position(rig), kSecond / 4);
+    // Leaving and starting again goes back to the start.
+    rig.inGame = false;
+    rig.audio->StopMusic();
+    rig.Tick(kSecond / 4);
+    EXPECT_FALSE(Playing(rig));
+    rig.inGame = true;
+    rig.audio->StartMusic();
+    EXPECT_EQ(Position(rig), 0);
+    EXPECT_TRUE(Playing(rig));
+}
 
-// A hand-written file: a conductor track and one with running status, a note-off
-// written as a note-on of velocity 0 and one as a real note-off.
-const std::vector<unsigned char> kTinyFile = {
-    'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xE0,                        // format 1, 2 tracks, 480
-    'M', 'T', 'r', 'k', 0, 0, 0, 11,                                               //
-    0x00, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40,                                      // tempo: 1 s a quarter
-    0x00, 0xFF, 0x2F, 0x00,                                                        //
-    'M', 'T', 'r', 'k', 0, 0, 0, 23,                                               //
-    0x00, 0xC0, 0x08,                                                              // celesta
-    0x00, 0x90, 0x40, 0x50,                                                        // E4 on
-    0x00, 0x43, 0x50,                                                              // G4 on, running status
-    0x83, 0x60, 0x40, 0x00,                                                        // 480 later: E4 off
-    0x00, 0x80, 0x43, 0x00,                                                        // G4 off
-    0x83, 0x60, 0xFF, 0x2F, 0x00,                                                  // end at 960
+TEST_F(Music, InAGameThePieceStartsAgainAtItsMusicalEnd)
+{
+    AudioRig rig;
+    StartUp(rig);
+    rig.audio->StartMusic();
+    rig.Tick(kSecond - 10);
+    rig.Events();
+    EXPECT_EQ(Position(rig), kSecond - 10) << "restarted before the end";
+    rig.Tick(10);  // the end: the report is queued
+    rig.Events();
+    EXPECT_TRUE(Playing(rig));
+    EXPECT_EQ(Position(rig), 0);
+    // And it plays: the note sounds again.
+    const auto again = rig.Tick(kSecond / 4);
+    EXPECT_FALSE(Silent(again));
+    EXPECT_EQ(Position(rig), kSecond / 4);
+}
+
+TEST_F(Music, OutsideAGameTheEndIsTheEnd)
+{
+    AudioRig rig;
+    StartUp(rig);
+    rig.audio->StartMusic();
+    rig.inGame = false;  // the game ended; the name dialog or the title is up
+    rig.Tick(kSecond + kSecond / 10);
+    rig.Events();
+    EXPECT_FALSE(Playing(rig));
+    EXPECT_EQ(Position(rig), kSecond);
+}
+
+TEST_F(Music, TheEndReportedAfterLeavingTheGameDoesNotRestartIt)
+{
+    AudioRig rig;
+    StartUp(rig);
+    rig.audio->StartMusic();
+    rig.output->Pull(kSecond + 100);  // the end's report waits in the queue
+    rig.inGame = false;                // Exit Game comes first
+    rig.audio->StopMusic();
+    rig.Events();
+    EXPECT_FALSE(Playing(rig));
+    rig.Tick(kSecond / 2);
+    EXPECT_FALSE(Playing(rig));
+}
+
+TEST_F(Music, TheSwitchStopsAndResumesWhereItStopped)
+{
+    AudioRig rig;
+    StartUp(rig);
+    rig.audio->StartMusic();
+    rig.Tick(kSecond / 5);
+    rig.audio->Music1Click();
+    EXPECT_FALSE(rig.audio->MusicChecked());
+    EXPECT_FALSE(Playing(rig));
+    rig.Tick(kSecond * 5);  // long after: the released note and the reverb have died away
+    EXPECT_TRUE(Silent(rig.Tick()));
+    EXPECT_EQ(Position(rig), kSecond / 5);
+
+    rig.audio->Music1Click();
+    EXPECT_TRUE(rig.audio->MusicChecked());
+    EXPECT_TRUE(Playing(rig));
+    EXPECT_EQ(Position(rig), kSecond / 5);
+    // Switched on it loops again.
+    rig.Tick(kSecond);
+    rig.Events();
+    EXPECT_TRUE(Playing(rig));
+    EXPECT_LT(Position(rig), kSecond / 5);
+}
+
+TEST_F(Music, SwitchedOnAfterThePieceHadEndedItStartsFromTheBeginning)
+{
+    AudioRig rig;
+    StartUp(rig);
+    rig.audio->StartMusic();
+    rig.output->Pull(kSecond + 100);  // ended; the report not yet seen
+    rig.audio->Music1Click();         // off: the report is no longer wanted
+    rig.Events();
+    EXPECT_FALSE(Playing(rig));
+    rig.audio->Music1Click();
+    EXPECT_TRUE(Playing(rig));
+    EXPECT_EQ(Position(rig), 0);
+}
+
+// An organ holds its note until told to let go: the piece's last note-off,
+// at its very end, must still reach the synthesiser, and so must a stop.
+TEST_F(Music, HeldNotesAreLetGoAtTheEndAndAtAStop)
+{
+    WriteFile(piece, MidiFromNotes("tempo 120\ntime 2/4\ntrack Organ\n  program 20\n  gate 100\n  C4/2 |\n"));
+    AudioRig rig;
+    StartUp(rig);
+    rig.inGame = false;  // played once, no loop
+    rig.audio->StartMusic();
+    rig.Tick(kSecond + kSecond * 5);
+    EXPECT_FALSE(Playing(rig));
+    EXPECT_TRUE(Silent(rig.Tick())) << "the last note hangs after the end";
+
+    rig.inGame = true;
+    rig.audio->StartMusic();
+    rig.Tick(kSecond / 2);
+    rig.audio->Music1Click();
+    rig.Tick(kSecond * 5);
+    EXPECT_TRUE(Silent(rig.Tick())) << "the note hangs after the stop";
+}
+
+TEST_F(Music, TheSwitchDoesNothingOutsideAGame)
+{
+    AudioRig rig;
+    StartUp(rig);
+    rig.inGame = false;
+    rig.audio->Music1Click();
+    EXPECT_TRUE(rig.audio->MusicChecked());
+    EXPECT_FALSE(Playing(rig));
+}
+
+TEST_F(Music, UncheckedTheNextGameStartsSilent)
+{
+    AudioRig rig;
+    StartUp(rig);
+    rig.audio->StartMusic();
+    rig.audio->Music1Click();
+    rig.inGame = false;
+    rig.audio->StopMusic();
+    rig.inGame = true;
+    rig.audio->StartMusic();
+    EXPECT_FALSE(Playing(rig));
+}
+
+TEST_F(Music, ShutdownStopsAndClosesWithoutFurtherReports)
+{
+    AudioRig rig;
+    StartUp(rig);
+    rig.audio->StartMusic();
+    rig.Tick(kSecond / 2);
+    rig.audio->CloseMusic();
+    rig.audio->ReleaseSounds();
+    rig.Events();
+    EXPECT_FALSE(Playing(rig));
+    EXPECT_FALSE(rig.audio->MediaMusic().IsOpen());
+    EXPECT_FALSE(rig.output->Running());
+}
+
+struct Unavailable {
+    const char* name;
+    bool outputWorks;
+    bool haveFile;
+    bool haveSoundFont;
+    bool fileIsMidi;
+    int errorBoxes;
 };
 
-TEST(MidiReader, ReadsRunningStatusAndBothKindsOfNoteOff)
+class MusicUnavailable : public Music, public ::testing::WithParamInterface<Unavailable> {};
+
+TEST_P(MusicUnavailable, LeavesTheItemUncheckedAndDisabledForTheWholeRun)
 {
-    MidiFile file;
-    std::string error;
-    ASSERT_TRUE(ReadMidi(kTinyFile, file, error)) << error;
-    EXPECT_EQ(file.format, 1);
-    EXPECT_EQ(file.division, 480);
-    ASSERT_EQ(file.tracks.size(), 2u);
-    const auto& events = file.tracks[1].events;
-    ASSERT_EQ(events.size(), 6u);
-    EXPECT_EQ(events[2].status, 0x90);
-    EXPECT_EQ(events[2].data1, 0x43);
-    EXPECT_EQ(events[3].tick, 480);
-    const MidiSummary summary = Summarise(file);
-    EXPECT_EQ(summary.notes, 2);
-    EXPECT_EQ(summary.endTick, 960);
-    EXPECT_DOUBLE_EQ(summary.seconds, 2.0);
-    EXPECT_EQ(summary.unbalanced, "");
-    EXPECT_EQ(summary.programs, std::vector<int>{8});
+    const Unavailable& c = GetParam();
+    if (!c.fileIsMidi) WriteFile(piece, MakeWave(11025, 8, {128, 128}));
+    AudioRig rig(c.outputWorks);
+    rig.audio->LoadSounds();
+    rig.audio->InitMusic(c.haveFile ? piece : dir.filePath(QStringLiteral("absent.mid")),
+                         c.haveSoundFont ? soundFont : dir.filePath(QStringLiteral("absent.sf2")));
+    EXPECT_FALSE(rig.audio->MusicEnabled());
+    EXPECT_FALSE(rig.audio->MusicChecked());
+    EXPECT_EQ(static_cast<int>(rig.errors.size()), c.errorBoxes);
+    // Nothing a game does brings it back.
+    rig.audio->StartMusic();
+    rig.audio->Music1Click();
+    rig.Tick();
+    EXPECT_FALSE(Playing(rig));
+    EXPECT_FALSE(rig.audio->MusicEnabled());
+    EXPECT_FALSE(rig.audio->MusicChecked());
+    EXPECT_EQ(static_cast<int>(rig.errors.size()), c.errorBoxes) << "the error shows once";
 }
 
-TEST(MidiReader, FindsANoteThatIsNeverReleased)
-{
-    std::vector<unsigned char> bytes = kTinyFile;
-    bytes[bytes.size() - 7] = 0x44;  // the explicit note-off now releases a key that is not on
-    MidiFile file;
-    std::string error;
-    ASSERT_TRUE(ReadMidi(bytes, file, error)) << error;
-    EXPECT_NE(Summarise(file).unbalanced, "");
-}
+INSTANTIATE_TEST_SUITE_P(Music, MusicUnavailable,
+                         ::testing::Values(Unavailable{"NoFile", true, false, true, true, 0},
+                                           Unavailable{"NoSoundFont", true, true, false, true, 0},
+                                           Unavailable{"NoSoundDevice", false, true, true, true, 0},
+                                           Unavailable{"NotAMidiFile", true, true, true, false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MidiReader, RefusesMalformedFiles)
-{
-    struct Case {
-        const char* what;
-        std::size_t at;
-        int value;  // -1: cut the file there instead
-    };
-    const Case cases[] = {
-        {"no MThd header", 0, 'X'},
-        {"no end-of-track", 55, -1},                        // the second track's last event cut off
-        {"data byte without a running status", 42, 0x40},  // program change's status replaced by data
-        {"runs past the end", 37, 99},       // second track's length too large
-    };
-    for (const Case& c : cases) {
-        std::vector<unsigned char> bytes = kTinyFile;
-        if (c.value < 0) {
-            bytes.resize(c.at);
-            bytes[40] = static_cast<unsigned char>(c.at - 41);  // keep the chunk length honest
-        } else {
-            bytes[c.at] = static_cast<unsigned char>(c.value);
-        }
-        MidiFile file;
+// --- The player's reports --------------------------------------------------
+
+class PlayerReports : public Music {
+protected:
+    void SetUp() override
+    {
+        Music::SetUp();
+        if (IsSkipped()) return;
         std::string error;
-        EXPECT_FALSE(ReadMidi(bytes, file, error)) << c.what;
-        EXPECT_NE(error.find(c.what), std::string::npos) << c.what << " / " << error;
+        ASSERT_TRUE(sequencer.LoadSoundFont(soundFont.toStdString(), 0.5, error)) << error;
+        player.SetFileName(piece);
+        QString why;
+        ASSERT_TRUE(player.Open(why)) << why.toStdString();
+        QObject::connect(&player, &MusicPlayer::Notified, [this](MusicReport r) { reports.push_back(r); });
     }
+    void Render(long frames)
+    {
+        std::vector<float> left(static_cast<std::size_t>(frames)), right(static_cast<std::size_t>(frames));
+        sequencer.Render(left.data(), right.data(), static_cast<int>(frames));
+        QCoreApplication::processEvents();
+    }
+
+    MidiSequencer sequencer{kOutputRate};
+    MusicPlayer player{sequencer};
+    std::vector<MusicReport> reports;
+};
+
+TEST_F(PlayerReports, EachPlayEndsWithOneReport)
+{
+    player.SetNotify(true);
+    player.Play();
+    Render(kSecond + 1);
+    player.Play();  // from the end: from the start
+    Render(kSecond / 10);
+    player.Play();  // replaces the play in progress
+    Render(kSecond / 10);
+    player.Stop();
+    Render(kSecond / 10);
+    player.Play();
+    player.Rewind();
+    Render(kSecond / 10);
+    EXPECT_EQ(reports, (std::vector<MusicReport>{MusicReport::Successful, MusicReport::Superseded, MusicReport::Aborted,
+                                                 MusicReport::Aborted}));
 }
 
-TEST(MidiWriter, WritesWhatTheScoreSaysAndEndsEveryTrackAtTheLastBar)
+TEST_F(PlayerReports, NoneWhenNotAskedFor)
 {
-    const Score score = Parse("title Test tune\ntempo 90\ntime 3/4\n"
-                              "track Lead\nprogram 9\nchannel 1\ngate 50\nE5/4 E5 E5 | E5:G5/2. |\n"
-                              "track Bass\nprogram 46\nchannel 2\nE2/2 r/4 | C2/2. |\n");
-    MidiFile file;
-    std::string error;
-    ASSERT_TRUE(ReadMidi(WriteMidi(score), file, error)) << error;
-    EXPECT_EQ(file.format, 1);
-    EXPECT_EQ(file.division, kTicksPerQuarter);
-    ASSERT_EQ(file.tracks.size(), 3u);
-    for (const MidiTrack& track : file.tracks) {
-        EXPECT_EQ(track.events.back().metaType, 0x2F);
-        EXPECT_EQ(track.events.back().tick, 6 * Q);
-    }
-    const MidiSummary summary = Summarise(file);
-    EXPECT_EQ(summary.notes, 7);
-    EXPECT_EQ(summary.unbalanced, "");
-    EXPECT_EQ(summary.programs, (std::vector<int>{8, 45}));
-    EXPECT_NEAR(summary.seconds, 4.0, 1e-4);  // six beats at 90 a minute
+    player.Play();
+    Render(kSecond + 1);
+    player.Play();
+    player.Stop();
+    Render(100);
+    EXPECT_TRUE(reports.empty());
+}
 
-    // Repeated E5s in the lead: each released before it is struck again.
-    std::vector<std::tuple<long, int, int>> lead;
-    for (const MidiEvent& event : file.tracks[1].events) {
-        if ((event.status & 0xF0) == 0x90) lead.emplace_back(event.tick, event.data1, event.data2);
-    }
-    const std::vector<std::tuple<long, int, int>> expected = {
-        {0, 76, 85},         {Q / 2, 76, 0},      {Q, 76, 85},         {Q + Q / 2, 76, 0},
-        {2 * Q, 76, 85},     {2 * Q + Q / 2, 76, 0}, {3 * Q, 76, 85}, {3 * Q, 79, 85},
-        {3 * Q + 3 * Q / 2, 76, 0}, {3 * Q + 3 * Q / 2, 79, 0}};
-    EXPECT_EQ(lead, expected);
+TEST_F(PlayerReports, AStoppedPlayThatEndedMeanwhileIsNotReportedAsFinished)
+{
+    player.SetNotify(true);
+    player.Play();
+    std::vector<float> left(kSecond + 1), right(kSecond + 1);
+    sequencer.Render(left.data(), right.data(), kSecond + 1);  // ended, report still queued
+    player.Play();  // a new play before the report is seen
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(reports.empty());
+}
+
+// --- Where the piece comes from --------------------------------------------
+
+TEST(MusicFile, ThePlayersOwnCopyWinsOverTheProgramsOne)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+
+    const QString programs = QCoreApplication::applicationDirPath() + QStringLiteral("/music.mid");
+    ASSERT_TRUE(QFileInfo::exists(programs)) << "the build puts the music beside the programs";
+    EXPECT_EQ(FindMusicFile(), programs);
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Ozzle")));
+    const QString own = home.filePath(QStringLiteral("Ozzle/music.mid"));
+    WriteFile(own, ShortPiece());
+    EXPECT_EQ(FindMusicFile(), own);
+    EXPECT_EQ(MusicFolders().first(), home.filePath(QStringLiteral("Ozzle")));
+
+    if (saved.isNull()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", saved);
 }
 
 }  // namespace
+}  // namespace ozzle::testing

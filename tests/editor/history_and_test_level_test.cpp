@@ -3,7 +3,7 @@
 
 #include "app/keyboard_sampler.h"
 #include "app/main_menus.h"
-#include "app/upper_case_field.h"
+#include "widgets/upper_case_field.h"
 #include "editor/clear_level_dialog.h"
 #include "editor/exchange_dialog.h"
 #include "editor/level_settings_dialog.h"
@@ -47,17 +47,17 @@ private slots:
         QTest::newRow("exchange") << Change([](EditorUnderTest& ed) {
             Trigger(ed, Item::ExchangeLevels1);
             ed.editor().dExchange().cLevel()->setCurrentIndex(4);
-            ed.editor().dExchange().OKBtn()->click();
+            ed.editor().dExchange().okButton()->click();
         });
         QTest::newRow("clear") << Change([](EditorUnderTest& ed) {
             Trigger(ed, Item::ClearLevel1);
-            ed.editor().dClearLevel().OKBtn()->click();
+            ed.editor().dClearLevel().okButton()->click();
         });
         QTest::newRow("level settings") << Change([](EditorUnderTest& ed) {
             Trigger(ed, Item::Passwords1);
             ed.editor().dLevel().dPass(3)->setText(QStringLiteral("NEW "));
             ed.editor().dLevel().dEditPass()->setText(QStringLiteral("LOCK"));
-            ed.editor().dLevel().OKBtn()->click();
+            ed.editor().dLevel().okButton()->click();
         });
         QTest::newRow("new") << Change([](EditorUnderTest& ed) {
             ed.test.script->answers = {Answer::No};

@@ -46,7 +46,7 @@ class LevelCommandsTest : public QObject {
         ed.window().menus().action(Item::ExchangeLevels1).trigger();
         QVERIFY(!ed.window().isEnabled());
         ed.editor().dExchange().cLevel()->setCurrentIndex(choice - 1);
-        ed.editor().dExchange().OKBtn()->click();
+        ed.editor().dExchange().okButton()->click();
         QVERIFY(ed.window().isEnabled());
         QVERIFY(ed.editor().dExchange().isHidden());
     }
@@ -123,7 +123,7 @@ private slots:
         ed.store().Modified = false;
         ed.window().menus().action(Item::ExchangeLevels1).trigger();
         ed.editor().dExchange().cLevel()->setCurrentIndex(3);
-        ed.editor().dExchange().CancelBtn()->click();
+        ed.editor().dExchange().cancelButton()->click();
         ed.window().menus().action(Item::ClearLevel1).trigger();
         ed.editor().dClearLevel().close();
         QVERIFY(ed.window().isEnabled());
@@ -138,7 +138,7 @@ private slots:
         ed.store().Modified = false;
         ed.window().menus().action(Item::ClearLevel1).trigger();
         QVERIFY(!ed.window().isEnabled());
-        ed.editor().dClearLevel().OKBtn()->click();
+        ed.editor().dClearLevel().okButton()->click();
         QVERIFY(ed.window().isEnabled());
         LevelSet expected = DistinctSet();
         expected.Level(4) = BlankLevelSet().Level(4);

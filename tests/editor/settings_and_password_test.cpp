@@ -3,7 +3,7 @@
 
 #include "app/main_menus.h"
 #include "app/settings_store.h"
-#include "app/upper_case_field.h"
+#include "widgets/upper_case_field.h"
 #include "editor/edit_pass_dialog.h"
 #include "editor/level_settings_dialog.h"
 
@@ -52,7 +52,7 @@ private slots:
         Retype(dialog.dTime(2), QStringLiteral("x7a5"));  // only digits go in
         Retype(dialog.dEditPass(), QStringLiteral("secretword12"));
         ed.store().Modified = false;
-        dialog.OKBtn()->click();
+        dialog.okButton()->click();
 
         QVERIFY(ed.window().isEnabled());
         QVERIFY(ed.store().Modified);
@@ -106,7 +106,7 @@ private slots:
             ed.window().menus().action(Item::Passwords1).trigger();
             Retype(ed.editor().dLevel().dPass(1), ok ? QStringLiteral("OZZLEA") : QStringLiteral("OTHER"));
             if (ok)
-                ed.editor().dLevel().OKBtn()->click();
+                ed.editor().dLevel().okButton()->click();
             else
                 ed.editor().dLevel().close();
             QVERIFY(ed.window().isEnabled());
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(ed.editor().dEditPass().isHidden());
         ed.window().menus().action(Item::Passwords1).trigger();
         Retype(ed.editor().dLevel().dEditPass(), QStringLiteral("key"));
-        ed.editor().dLevel().OKBtn()->click();
+        ed.editor().dLevel().okButton()->click();
         ed.window().menus().action(Item::Exit3).trigger();
         ed.window().menus().action(Item::Edit1).trigger();
         QVERIFY(ed.editor().dEditPass().isVisible());
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.dPassword()->text().isEmpty());
         QTest::keyClicks(dialog.dPassword(), typed);
-        dialog.OKBtn()->click();
+        dialog.okButton()->click();
 
         QVERIFY(dialog.isHidden());
         QVERIFY(ed.window().isEnabled());
@@ -192,7 +192,7 @@ private slots:
             if (closeBox)
                 ed.editor().dEditPass().close();
             else
-                ed.editor().dEditPass().CancelBtn()->click();
+                ed.editor().dEditPass().cancelButton()->click();
             QVERIFY(ed.window().isEnabled());
             QVERIFY(ed.shown().empty());
             QCOMPARE(ed.window().game().mode(), Mode::Title);
@@ -244,12 +244,12 @@ private slots:
         EditorUnderTest ed;
         ed.window().menus().action(Item::Passwords1).trigger();
         Retype(ed.editor().dLevel().dEditPass(), QStringLiteral("abcdefghijkl"));
-        ed.editor().dLevel().OKBtn()->click();
+        ed.editor().dLevel().okButton()->click();
         ed.window().menus().action(Item::Exit3).trigger();
         ed.window().menus().action(Item::Edit1).trigger();
         QTest::keyClicks(ed.editor().dEditPass().dPassword(), QStringLiteral("abcdefghijkl"));
         QCOMPARE(ed.editor().dEditPass().dPassword()->text(), QStringLiteral("ABCDEFGHIJ"));
-        ed.editor().dEditPass().OKBtn()->click();
+        ed.editor().dEditPass().okButton()->click();
         QCOMPARE(ed.window().game().mode(), Mode::Edit);
         QVERIFY(ed.shown().empty());
     }

@@ -45,8 +45,8 @@ TEST(TdHigh, CaptionSizeAndControlsAtTheirPlaces)
         EXPECT_EQ(dialog.findChild<QLabel*>(QLatin1String(name))->text(), QLatin1String(text)) << name;
     EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->font().bold());
     EXPECT_EQ(dialog.PassW()->maxLength(), 20);
-    EXPECT_TRUE(dialog.OKBtn()->isDefault());
-    EXPECT_EQ(dialog.OKBtn()->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(dialog.okButton()->isDefault());
+    EXPECT_EQ(dialog.okButton()->text(), QStringLiteral("OK"));
     EXPECT_TRUE(dialog.PassW()->text().isEmpty());
 }
 
@@ -67,7 +67,7 @@ struct ConfirmPath {
 };
 
 const ConfirmPath kPaths[] = {
-    {"OK button", [](TdHigh& d) { QTest::mouseClick(d.OKBtn(), Qt::LeftButton); }},
+    {"OK button", [](TdHigh& d) { QTest::mouseClick(d.okButton(), Qt::LeftButton); }},
     {"Enter", [](TdHigh& d) { QTest::keyClick(d.PassW(), Qt::Key_Return); }},
     {"close box", [](TdHigh& d) { d.close(); }},
     {"Escape", [](TdHigh& d) { QTest::keyClick(d.PassW(), Qt::Key_Escape); }},
@@ -97,10 +97,10 @@ TEST(TdHigh, TheFieldKeepsTheLastNameForTheNextGame)
     QSignalSpy confirmed(&dialog, &TdHigh::nameConfirmed);
     dialog.show();
     QTest::keyClicks(dialog.PassW(), QStringLiteral("Ivy"));
-    QTest::mouseClick(dialog.OKBtn(), Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     dialog.show();
     EXPECT_EQ(dialog.PassW()->text(), QStringLiteral("Ivy"));
-    QTest::mouseClick(dialog.OKBtn(), Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     ASSERT_EQ(confirmed.count(), 2);
     EXPECT_EQ(confirmed.at(1).at(0).toString(), QStringLiteral("Ivy"));
 }
@@ -116,8 +116,8 @@ TEST(TdHigh, WorksWhileItsMainWindowIsDisabled)
     dialog.show();
     mainWindow.setEnabled(false);
     EXPECT_TRUE(dialog.isEnabled());
-    EXPECT_TRUE(dialog.OKBtn()->isEnabled());
-    QTest::mouseClick(dialog.OKBtn(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     EXPECT_EQ(confirmed.count(), 1);
 }
 

@@ -218,7 +218,7 @@ public:
                 return {};
             }
             const QSize size = probe.defaultSize();
-            if (size.height() != kSprite && size.height() != kIcon) {
+            if (size.height() != kCellPixels && size.height() != kIcon) {
                 *error = QStringLiteral("%1: a family is one row of 48 or 16 pixel cells").arg(file);
                 return {};
             }
@@ -373,16 +373,16 @@ PictureSet BuildAll(const QString& artDir, QString* error)
 
     std::vector<SpriteSource> sprites;
     if (!ReadSpriteManifest(artDir, &sprites, error)) return {};
-    QImage strip(kSprite * kSpriteCount, kSprite, QImage::Format_ARGB32_Premultiplied);
+    QImage strip(kCellPixels * kSpriteCount, kCellPixels, QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::transparent);
     {
         QPainter painter(&strip);
         for (int sprite = 0; sprite < kSpriteCount; ++sprite) {
             const SpriteSource& source = sprites[static_cast<std::size_t>(sprite)];
             if (source.file.isEmpty()) continue;
-            const QImage cell = families.Cell(source.file, source.cell, kSprite, error);
+            const QImage cell = families.Cell(source.file, source.cell, kCellPixels, error);
             if (cell.isNull()) return {};
-            painter.drawImage(kSprite * sprite, 0, cell);
+            painter.drawImage(kCellPixels * sprite, 0, cell);
         }
     }
     set.images.emplace_back(QStringLiteral("G_Spr"), KeyOntoMagenta(strip));
@@ -425,25 +425,25 @@ PictureSet BuildAll(const QString& artDir, QString* error)
 
     // The attract frames: the hero's three front poses walking on the
     // title's margin colour, 8 clear rows above and below.
-    QImage attract(3 * kSprite, 64, QImage::Format_RGB32);
+    QImage attract(3 * kCellPixels, 64, QImage::Format_RGB32);
     attract.fill(kTitleBackground);
     {
         QPainter painter(&attract);
         const int poses[3] = {0, 1, 2};
         for (int frame = 0; frame < 3; ++frame) {
             const SpriteSource& source = sprites[static_cast<std::size_t>(poses[frame])];
-            const QImage cell = families.Cell(source.file, source.cell, kSprite, error);
+            const QImage cell = families.Cell(source.file, source.cell, kCellPixels, error);
             if (cell.isNull()) return {};
-            painter.drawImage(kSprite * frame, 8, cell);
+            painter.drawImage(kCellPixels * frame, 8, cell);
         }
     }
     set.images.emplace_back(QStringLiteral("attract"), attract);
 
     // The key of the Got box: the key's sprite on the box's black.
-    QImage key(kSprite, kSprite, QImage::Format_RGB32);
+    QImage key(kCellPixels, kCellPixels, QImage::Format_RGB32);
     key.fill(Qt::black);
     const QImage& keyedStrip = set.images.front().second;
-    DrawKeyed(key, 0, 0, keyedStrip, QRect(kSprite * SpriteOf[tcKey], 0, kSprite, kSprite));
+    DrawKeyed(key, 0, 0, keyedStrip, QRect(kCellPixels * SpriteOf[tcKey], 0, kCellPixels, kCellPixels));
     set.images.emplace_back(QStringLiteral("iKey"), key);
 
     const QByteArray iconSvg = LoadSource(artDir, QStringLiteral("icon.svg"), error);

@@ -10,6 +10,8 @@
 // magenta, and no kept pixel is exactly magenta.
 #pragma once
 
+#include "world/cell_geometry.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -22,7 +24,6 @@ namespace ozzle::art {
 
 inline constexpr QRgb kMagenta = 0xFFFF00FF;
 inline constexpr int kKeepAlpha = 96;
-inline constexpr int kSprite = 48;
 inline constexpr int kIcon = 16;
 inline constexpr int kSpriteCount = 90;
 inline constexpr int kIconCount = 60;

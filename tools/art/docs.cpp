@@ -1,6 +1,7 @@
 // The contact sheet and the three sample screens of docs/art.
 #include "art_kit.h"
 
+#include "widgets/fonts.h"
 #include "world/tile_glyphs.h"
 #include "world/tiles.h"
 
@@ -22,19 +23,11 @@ QImage Need(const PictureSet& pictures, const char* name)
     return image ? *image : QImage();
 }
 
-QFont Sans(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 // A white-on-black label the way the game's labels look: text centred at the top.
 void Label(QPainter& painter, QRect box, const QString& text, int pixels)
 {
     painter.fillRect(box, Qt::black);
-    painter.setFont(Sans(pixels, true));
+    painter.setFont(SansFont(pixels, true));
     painter.setPen(Qt::white);
     painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
 }
@@ -42,7 +35,7 @@ void Label(QPainter& painter, QRect box, const QString& text, int pixels)
 void Sprite(QImage& target, const QImage& strip, int sprite, int x, int y)
 {
     if (sprite < 0 || sprite >= kSpriteCount) return;
-    DrawKeyed(target, x, y, strip, QRect(kSprite * sprite, 0, kSprite, kSprite));
+    DrawKeyed(target, x, y, strip, QRect(kCellPixels * sprite, 0, kCellPixels, kCellPixels));
 }
 
 int CodeAt(const Garden& garden, int column, int row)
@@ -99,24 +92,26 @@ QImage GameScreen(const PictureSet& pictures, const Garden& garden)
     for (int row = 0; row < 25; ++row)
         for (int column = 0; column < 32; ++column)
             if (CodeAt(garden, column, row) == tcHeroStart) heroX = column, heroY = row;
-    QImage buffer(432, 432, QImage::Format_RGB32);
+    const int bufferSide = (kWindowCells - 1) * kCellPixels;
+    QImage buffer(bufferSide, bufferSide, QImage::Format_RGB32);
     buffer.fill(Qt::black);
     TileState tiles;
     tiles.AnimateCreatures(2);
-    for (int i = 0; i < 10; ++i)
-        for (int j = 0; j < 10; ++j) {
-            int code = CodeAt(garden, heroX - 4 + i, heroY - 4 + j);
+    for (int i = 0; i < kWindowCells; ++i)
+        for (int j = 0; j < kWindowCells; ++j) {
+            int code = CodeAt(garden, heroX - kHeroWindowCell + i, heroY - kHeroWindowCell + j);
             if (code == tcHeroStart) code = tcEmpty;
-            Sprite(buffer, strip, tiles.spriteOf[static_cast<std::size_t>(code)], 48 * i, 48 * j);
+            Sprite(buffer, strip, tiles.spriteOf[static_cast<std::size_t>(code)], kCellPixels * i, kCellPixels * j);
         }
-    Sprite(buffer, strip, 4, 192, 192);  // the hero, walking right
+    const int heroAtRest = kHeroWindowCell * kCellPixels;
+    Sprite(buffer, strip, 4, heroAtRest, heroAtRest);  // the hero, walking right
 
     QPainter painter(&screen);
     painter.drawImage(0, 0, Need(pictures, "iGame1"));
     painter.drawImage(152, 0, Need(pictures, "iGame4"));
     painter.drawImage(152, 376, Need(pictures, "iGame2"));
     painter.drawImage(488, 0, Need(pictures, "iGame3"));
-    painter.drawImage(152, 40, buffer, 48, 48, 336, 336);
+    painter.drawImage(152, 40, buffer, kCellPixels, kCellPixels, kVisibleCells * kCellPixels, kVisibleCells * kCellPixels);
     painter.setRenderHint(QPainter::TextAntialiasing);
     Label(painter, QRect(8, 96, 96, 41), QStringLiteral("120"), 32);
     Label(painter, QRect(8, 176, 96, 41), QStringLiteral("14"), 32);
@@ -140,7 +135,7 @@ QImage TitleScreen(const PictureSet& pictures)
         // The default high-score table as the game draws it into the picture.
         QPainter painter(&title);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        QFont font = Sans(13, true);
+        QFont font = SansFont(13, true);
         painter.setFont(font);
         painter.setBackgroundMode(Qt::OpaqueMode);
         painter.setBackground(Qt::black);
@@ -221,13 +216,13 @@ QImage ContactSheet(const PictureSet& pictures)
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::TextAntialiasing);
     auto heading = [&](int y, const QString& text) {
-        painter.setFont(Sans(18, true));
+        painter.setFont(SansFont(18, true));
         painter.setPen(ink);
         painter.drawText(kMargin, y + 22, text);
         return y + 34;
     };
     auto number = [&](int x, int y, int width, const QString& text) {
-        painter.setFont(Sans(11, false));
+        painter.setFont(SansFont(11, false));
         painter.setPen(ink);
         painter.drawText(QRect(x, y, width, 14), Qt::AlignHCenter | Qt::AlignTop, text);
     };
@@ -265,7 +260,7 @@ QImage ContactSheet(const PictureSet& pictures)
         painter.begin(&sheet);
         painter.fillRect(kMargin, y, banner.width() + 4, banner.height() + 4, rim);
         painter.fillRect(kMargin + 2, y + 2, banner.width(), banner.height(), Qt::black);
-        painter.setFont(Sans(13, true));
+        painter.setFont(SansFont(13, true));
         painter.setPen(ink);
         painter.drawText(kMargin + banner.width() + 16, y + 30,
                          QStringLiteral("%1  %2 x %3").arg(QLatin1String(name)).arg(banner.width()).arg(banner.height()));

@@ -1,5 +1,6 @@
 #include "render.h"
 
+#include "world/cell_geometry.h"
 #include "world/tiles.h"
 
 #include <QImage>
@@ -8,8 +9,6 @@
 
 namespace ozzle {
 namespace {
-
-constexpr int kCell = 48;
 
 // The sprite strip with its magenta key turned transparent.
 QImage LoadSprites()
@@ -31,10 +30,10 @@ std::string RenderLevel(const LevelMap& map, const std::string& path)
 {
     const QImage sprites = LoadSprites();
     if (sprites.isNull()) return "the sprite strip :/pictures/G_Spr.png is missing";
-    QImage picture(kMapColumns * kCell, kMapRows * kCell, QImage::Format_RGB32);
+    QImage picture(kMapColumns * kCellPixels, kMapRows * kCellPixels, QImage::Format_RGB32);
     QPainter painter(&picture);
     const auto draw = [&](int sprite, int column, int row) {
-        painter.drawImage(column * kCell, row * kCell, sprites, sprite * kCell, 0, kCell, kCell);
+        painter.drawImage(column * kCellPixels, row * kCellPixels, sprites, sprite * kCellPixels, 0, kCellPixels, kCellPixels);
     };
     for (int column = 0; column < kMapColumns; ++column)
         for (int row = 0; row < kMapRows; ++row) {

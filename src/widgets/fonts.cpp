@@ -1,10 +1,10 @@
-#include "app/fonts.h"
+#include "widgets/fonts.h"
 
 namespace ozzle {
 
 QFont SansFont(int pixels, bool bold)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font{QLatin1String(kSansFace)};
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);

@@ -1,5 +1,5 @@
 // The music file the build writes beside the programs.
-#include "midi_reader.h"
+#include "audio/midi_reader.h"
 #include "source_text.h"
 
 #include <gtest/gtest.h>

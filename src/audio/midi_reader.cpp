@@ -1,4 +1,4 @@
-#include "midi_reader.h"
+#include "audio/midi_reader.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "app/fixed_dialog.h"
+#include "widgets/fixed_dialog.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -8,8 +8,8 @@
 
 namespace ozzle {
 
-FixedDialog::FixedDialog(const QString& caption, QSize clientSize)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+FixedDialog::FixedDialog(const QString& caption, QSize clientSize, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(caption);
     setFixedSize(clientSize);
@@ -45,14 +45,20 @@ QLabel* FixedDialog::AddLabel(const QString& text, QPoint at, const QFont& font)
 
 void FixedDialog::AddButtons(const QRect& ok, const QRect& cancel)
 {
-    okBtn_ = new QPushButton(QStringLiteral("OK"), this);
-    okBtn_->setGeometry(ok);
-    okBtn_->setDefault(true);
-    connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setGeometry(ok);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     if (cancel.isNull()) return;
-    cancelBtn_ = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelBtn_->setGeometry(cancel);
-    connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setGeometry(cancel);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FixedDialog::Finish(DialogCode result)
+{
+    hide();
+    setResult(result);
 }
 
 }  // namespace ozzle

@@ -1,4 +1,4 @@
-#include "app/upper_case_field.h"
+#include "widgets/upper_case_field.h"
 
 #include <QValidator>
 
