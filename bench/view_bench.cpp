@@ -87,7 +87,7 @@ void WholeTickWithDrawing(benchmark::State& state)
         view.Compose(game, gardens, false);
         QPainter painter(&window);
         view.PaintOnto(painter, game);
-        Gagues(painter, game);
+        PaintGauges(painter, game);
         painter.end();
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - begin;
         state.SetIterationTime(spent.count());

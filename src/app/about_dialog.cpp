@@ -7,7 +7,7 @@
 
 namespace ozzle {
 
-TdAbout::TdAbout() : FixedDialog(QStringLiteral("About"), {267, 216})
+AboutDialog::AboutDialog() : FixedDialog(QStringLiteral("About"), {267, 216})
 {
     AddBevel({8, 8, 249, 161});
     auto* icon = new QLabel(this);
@@ -20,13 +20,13 @@ TdAbout::TdAbout() : FixedDialog(QStringLiteral("About"), {267, 216})
     AddButtons({87, 180, 75, 25});
 }
 
-void TdAbout::accept()
+void AboutDialog::accept()
 {
     Finish(Accepted);
     emit closedByOk();
 }
 
-void TdAbout::reject()
+void AboutDialog::reject()
 {
     accept();
 }

@@ -5,10 +5,10 @@
 
 namespace ozzle {
 
-class TdAbout : public FixedDialog {
+class AboutDialog : public FixedDialog {
     Q_OBJECT
 public:
-    TdAbout();
+    AboutDialog();
 
 
     void accept() override;

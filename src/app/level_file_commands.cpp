@@ -27,8 +27,8 @@ void ShowLoadMessages(Prompter& prompter, const LoadReport& report)
     }
 }
 
-LevelFileCommands::LevelFileCommands(LevelStore& store, Prompter& prompter, QAction& save1, Window window)
-    : store_(store), prompter_(prompter), save1_(save1), window_(std::move(window))
+LevelFileCommands::LevelFileCommands(LevelStore& store, Prompter& prompter, QAction& saveItem, Window window)
+    : store_(store), prompter_(prompter), saveItem_(saveItem), window_(std::move(window))
 {
 }
 
@@ -41,7 +41,7 @@ void LevelFileCommands::SetTitle()
 void LevelFileCommands::ClearLevels()
 {
     store_.ClearLevels();
-    save1_.setEnabled(false);
+    saveItem_.setEnabled(false);
     SetTitle();
 }
 
@@ -62,12 +62,12 @@ bool LevelFileCommands::SaveModified()
     if (!path) return false;
     store_.CurrentFileName = path->toStdString();
     if (!SaveTo(*path)) return false;  // a failed save ends the command here
-    save1_.setEnabled(true);
+    saveItem_.setEnabled(true);
     SetTitle();
     return true;
 }
 
-void LevelFileCommands::Load1Click()
+void LevelFileCommands::OpenFile()
 {
     if (!MayProceed()) return;
     const std::optional<QString> path = prompter_.OpenLevelFile();
@@ -77,25 +77,25 @@ void LevelFileCommands::Load1Click()
     if (report.failure == LoadFailure::BadChecksum) ClearLevels();  // the blank set is untitled
     if (store_.LoadSucceeded) {
         store_.CurrentFileName = path->toStdString();
-        save1_.setEnabled(true);
+        saveItem_.setEnabled(true);
         SetTitle();
     }
     window_.repaint();
     if (window_.loaded) window_.loaded(report);
 }
 
-void LevelFileCommands::Save1Click()
+void LevelFileCommands::Save()
 {
     SaveTo(QString::fromStdString(store_.CurrentFileName));
 }
 
-void LevelFileCommands::SaveAs1Click()
+void LevelFileCommands::SaveAs()
 {
     const std::optional<QString> path = prompter_.SaveLevelFile();
     if (!path) return;
     store_.CurrentFileName = path->toStdString();
     if (!SaveTo(*path)) return;  // a failed save ends the command here
-    save1_.setEnabled(true);
+    saveItem_.setEnabled(true);
     SetTitle();
 }
 

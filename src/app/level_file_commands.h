@@ -31,7 +31,7 @@ public:
         std::function<void(const LoadReport&)> loaded;
     };
 
-    LevelFileCommands(LevelStore& store, Prompter& prompter, QAction& save1, Window window);
+    LevelFileCommands(LevelStore& store, Prompter& prompter, QAction& saveItem, Window window);
 
     // SetTitle: the caption becomes "Ozzle's Garden - " and the display name.
     void SetTitle();
@@ -46,16 +46,16 @@ public:
     // The guard of Open, New and closing: true when the set may be replaced.
     bool MayProceed();
 
-    void Load1Click();
-    void Save1Click();
-    void SaveAs1Click();
+    void OpenFile();
+    void Save();
+    void SaveAs();
 
 private:
     bool SaveTo(const QString& path);
 
     LevelStore& store_;
     Prompter& prompter_;
-    QAction& save1_;
+    QAction& saveItem_;
     Window window_;
     QString displayName_;
 };

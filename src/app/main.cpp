@@ -1,7 +1,7 @@
 // Ozzle's Garden: the application, its main window, and the message loop.
-#include "widgets/data_files.h"
 #include "app/game_canvas.h"
-#include "app/tf_game.h"
+#include "app/main_window.h"
+#include "widgets/data_files.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,7 +16,7 @@ namespace {
 // frame has been painted, and ends. Players never set it.
 class QuitAtTitle : public QObject {
 public:
-    explicit QuitAtTitle(ozzle::TfGame& game) : game_(game) {}
+    explicit QuitAtTitle(ozzle::MainWindow& game) : game_(game) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !seen_ && game_.game().mode() == ozzle::Mode::Title) {
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    ozzle::TfGame& game_;
+    ozzle::MainWindow& game_;
     bool seen_ = false;
 };
 
@@ -48,10 +48,10 @@ int main(int argc, char** argv)
     const QIcon icon(QStringLiteral(":/pictures/icon.png"));
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
 
-    ozzle::TfGame fGame;
+    ozzle::MainWindow fGame;
     // A default level file that failed has been reported: the program ends here.
     if (fGame.StartUpFailed()) return 1;
-    QObject::connect(&fGame, &ozzle::TfGame::closed, &app, &QApplication::quit);
+    QObject::connect(&fGame, &ozzle::MainWindow::closed, &app, &QApplication::quit);
     QuitAtTitle quitAtTitle(fGame);
     if (qEnvironmentVariableIsSet("OZZLE_QUIT_AT_TITLE")) fGame.canvas().installEventFilter(&quitAtTitle);
     fGame.show();

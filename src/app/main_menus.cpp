@@ -18,13 +18,13 @@ struct MenuRow {
 
 // The bar, left to right. "&Help" shows in every mode.
 constexpr std::array<MenuRow, 7> kMenus = {{
-    {MenuName::Game1, "&Game", Mode::Title},
-    {MenuName::Editor1, "&File", Mode::Edit},
-    {MenuName::Level2, "&Level", Mode::Edit},
-    {MenuName::Options1, "&Options", Mode::Edit},
-    {MenuName::Game2, "&Game", Mode::Game},
-    {MenuName::Level1, "&Levels", Mode::Title},
-    {MenuName::Help1, "&Help", Mode::Title},
+    {MenuName::TitleGame, "&Game", Mode::Title},
+    {MenuName::EditorFile, "&File", Mode::Edit},
+    {MenuName::EditorLevel, "&Level", Mode::Edit},
+    {MenuName::EditorOptions, "&Options", Mode::Edit},
+    {MenuName::PlayingGame, "&Game", Mode::Game},
+    {MenuName::TitleLevels, "&Levels", Mode::Title},
+    {MenuName::Help, "&Help", Mode::Title},
 }};
 
 enum Flags : unsigned { kNone = 0, kCheckable = 1, kChecked = 2, kDisabled = 4, kSeparatorBefore = 8 };
@@ -38,48 +38,48 @@ struct ItemRow {
 };
 
 constexpr ItemRow kItems[] = {
-    {MenuName::Game1, Item::New1, "&New", "", kNone},
-    {MenuName::Game1, Item::Password1, "&Password", "", kNone},
-    {MenuName::Game1, Item::ClearHighScores1, "&Clear High Scores", "", kSeparatorBefore},
-    {MenuName::Game1, Item::ChangeSpeed1, "Game &Speed", "", kNone},
-    {MenuName::Game1, Item::Exit1, "E&xit", "", kSeparatorBefore},
+    {MenuName::TitleGame, Item::NewGame, "&New", "", kNone},
+    {MenuName::TitleGame, Item::LevelPassword, "&Password", "", kNone},
+    {MenuName::TitleGame, Item::ClearHighScores, "&Clear High Scores", "", kSeparatorBefore},
+    {MenuName::TitleGame, Item::TitleGameSpeed, "Game &Speed", "", kNone},
+    {MenuName::TitleGame, Item::Exit, "E&xit", "", kSeparatorBefore},
 
-    {MenuName::Editor1, Item::New2, "&New", "", kNone},
-    {MenuName::Editor1, Item::Open1, "&Open", "", kNone},
-    {MenuName::Editor1, Item::Save1, "&Save", "", kDisabled},
-    {MenuName::Editor1, Item::SaveAs1, "Save &As..", "", kNone},
-    {MenuName::Editor1, Item::Exit3, "E&xit Editor", "", kNone},
+    {MenuName::EditorFile, Item::NewLevelSet, "&New", "", kNone},
+    {MenuName::EditorFile, Item::EditorOpen, "&Open", "", kNone},
+    {MenuName::EditorFile, Item::Save, "&Save", "", kDisabled},
+    {MenuName::EditorFile, Item::SaveAs, "Save &As..", "", kNone},
+    {MenuName::EditorFile, Item::ExitEditor, "E&xit Editor", "", kNone},
 
-    {MenuName::Level2, Item::LevelA1, "Level &A", "", kCheckable | kChecked},
-    {MenuName::Level2, Item::LevelB1, "Level &B", "", kCheckable},
-    {MenuName::Level2, Item::LevelC1, "Level &C", "", kCheckable},
-    {MenuName::Level2, Item::LevelD1, "Level &D", "", kCheckable},
-    {MenuName::Level2, Item::LevelE1, "Level &E", "", kCheckable},
-    {MenuName::Level2, Item::LevelF1, "Level &F", "", kCheckable},
-    {MenuName::Level2, Item::LevelG1, "Level &G", "", kCheckable},
-    {MenuName::Level2, Item::LevelH1, "Level &H", "", kCheckable},
-    {MenuName::Level2, Item::LevelI1, "Level &I", "", kCheckable},
-    {MenuName::Level2, Item::LevelJ1, "Level &J", "", kCheckable},
+    {MenuName::EditorLevel, Item::EditLevelA, "Level &A", "", kCheckable | kChecked},
+    {MenuName::EditorLevel, Item::EditLevelB, "Level &B", "", kCheckable},
+    {MenuName::EditorLevel, Item::EditLevelC, "Level &C", "", kCheckable},
+    {MenuName::EditorLevel, Item::EditLevelD, "Level &D", "", kCheckable},
+    {MenuName::EditorLevel, Item::EditLevelE, "Level &E", "", kCheckable},
+    {MenuName::EditorLevel, Item::EditLevelF, "Level &F", "", kCheckable},
+    {MenuName::EditorLevel, Item::EditLevelG, "Level &G", "", kCheckable},
+    {MenuName::EditorLevel, Item::EditLevelH, "Level &H", "", kCheckable},
+    {MenuName::EditorLevel, Item::EditLevelI, "Level &I", "", kCheckable},
+    {MenuName::EditorLevel, Item::EditLevelJ, "Level &J", "", kCheckable},
 
-    {MenuName::Options1, Item::Passwords1, "&Level Settings", "", kNone},
-    {MenuName::Options1, Item::ExchangeLevels1, "&Exchange Levels", "", kNone},
-    {MenuName::Options1, Item::ClearLevel1, "&Clear Level", "", kNone},
-    {MenuName::Options1, Item::Undo1, "&Undo", "Ctrl+Z", kSeparatorBefore},
-    {MenuName::Options1, Item::Redo1, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", kNone},
-    {MenuName::Options1, Item::TestLevel1, "&Test Level", "Ctrl+T", kSeparatorBefore},
+    {MenuName::EditorOptions, Item::LevelSettings, "&Level Settings", "", kNone},
+    {MenuName::EditorOptions, Item::ExchangeLevels, "&Exchange Levels", "", kNone},
+    {MenuName::EditorOptions, Item::ClearLevel, "&Clear Level", "", kNone},
+    {MenuName::EditorOptions, Item::Undo, "&Undo", "Ctrl+Z", kSeparatorBefore},
+    {MenuName::EditorOptions, Item::Redo, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", kNone},
+    {MenuName::EditorOptions, Item::TestLevel, "&Test Level", "Ctrl+T", kSeparatorBefore},
 
-    {MenuName::Game2, Item::Password2, "&Pause", "Ctrl+P", kCheckable},
-    {MenuName::Game2, Item::Sound1, "Sou&nd", "Ctrl+Q", kCheckable | kChecked},
-    {MenuName::Game2, Item::Music1, "Music", "Ctrl+M", kCheckable | kDisabled},
-    {MenuName::Game2, Item::Suicide1, "&Suicide", "Ctrl+S", kSeparatorBefore},
-    {MenuName::Game2, Item::GameSpeed1, "Game &Speed", "", kSeparatorBefore},
-    {MenuName::Game2, Item::Exit2, "E&xit Game", "", kSeparatorBefore},
+    {MenuName::PlayingGame, Item::Pause, "&Pause", "Ctrl+P", kCheckable},
+    {MenuName::PlayingGame, Item::Sound, "Sou&nd", "Ctrl+Q", kCheckable | kChecked},
+    {MenuName::PlayingGame, Item::Music, "Music", "Ctrl+M", kCheckable | kDisabled},
+    {MenuName::PlayingGame, Item::Suicide, "&Suicide", "Ctrl+S", kSeparatorBefore},
+    {MenuName::PlayingGame, Item::GameSpeed, "Game &Speed", "", kSeparatorBefore},
+    {MenuName::PlayingGame, Item::ExitGame, "E&xit Game", "", kSeparatorBefore},
 
-    {MenuName::Level1, Item::Load1, "&Open", "", kNone},
-    {MenuName::Level1, Item::Edit1, "&Editor", "", kNone},
+    {MenuName::TitleLevels, Item::TitleOpen, "&Open", "", kNone},
+    {MenuName::TitleLevels, Item::Editor, "&Editor", "", kNone},
 
-    {MenuName::Help1, Item::Help2, "&Help on Ozzle", "", kNone},
-    {MenuName::Help1, Item::About1, "&About", "", kNone},
+    {MenuName::Help, Item::HelpContents, "&Help on Ozzle", "", kNone},
+    {MenuName::Help, Item::About, "&About", "", kNone},
 };
 
 }  // namespace
@@ -111,7 +111,7 @@ void MainMenus::ShowFor(Mode mode)
 {
     bar_.clear();
     for (const MenuRow& row : kMenus)
-        if (row.name == MenuName::Help1 || row.shownIn == mode) bar_.addMenu(menus_.at(row.name));
+        if (row.name == MenuName::Help || row.shownIn == mode) bar_.addMenu(menus_.at(row.name));
 }
 
 bool MainMenus::IsShown(MenuName name) const
@@ -121,7 +121,7 @@ bool MainMenus::IsShown(MenuName name) const
 
 bool MainMenus::Paused() const
 {
-    return action(Item::Password2).isChecked();
+    return action(Item::Pause).isChecked();
 }
 
 }  // namespace ozzle

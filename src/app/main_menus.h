@@ -1,6 +1,6 @@
 // The menu bar of the main window, built from one table: seven menus, their
 // items with captions, shortcuts and first states, and which menus each mode
-// shows. Choosing an item calls the window back with the item's name.
+// shows. Choosing an item calls the window back with the item.
 #pragma once
 
 #include "game/game.h"
@@ -16,17 +16,19 @@ class QMenuBar;
 
 namespace ozzle {
 
-enum class MenuName { Game1, Editor1, Level2, Options1, Game2, Level1, Help1 };
+// The menus of the bar, left to right: the title's "&Game", the editor's
+// "&File", "&Level" and "&Options", the game's "&Game", the title's "&Levels", "&Help".
+enum class MenuName { TitleGame, EditorFile, EditorLevel, EditorOptions, PlayingGame, TitleLevels, Help };
 
-// Every command item, named as the window's handlers know it.
+// Every command item, grouped by its menu.
 enum class Item {
-    New1, Password1, ClearHighScores1, ChangeSpeed1, Exit1,
-    New2, Open1, Save1, SaveAs1, Exit3,
-    LevelA1, LevelB1, LevelC1, LevelD1, LevelE1, LevelF1, LevelG1, LevelH1, LevelI1, LevelJ1,
-    Passwords1, ExchangeLevels1, ClearLevel1, Undo1, Redo1, TestLevel1,
-    Password2, Sound1, Music1, Suicide1, GameSpeed1, Exit2,
-    Load1, Edit1,
-    Help2, About1,
+    NewGame, LevelPassword, ClearHighScores, TitleGameSpeed, Exit,
+    NewLevelSet, EditorOpen, Save, SaveAs, ExitEditor,
+    EditLevelA, EditLevelB, EditLevelC, EditLevelD, EditLevelE, EditLevelF, EditLevelG, EditLevelH, EditLevelI, EditLevelJ,
+    LevelSettings, ExchangeLevels, ClearLevel, Undo, Redo, TestLevel,
+    Pause, Sound, Music, Suicide, GameSpeed, ExitGame,
+    TitleOpen, Editor,
+    HelpContents, About,
 };
 
 class MainMenus {

@@ -1,7 +1,7 @@
 #include "app/speed_dialog.h"
 
-#include "widgets/fonts.h"
 #include "app/speed_setting.h"
+#include "widgets/fonts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -9,7 +9,7 @@
 #include <QSlider>
 
 namespace ozzle {
-TdSpeed::TdSpeed(std::function<int()> currentInterval)
+SpeedDialog::SpeedDialog(std::function<int()> currentInterval)
     : FixedDialog(QStringLiteral("Game Speed"), {257, 177}), currentInterval_(std::move(currentInterval))
 {
     AddBevel({8, 8, 241, 129});
@@ -17,49 +17,49 @@ TdSpeed::TdSpeed(std::function<int()> currentInterval)
     AddLabel(QStringLiteral("Slower"), {16, 64}, SansFont(11));
     AddLabel(QStringLiteral("Faster"), {208, 64}, SansFont(11));
 
-    trackBar1_ = new QSlider(Qt::Horizontal, this);
-    trackBar1_->setGeometry(56, 56, 150, 45);
-    trackBar1_->setRange(SliderPositionOf(kSlowestTickInterval), SliderPositionOf(kFastestTickInterval));
-    trackBar1_->setPageStep(5);
-    trackBar1_->setSingleStep(1);
-    trackBar1_->setTickPosition(QSlider::TicksBelow);
-    trackBar1_->setTickInterval(15);
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setGeometry(56, 56, 150, 45);
+    slider_->setRange(SliderPositionOf(kSlowestTickInterval), SliderPositionOf(kFastestTickInterval));
+    slider_->setPageStep(5);
+    slider_->setSingleStep(1);
+    slider_->setTickPosition(QSlider::TicksBelow);
+    slider_->setTickInterval(15);
 
-    label4_ = AddLabel(QString(), {64, 104}, SansFont(11));
-    label4_->setFixedWidth(120);
-    connect(trackBar1_, &QSlider::valueChanged, this, &TdSpeed::TrackBar1Change);
+    speedLabel_ = AddLabel(QString(), {64, 104}, SansFont(11));
+    speedLabel_->setFixedWidth(120);
+    connect(slider_, &QSlider::valueChanged, this, &SpeedDialog::ShowSpeed);
 
     AddButtons({7, 148, 75, 25}, {175, 148, 75, 25});
-    setTabOrder(okButton_, trackBar1_);
-    setTabOrder(trackBar1_, cancelButton_);
+    setTabOrder(okButton_, slider_);
+    setTabOrder(slider_, cancelButton_);
     okButton_->setFocus();
-    FormActivate();
+    ShowSpeedInForce();
 }
 
-void TdSpeed::FormActivate()
+void SpeedDialog::ShowSpeedInForce()
 {
-    trackBar1_->setValue(SliderPositionOf(currentInterval_()));
-    TrackBar1Change(trackBar1_->value());
+    slider_->setValue(SliderPositionOf(currentInterval_()));
+    ShowSpeed(slider_->value());
 }
 
-void TdSpeed::TrackBar1Change(int position)
+void SpeedDialog::ShowSpeed(int position)
 {
-    label4_->setText(QStringLiteral("Speed %1").arg(position));
+    speedLabel_->setText(QStringLiteral("Speed %1").arg(position));
 }
 
-void TdSpeed::changeEvent(QEvent* event)
+void SpeedDialog::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) ShowSpeedInForce();
     FixedDialog::changeEvent(event);
 }
 
-void TdSpeed::accept()
+void SpeedDialog::accept()
 {
     Finish(Accepted);
-    emit closedByOk(TickIntervalOf(trackBar1_->value()));
+    emit closedByOk(TickIntervalOf(slider_->value()));
 }
 
-void TdSpeed::reject()
+void SpeedDialog::reject()
 {
     Finish(Rejected);
     emit closedByCancel();

@@ -12,16 +12,16 @@ class QSlider;
 
 namespace ozzle {
 
-class TdSpeed : public FixedDialog {
+class SpeedDialog : public FixedDialog {
     Q_OBJECT
 public:
     // `currentInterval` tells the dialog the interval in force when it activates.
-    explicit TdSpeed(std::function<int()> currentInterval);
+    explicit SpeedDialog(std::function<int()> currentInterval);
 
-    QSlider* TrackBar1() const { return trackBar1_; }
-    QLabel* Label4() const { return label4_; }
+    QSlider* slider() const { return slider_; }
+    QLabel* speedLabel() const { return speedLabel_; }
 
-    void FormActivate();
+    void ShowSpeedInForce();
     void accept() override;  // OK and Enter
     void reject() override;  // Cancel, Escape and the close box
 
@@ -34,11 +34,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void TrackBar1Change(int position);
+    void ShowSpeed(int position);
 
     std::function<int()> currentInterval_;
-    QSlider* trackBar1_ = nullptr;
-    QLabel* label4_ = nullptr;
+    QSlider* slider_ = nullptr;
+    QLabel* speedLabel_ = nullptr;
 };
 
 }  // namespace ozzle

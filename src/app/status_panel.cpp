@@ -1,8 +1,8 @@
 #include "app/status_panel.h"
 
-#include "widgets/fonts.h"
 #include "game/game.h"
 #include "view/view_layout.h"
+#include "widgets/fonts.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -28,38 +28,38 @@ QLabel* GameLabel(QWidget& window, const QRect& place, const QString& text)
 }  // namespace
 
 StatusPanel::StatusPanel(QWidget& window, const QImage& key)
-    : lScore_(GameLabel(window, layout::kScoreLabel, QStringLiteral("00000"))),
-      lApples_(GameLabel(window, layout::kApplesLabel, QStringLiteral("Lots!"))),
-      lLives_(GameLabel(window, layout::kLivesLabel, QStringLiteral("3"))),
-      iKey_(new QLabel(&window))
+    : scoreLabel_(GameLabel(window, layout::kScoreLabel, QStringLiteral("00000"))),
+      applesLabel_(GameLabel(window, layout::kApplesLabel, QStringLiteral("Lots!"))),
+      livesLabel_(GameLabel(window, layout::kLivesLabel, QStringLiteral("3"))),
+      keyPicture_(new QLabel(&window))
 {
-    iKey_->setGeometry(layout::kKeyPicture);
-    iKey_->setPixmap(QPixmap::fromImage(key));
-    iKey_->hide();
+    keyPicture_->setGeometry(layout::kKeyPicture);
+    keyPicture_->setPixmap(QPixmap::fromImage(key));
+    keyPicture_->hide();
 }
 
-void StatusPanel::ShowScore(std::int32_t score) { lScore_->setText(QString::number(score)); }
+void StatusPanel::ShowScore(std::int32_t score) { scoreLabel_->setText(QString::number(score)); }
 
-void StatusPanel::ShowLives(std::int32_t lives) { lLives_->setText(QString::number(lives)); }
+void StatusPanel::ShowLives(std::int32_t lives) { livesLabel_->setText(QString::number(lives)); }
 
 void StatusPanel::ShowApples(std::int32_t applesLeft)
 {
-    lApples_->setText(QString::fromStdString(ApplesText(applesLeft)));
+    applesLabel_->setText(QString::fromStdString(ApplesText(applesLeft)));
 }
 
-void StatusPanel::ShowKey(bool shown) { iKey_->setVisible(shown); }
+void StatusPanel::ShowKey(bool shown) { keyPicture_->setVisible(shown); }
 
 void StatusPanel::ShowLabels(bool shown)
 {
-    lScore_->setVisible(shown);
-    lApples_->setVisible(shown);
-    lLives_->setVisible(shown);
+    scoreLabel_->setVisible(shown);
+    applesLabel_->setVisible(shown);
+    livesLabel_->setVisible(shown);
 }
 
 void StatusPanel::HideAll()
 {
     ShowLabels(false);
-    iKey_->hide();
+    keyPicture_->hide();
 }
 
 }  // namespace ozzle

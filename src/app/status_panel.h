@@ -25,16 +25,16 @@ public:
     void ShowLabels(bool shown);
     void HideAll();
 
-    QLabel& lScore() const { return *lScore_; }
-    QLabel& lApples() const { return *lApples_; }
-    QLabel& lLives() const { return *lLives_; }
-    QLabel& iKey() const { return *iKey_; }
+    QLabel& scoreLabel() const { return *scoreLabel_; }
+    QLabel& applesLabel() const { return *applesLabel_; }
+    QLabel& livesLabel() const { return *livesLabel_; }
+    QLabel& keyPicture() const { return *keyPicture_; }
 
 private:
-    QLabel* lScore_;
-    QLabel* lApples_;
-    QLabel* lLives_;
-    QLabel* iKey_;
+    QLabel* scoreLabel_;
+    QLabel* applesLabel_;
+    QLabel* livesLabel_;
+    QLabel* keyPicture_;
 };
 
 }  // namespace ozzle

@@ -33,12 +33,12 @@ void WindowPainter::Paint(QPainter& window) const
 // The pictures in the window's stacking order; the gauges go over the right panel.
 void WindowPainter::PaintGame(QPainter& window) const
 {
-    window.drawImage(layout::kLeftPanel.topLeft(), frame_.iGame1);
-    window.drawImage(layout::kTopStrip.topLeft(), frame_.iGame4);
-    window.drawImage(layout::kBottomStrip.topLeft(), frame_.iGame2);
-    window.drawImage(layout::kRightPanel.topLeft(), frame_.iGame3);
+    window.drawImage(layout::kLeftPanel.topLeft(), frame_.leftPanel);
+    window.drawImage(layout::kTopStrip.topLeft(), frame_.topStrip);
+    window.drawImage(layout::kBottomStrip.topLeft(), frame_.bottomStrip);
+    window.drawImage(layout::kRightPanel.topLeft(), frame_.rightPanel);
     view_.PaintOnto(window, game_);
-    Gagues(window, game_);
+    PaintGauges(window, game_);
 }
 
 }  // namespace ozzle

@@ -15,7 +15,7 @@ class TitleScreen;
 
 // The static artwork around the game view.
 struct FramePictures {
-    QImage iGame1, iGame2, iGame3, iGame4;
+    QImage leftPanel, bottomStrip, rightPanel, topStrip;
 
     // From the program's pictures; a missing one stays null and shows the background.
     static FramePictures FromResources();

@@ -108,7 +108,7 @@ void GameAudio::CommitEffect()
     pendingEffect_ = 0;
 }
 
-void GameAudio::Sound1Click()
+void GameAudio::ToggleSound()
 {
     if (!InGame()) return;
     soundChecked_ = !soundChecked_;
@@ -123,7 +123,7 @@ void GameAudio::StartMusic()
     player_.SetNotify(true);
 }
 
-void GameAudio::Music1Click()
+void GameAudio::ToggleMusic()
 {
     if (!InGame() || !musicEnabled_) return;
     if (musicChecked_) {

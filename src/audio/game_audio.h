@@ -8,7 +8,7 @@
 //   each tick       the game's PlayEffect(n) requests go to PlayEffect(n)
 //   New             StartMusic() once the game has started
 //   Exit Game       StopMusic() (the mode is Title by then)
-//   Ctrl+Q, Ctrl+M  Sound1Click(), Music1Click() (they check the mode themselves)
+//   Ctrl+Q, Ctrl+M  ToggleSound(), ToggleMusic() (they check the mode themselves)
 //   close           CloseMusic() before the high scores are stored, ReleaseSounds() after
 // and mirrors SoundChecked, MusicEnabled and MusicChecked onto the "Sou&nd"
 // and "Music" items whenever MenuStateChanged is emitted.
@@ -64,14 +64,14 @@ public:
     // Effect 1..16. Of several requests before control returns to the event
     // loop (one tick), the last is the one heard.
     void PlayEffect(int number);
-    void Sound1Click();  // Ctrl+Q: in Game mode only
+    void ToggleSound();  // Ctrl+Q: in Game mode only
     bool EffectsAvailable() const { return outputRunning_; }
     bool SoundChecked() const { return soundChecked_; }
 
     // --- Music ---------------------------------------------------------------
-    void StartMusic();   // a game starts (New1Click)
-    void Music1Click();  // Ctrl+M: in Game mode only
-    void StopMusic();    // the game is left (Exit2Click)
+    void StartMusic();   // a game starts (NewGame)
+    void ToggleMusic();  // Ctrl+M: in Game mode only
+    void StopMusic();    // the game is left (ExitGame)
     void MediaMusicNotify(MusicReport report);
     bool MusicEnabled() const { return musicEnabled_; }
     bool MusicChecked() const { return musicChecked_; }

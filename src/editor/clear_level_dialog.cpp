@@ -7,7 +7,7 @@
 
 namespace ozzle {
 
-TdClearLevel::TdClearLevel() : FixedDialog(QStringLiteral("Clear Level"), {205, 114})
+ClearLevelDialog::ClearLevelDialog() : FixedDialog(QStringLiteral("Clear Level"), {205, 114})
 {
     AddBevel({8, 8, 185, 57});
     QLabel* question = AddLabel(QStringLiteral("Clear current level?"), {32, 24}, SansFont(16));
@@ -18,13 +18,13 @@ TdClearLevel::TdClearLevel() : FixedDialog(QStringLiteral("Clear Level"), {205, 
     okButton_->setFocus();
 }
 
-void TdClearLevel::accept()
+void ClearLevelDialog::accept()
 {
     Finish(Accepted);
     emit closedByYes();
 }
 
-void TdClearLevel::reject()
+void ClearLevelDialog::reject()
 {
     Finish(Rejected);
     emit closedByNo();

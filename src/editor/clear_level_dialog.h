@@ -5,10 +5,10 @@
 
 namespace ozzle {
 
-class TdClearLevel : public FixedDialog {
+class ClearLevelDialog : public FixedDialog {
     Q_OBJECT
 public:
-    TdClearLevel();  // okButton() is "Yes", cancelButton() "No"
+    ClearLevelDialog();  // okButton() is "Yes", cancelButton() "No"
 
 
     void accept() override;  // Yes and Enter

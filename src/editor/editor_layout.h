@@ -19,9 +19,9 @@ inline constexpr QRect kMapMouseArea{QPoint(120, kMapMouseTop), QPoint(631, 407)
 inline constexpr QRect kBottomStrip{120, 408, 514, 9};   // iEdit2
 inline constexpr QRect kRightStrip{632, 0, 8, 419};      // iEdit3
 inline constexpr QRect kTopStrip{120, 0, 514, 9};        // iEdit4
-inline constexpr QRect kPalettePanel{0, 0, 120, 417};    // iEdit1
+inline constexpr QRect kPalettePanel{0, 0, 120, 417};    // palettePicture
 
-// The palette inside iEdit1: 5 columns by 12 rows at a 17-pixel pitch; a
+// The palette inside palettePicture: 5 columns by 12 rows at a 17-pixel pitch; a
 // click counts only inside the icons' span.
 inline constexpr int kPaletteColumns = 5;
 inline constexpr int kPaletteRows = 12;
@@ -29,10 +29,10 @@ inline constexpr int kPalettePitch = 17;
 inline constexpr QPoint kPaletteOrigin{14, 77};
 inline constexpr QRect kPaletteClickArea{QPoint(14, 77), QPoint(96, 280)};
 
-inline constexpr int kHighSide = 18;                     // iHigh
+inline constexpr int kHighSide = 18;                     // highlightPicture
 inline constexpr QColor kHighFrame{255, 0, 255};         // fuchsia
-inline constexpr QRect kBlowup{32, 306, 48, 48};         // iBlowup
-inline constexpr QRect kLevelLetter{72, 377, 25, 22};    // lEditNo
+inline constexpr QRect kBlowup{32, 306, 48, 48};         // chosenSprite
+inline constexpr QRect kLevelLetter{72, 377, 25, 22};    // levelLetter
 inline constexpr int kLevelLetterFontEm = 19;            // "Arial" bold, white on black
 
 }  // namespace ozzle::editor_layout

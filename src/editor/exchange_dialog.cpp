@@ -15,28 +15,28 @@ int LevelOfItem(const QString& item)
     return item.at(kLetterPosition).unicode() - 64;
 }
 
-TdExchange::TdExchange() : FixedDialog(QStringLiteral("Exchange Level"), {179, 135})
+ExchangeDialog::ExchangeDialog() : FixedDialog(QStringLiteral("Exchange Level"), {179, 135})
 {
     AddBevel({8, 8, 161, 73});
     AddLabel(QStringLiteral("Exchange current level with:"), {23, 24}, SansFont(11));
-    cLevel_ = new QComboBox(this);
-    cLevel_->setEditable(false);
-    for (int n = 1; n <= kLevelCount; ++n) cLevel_->addItem(QStringLiteral("Level %1").arg(QChar::fromLatin1(LevelLetter(n))));
-    cLevel_->setCurrentIndex(-1);
-    cLevel_->setGeometry(19, 42, 142, 21);
+    levelList_ = new QComboBox(this);
+    levelList_->setEditable(false);
+    for (int n = 1; n <= kLevelCount; ++n) levelList_->addItem(QStringLiteral("Level %1").arg(QChar::fromLatin1(LevelLetter(n))));
+    levelList_->setCurrentIndex(-1);
+    levelList_->setGeometry(19, 42, 142, 21);
     AddButtons({7, 100, 75, 25}, {95, 100, 75, 25});
-    setTabOrder(cLevel_, okButton_);
+    setTabOrder(levelList_, okButton_);
     setTabOrder(okButton_, cancelButton_);
-    cLevel_->setFocus();
+    levelList_->setFocus();
 }
 
-void TdExchange::accept()
+void ExchangeDialog::accept()
 {
     Finish(Accepted);
-    emit closedByOk(LevelOfItem(cLevel_->currentText()));
+    emit closedByOk(LevelOfItem(levelList_->currentText()));
 }
 
-void TdExchange::reject()
+void ExchangeDialog::reject()
 {
     Finish(Rejected);
     emit closedByCancel();

@@ -12,12 +12,12 @@ namespace ozzle {
 // its seventh character minus 64; 0 for no item.
 int LevelOfItem(const QString& item);
 
-class TdExchange : public FixedDialog {
+class ExchangeDialog : public FixedDialog {
     Q_OBJECT
 public:
-    TdExchange();
+    ExchangeDialog();
 
-    QComboBox* cLevel() const { return cLevel_; }
+    QComboBox* levelList() const { return levelList_; }
 
     void accept() override;  // OK and Enter
     void reject() override;  // Cancel, Escape and the close box
@@ -28,7 +28,7 @@ signals:
     void closedByCancel();
 
 private:
-    QComboBox* cLevel_ = nullptr;
+    QComboBox* levelList_ = nullptr;
 };
 
 }  // namespace ozzle

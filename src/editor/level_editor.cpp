@@ -3,7 +3,7 @@
 #include "level_editor.h"
 
 #include "editor/clear_level_dialog.h"
-#include "editor/edit_pass_dialog.h"
+#include "editor/edit_password_dialog.h"
 #include "editor/editor_layout.h"
 #include "editor/exchange_dialog.h"
 #include "editor/level_settings_dialog.h"
@@ -40,8 +40,8 @@ LevelMap& LevelEditor::Map()
     return store_.Levels.Level(editLevel_).Map;
 }
 
-// Edit1Click: the editor always opens on level A with the hero's start chosen.
-void LevelEditor::Edit1Click()
+// Enter: the editor always opens on level A with the hero's start chosen.
+void LevelEditor::Enter()
 {
     view_->ShowLetter(true);
     game_.SetMode(Mode::Edit);
@@ -103,14 +103,14 @@ void LevelEditor::MouseDown(QPoint client, Qt::MouseButton button)
 {
     if (!Editing()) return;
     if (editor_layout::kPalettePanel.contains(client))
-        iEdit1MouseDown(client);
+        PaletteMouseDown(client);
     else
-        FormMouseDown(client, button);
+        MapMouseDown(client, button);
 }
 
 // A click in the palette chooses a tile, with any button; elsewhere on the
 // panel it changes nothing.
-void LevelEditor::iEdit1MouseDown(QPoint at)
+void LevelEditor::PaletteMouseDown(QPoint at)
 {
     const std::optional<PaletteChoice> choice = PaletteChoiceAt(at - editor_layout::kPalettePanel.topLeft());
     if (!choice) return;
@@ -119,7 +119,7 @@ void LevelEditor::iEdit1MouseDown(QPoint at)
 
 // A click on the map starts a stroke; the hero's start and the exit door are
 // placed by single clicks, every other tile is also painted while dragging.
-void LevelEditor::FormMouseDown(QPoint client, Qt::MouseButton button)
+void LevelEditor::MapMouseDown(QPoint client, Qt::MouseButton button)
 {
     const std::optional<MapCell> cell = MapCellAt(client);
     if (!cell || IsPlacedOnce(Map().at(cell->column, cell->row))) return;

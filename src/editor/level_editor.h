@@ -22,12 +22,12 @@ class QWidget;
 
 namespace ozzle {
 
+class ClearLevelDialog;
+class EditPasswordDialog;
+class ExchangeDialog;
 class Game;
+class LevelSettingsDialog;
 class SpriteSheet;
-class TdClearLevel;
-class TdEditPass;
-class TdExchange;
-class TdLevel;
 struct MapCell;
 
 struct EditorWindow {
@@ -44,14 +44,14 @@ struct EditorWindow {
 
 class LevelEditor {
 public:
-    // `canvas` is the client area: the editor paints onto it and puts lEditNo
+    // `canvas` is the client area: the editor paints onto it and puts levelLetter
     // there. `levelItems` are "Level &A" … "Level &J" of the Level menu.
     LevelEditor(LevelStore& store, Game& game, QWidget& canvas, const SpriteSheet& sprites,
                 std::array<QAction*, kLevelCount> levelItems, EditorWindow window);
     ~LevelEditor();
 
     // --- Entering and leaving ------------------------------------------------
-    void Edit1Click();      // the window has put the editor's menus up
+    void Enter();      // the window has put the editor's menus up
     void Leave();           // the window goes back to the title screen
     void ReturnFromTest();  // a test game has ended: the editor again, as it was
 
@@ -63,14 +63,14 @@ public:
     void MouseUp();
 
     // --- Menu commands -------------------------------------------------------
-    void LevelClick(int n);  // "Level &A" … "Level &J"
-    void ExchangeLevels1Click();
-    void ClearLevel1Click();
-    void Passwords1Click();  // "&Level Settings"
-    void New2Click();
-    void UndoClick();
-    void RedoClick();
-    void TestLevelClick();
+    void ChooseLevel(int n);  // "Level &A" … "Level &J"
+    void ExchangeLevels();
+    void ClearLevel();
+    void LevelSettings();  // "&Level Settings"
+    void NewLevelSet();
+    void Undo();
+    void Redo();
+    void TestLevel();
 
     // A level file was read over the set (or the read failed after the file
     // was found): nothing to undo; a protected set must be unlocked in the editor.
@@ -84,10 +84,10 @@ public:
     int PaintTile() const { return paintTile_; }
     bool Dragging() const { return dragging_; }
     const EditorView& view() const { return *view_; }
-    TdExchange& dExchange() { return *dExchange_; }
-    TdClearLevel& dClearLevel() { return *dClearLevel_; }
-    TdLevel& dLevel() { return *dLevel_; }
-    TdEditPass& dEditPass() { return *dEditPass_; }
+    ExchangeDialog& exchangeDialog() { return *exchangeDialog_; }
+    ClearLevelDialog& clearLevelDialog() { return *clearLevelDialog_; }
+    LevelSettingsDialog& levelSettingsDialog() { return *levelSettingsDialog_; }
+    EditPasswordDialog& editPasswordDialog() { return *editPasswordDialog_; }
     const EditHistory& history() const { return history_; }
 
 private:
@@ -97,8 +97,8 @@ private:
     void ClearCheck();
     void ShowLevel(int n);
     void SelectTile(int code, QPoint highlight);
-    void iEdit1MouseDown(QPoint at);
-    void FormMouseDown(QPoint client, Qt::MouseButton button);
+    void PaletteMouseDown(QPoint at);
+    void MapMouseDown(QPoint client, Qt::MouseButton button);
     void Paint(MapCell cell);
     void AskEditPassword();
     // Before a step that changes the set: it can be undone.
@@ -119,10 +119,10 @@ private:
     std::array<QAction*, kLevelCount> levelItems_;
     EditorWindow window_;
     std::unique_ptr<EditorView> view_;
-    std::unique_ptr<TdLevel> dLevel_;
-    std::unique_ptr<TdEditPass> dEditPass_;
-    std::unique_ptr<TdExchange> dExchange_;
-    std::unique_ptr<TdClearLevel> dClearLevel_;
+    std::unique_ptr<LevelSettingsDialog> levelSettingsDialog_;
+    std::unique_ptr<EditPasswordDialog> editPasswordDialog_;
+    std::unique_ptr<ExchangeDialog> exchangeDialog_;
+    std::unique_ptr<ClearLevelDialog> clearLevelDialog_;
     EditHistory history_;
 
     int editLevel_ = 1;

@@ -3,7 +3,7 @@
 #include "level_editor.h"
 
 #include "editor/clear_level_dialog.h"
-#include "editor/edit_pass_dialog.h"
+#include "editor/edit_password_dialog.h"
 #include "editor/exchange_dialog.h"
 #include "editor/level_settings_dialog.h"
 #include "game/game.h"
@@ -19,28 +19,28 @@ const QString kIncorrectPassword = QStringLiteral("Incorrect Password. Unable to
 
 void LevelEditor::CreateDialogs()
 {
-    dLevel_ = std::make_unique<TdLevel>();
-    QObject::connect(dLevel_.get(), &TdLevel::closedByOk, [this] { StoreLevelSettings(); });
-    QObject::connect(dLevel_.get(), &TdLevel::closedByCancel, [this] { window_.dialogClosed(); });
+    levelSettingsDialog_ = std::make_unique<LevelSettingsDialog>();
+    QObject::connect(levelSettingsDialog_.get(), &LevelSettingsDialog::closedByOk, [this] { StoreLevelSettings(); });
+    QObject::connect(levelSettingsDialog_.get(), &LevelSettingsDialog::closedByCancel, [this] { window_.dialogClosed(); });
 
-    dEditPass_ = std::make_unique<TdEditPass>();
-    QObject::connect(dEditPass_.get(), &TdEditPass::closedByOk, [this](const QString& typed) { CheckEditPassword(typed); });
-    QObject::connect(dEditPass_.get(), &TdEditPass::closedByNew, [this] { NewInsteadOfLocked(); });
-    QObject::connect(dEditPass_.get(), &TdEditPass::closedByCancel, [this] { LeaveLocked(); });
+    editPasswordDialog_ = std::make_unique<EditPasswordDialog>();
+    QObject::connect(editPasswordDialog_.get(), &EditPasswordDialog::closedByOk, [this](const QString& typed) { CheckEditPassword(typed); });
+    QObject::connect(editPasswordDialog_.get(), &EditPasswordDialog::closedByNew, [this] { NewInsteadOfLocked(); });
+    QObject::connect(editPasswordDialog_.get(), &EditPasswordDialog::closedByCancel, [this] { LeaveLocked(); });
 
-    dExchange_ = std::make_unique<TdExchange>();
-    QObject::connect(dExchange_.get(), &TdExchange::closedByOk, [this](int other) { ExchangeWith(other); });
-    QObject::connect(dExchange_.get(), &TdExchange::closedByCancel, [this] { window_.dialogClosed(); });
+    exchangeDialog_ = std::make_unique<ExchangeDialog>();
+    QObject::connect(exchangeDialog_.get(), &ExchangeDialog::closedByOk, [this](int other) { ExchangeWith(other); });
+    QObject::connect(exchangeDialog_.get(), &ExchangeDialog::closedByCancel, [this] { window_.dialogClosed(); });
 
-    dClearLevel_ = std::make_unique<TdClearLevel>();
-    QObject::connect(dClearLevel_.get(), &TdClearLevel::closedByYes, [this] { ClearCurrentLevel(); });
-    QObject::connect(dClearLevel_.get(), &TdClearLevel::closedByNo, [this] { window_.dialogClosed(); });
+    clearLevelDialog_ = std::make_unique<ClearLevelDialog>();
+    QObject::connect(clearLevelDialog_.get(), &ClearLevelDialog::closedByYes, [this] { ClearCurrentLevel(); });
+    QObject::connect(clearLevelDialog_.get(), &ClearLevelDialog::closedByNo, [this] { window_.dialogClosed(); });
 }
 
 void LevelEditor::HideDialogs()
 {
-    for (QWidget* dialog : std::initializer_list<QWidget*>{dLevel_.get(), dEditPass_.get(), dExchange_.get(),
-                                                           dClearLevel_.get()})
+    for (QWidget* dialog : std::initializer_list<QWidget*>{levelSettingsDialog_.get(), editPasswordDialog_.get(), exchangeDialog_.get(),
+                                                           clearLevelDialog_.get()})
         dialog->hide();
 }
 
@@ -58,14 +58,14 @@ void LevelEditor::Changed()
 // --- The Level menu and the Options menu -----------------------------------
 
 // Choosing a level changes nothing in the set.
-void LevelEditor::LevelClick(int n)
+void LevelEditor::ChooseLevel(int n)
 {
     if (Editing()) ShowLevel(n);
 }
 
-void LevelEditor::ExchangeLevels1Click()
+void LevelEditor::ExchangeLevels()
 {
-    if (Editing()) window_.openDialog(*dExchange_);
+    if (Editing()) window_.openDialog(*exchangeDialog_);
 }
 
 // The current level trades map, password, time and bonus with `other`; with
@@ -80,9 +80,9 @@ void LevelEditor::ExchangeWith(int other)
     window_.dialogClosed();
 }
 
-void LevelEditor::ClearLevel1Click()
+void LevelEditor::ClearLevel()
 {
-    if (Editing()) window_.openDialog(*dClearLevel_);
+    if (Editing()) window_.openDialog(*clearLevelDialog_);
 }
 
 // The current level becomes a blank level, as in a blank set.
@@ -94,24 +94,24 @@ void LevelEditor::ClearCurrentLevel()
     window_.dialogClosed();
 }
 
-void LevelEditor::Passwords1Click()
+void LevelEditor::LevelSettings()
 {
     if (!Editing()) return;
-    dLevel_->Fill(store_.Levels, window_.displayName());
-    window_.openDialog(*dLevel_);
+    levelSettingsDialog_->Fill(store_.Levels, window_.displayName());
+    window_.openDialog(*levelSettingsDialog_);
 }
 
 // OK marks the set modified whether or not a field was changed.
 void LevelEditor::StoreLevelSettings()
 {
     Record();
-    dLevel_->StoreInto(store_.Levels);
+    levelSettingsDialog_->StoreInto(store_.Levels);
     window_.dialogClosed();
     store_.Modified = true;
 }
 
 // New: the blank set; the editor stays on the same letter.
-void LevelEditor::New2Click()
+void LevelEditor::NewLevelSet()
 {
     if (!Editing() || !window_.mayReplaceSet()) return;
     Record();
@@ -123,7 +123,7 @@ void LevelEditor::New2Click()
 
 void LevelEditor::AskEditPassword()
 {
-    window_.openDialog(*dEditPass_);
+    window_.openDialog(*editPasswordDialog_);
 }
 
 void LevelEditor::CheckEditPassword(const QString& typed)
@@ -166,7 +166,7 @@ void LevelEditor::LevelsLoaded(const LoadReport& report)
 // --- Undo, redo and a test game -------------------------------------------------
 
 // An undone or redone step is a change like any other: the set is modified again.
-void LevelEditor::UndoClick()
+void LevelEditor::Undo()
 {
     if (!Editing()) return;
     dragging_ = false;
@@ -176,7 +176,7 @@ void LevelEditor::UndoClick()
     }
 }
 
-void LevelEditor::RedoClick()
+void LevelEditor::Redo()
 {
     if (!Editing()) return;
     dragging_ = false;
@@ -188,7 +188,7 @@ void LevelEditor::RedoClick()
 
 // The level being edited is played as New would play it; the window brings
 // the editor back when the game ends or is left.
-void LevelEditor::TestLevelClick()
+void LevelEditor::TestLevel()
 {
     if (!Editing()) return;
     Leave();

@@ -2,8 +2,8 @@
 
 #include "widgets/fonts.h"
 #include "widgets/upper_case_field.h"
-#include "world/level_file.h"
 #include "widgets/windows1252_text.h"
+#include "world/level_file.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,7 +41,7 @@ std::int32_t MaskedNumber(const QString& shown)
     return ParseNumberField(shown.toStdString());
 }
 
-TdLevel::TdLevel() : FixedDialog(QStringLiteral("Level Settings"), {304, 361})
+LevelSettingsDialog::LevelSettingsDialog() : FixedDialog(QStringLiteral("Level Settings"), {304, 361})
 {
     AddBevel({8, 8, 289, 313});
     const QFont font = SansFont(11);
@@ -58,23 +58,23 @@ TdLevel::TdLevel() : FixedDialog(QStringLiteral("Level Settings"), {304, 361})
         AddLabel(QString(QChar::fromLatin1(LevelLetter(n))), {24, y + 3}, font);
         UpperCaseField* password = new UpperCaseField(static_cast<int>(kMaxTextLength), this);
         password->setGeometry(kPasswordX, y, kPasswordFieldWidth, kFieldHeight);
-        dPass_[Index(n)] = password;
-        dTime_[Index(n)] = NumberField({kTimeX, y});
-        dBonus_[Index(n)] = NumberField({kBonusX, y});
+        passwordFields_[Index(n)] = password;
+        timeFields_[Index(n)] = NumberField({kTimeX, y});
+        bonusFields_[Index(n)] = NumberField({kBonusX, y});
         chain(password);
-        chain(dTime_[Index(n)]);
-        chain(dBonus_[Index(n)]);
+        chain(timeFields_[Index(n)]);
+        chain(bonusFields_[Index(n)]);
     }
     AddLabel(QStringLiteral("Edit Password"), kEditPassLabel + QPoint(0, 3), font);
-    dEditPass_ = new UpperCaseField(kUnlimited, this);
-    dEditPass_->setGeometry(kEditPassField);
-    chain(dEditPass_);
+    editPasswordField_ = new UpperCaseField(kUnlimited, this);
+    editPasswordField_->setGeometry(kEditPassField);
+    chain(editPasswordField_);
     AddButtons({7, 332, 75, 25}, {223, 332, 75, 25});
     chain(okButton_);
     chain(cancelButton_);
 }
 
-QLineEdit* TdLevel::NumberField(QPoint at)
+QLineEdit* LevelSettingsDialog::NumberField(QPoint at)
 {
     auto* field = new QLineEdit(this);
     field->setInputMask(kNumberMask);
@@ -82,38 +82,38 @@ QLineEdit* TdLevel::NumberField(QPoint at)
     return field;
 }
 
-void TdLevel::Fill(const LevelSet& set, const QString& displayName)
+void LevelSettingsDialog::Fill(const LevelSet& set, const QString& displayName)
 {
     setWindowTitle(QStringLiteral("Level Settings - ") + displayName);
     for (int n = 1; n <= kLevelCount; ++n) {
         const LevelRecord& level = set.Level(n);
-        dPass(n)->setText(FromLevelText(level.Password));
-        dTime(n)->setText(QString::number(level.Time));
-        dBonus(n)->setText(QString::number(level.Bonus));
+        passwordField(n)->setText(FromLevelText(level.Password));
+        timeField(n)->setText(QString::number(level.Time));
+        bonusField(n)->setText(QString::number(level.Bonus));
     }
-    dEditPass_->setText(FromLevelText(set.EditPassword));
-    dPass(1)->setFocus();
+    editPasswordField_->setText(FromLevelText(set.EditPassword));
+    passwordField(1)->setFocus();
 }
 
-void TdLevel::StoreInto(LevelSet& set) const
+void LevelSettingsDialog::StoreInto(LevelSet& set) const
 {
     for (int n = 1; n <= kLevelCount; ++n) {
         LevelRecord& level = set.Level(n);
-        level.Password = ToLevelText(dPass(n)->text());
+        level.Password = ToLevelText(passwordField(n)->text());
         // The shown text keeps blank positions, so "1 2" reads as 1.
-        level.Time = MaskedNumber(dTime(n)->displayText());
-        level.Bonus = MaskedNumber(dBonus(n)->displayText());
+        level.Time = MaskedNumber(timeField(n)->displayText());
+        level.Bonus = MaskedNumber(bonusField(n)->displayText());
     }
-    set.EditPassword = ToLevelText(dEditPass_->text());
+    set.EditPassword = ToLevelText(editPasswordField_->text());
 }
 
-void TdLevel::accept()
+void LevelSettingsDialog::accept()
 {
     Finish(Accepted);
     emit closedByOk();
 }
 
-void TdLevel::reject()
+void LevelSettingsDialog::reject()
 {
     Finish(Rejected);
     emit closedByCancel();

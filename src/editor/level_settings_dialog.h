@@ -17,20 +17,20 @@ class UpperCaseField;
 // skipped, then digits are read up to the first other character; no digit gives 0.
 std::int32_t MaskedNumber(const QString& shown);
 
-class TdLevel : public FixedDialog {
+class LevelSettingsDialog : public FixedDialog {
     Q_OBJECT
 public:
-    TdLevel();
+    LevelSettingsDialog();
 
     // The caption names the file; the fields show the set.
     void Fill(const LevelSet& set, const QString& displayName);
     // The fields into the set: texts cut to 10 characters, numbers read as shown.
     void StoreInto(LevelSet& set) const;
 
-    UpperCaseField* dPass(int n) const { return dPass_[Index(n)]; }  // level n, 1..10
-    QLineEdit* dTime(int n) const { return dTime_[Index(n)]; }
-    QLineEdit* dBonus(int n) const { return dBonus_[Index(n)]; }
-    UpperCaseField* dEditPass() const { return dEditPass_; }
+    UpperCaseField* passwordField(int n) const { return passwordFields_[Index(n)]; }  // level n, 1..10
+    QLineEdit* timeField(int n) const { return timeFields_[Index(n)]; }
+    QLineEdit* bonusField(int n) const { return bonusFields_[Index(n)]; }
+    UpperCaseField* editPasswordField() const { return editPasswordField_; }
 
     void accept() override;  // OK and Enter
     void reject() override;  // Cancel, Escape and the close box
@@ -44,10 +44,10 @@ private:
     static std::size_t Index(int n) { return static_cast<std::size_t>(n - 1); }
     QLineEdit* NumberField(QPoint at);
 
-    std::array<UpperCaseField*, kLevelCount> dPass_{};
-    std::array<QLineEdit*, kLevelCount> dTime_{};
-    std::array<QLineEdit*, kLevelCount> dBonus_{};
-    UpperCaseField* dEditPass_ = nullptr;
+    std::array<UpperCaseField*, kLevelCount> passwordFields_{};
+    std::array<QLineEdit*, kLevelCount> timeFields_{};
+    std::array<QLineEdit*, kLevelCount> bonusFields_{};
+    UpperCaseField* editPasswordField_ = nullptr;
 };
 
 }  // namespace ozzle

@@ -22,7 +22,7 @@ std::optional<PaletteChoice> PaletteChoiceAt(QPoint at);
 // The palette cell of a code as the highlight sits on it (code 8 and 55 share cell 8).
 QPoint HighlightOf(int code);
 
-// iHigh: the 18 x 18 piece of the panel at `highlight` in a two-pixel fuchsia frame.
+// highlightPicture: the 18 x 18 piece of the panel at `highlight` in a two-pixel fuchsia frame.
 QImage HighlightPicture(const QImage& panel, QPoint highlight);
 
 }  // namespace ozzle

@@ -51,7 +51,7 @@ GaugeHeights GaugeHeightsOf(const GameVariables& vars, const LevelSet& levels)
             RoundHalfEven(level * kLevelGaugeStep)};
 }
 
-void Gagues(QPainter& window, const Game& game)
+void PaintGauges(QPainter& window, const Game& game)
 {
     const GaugeHeights heights = GaugeHeightsOf(game.vars(), game.levelSet());
     for (const GaugeBar& bar : kBars) {

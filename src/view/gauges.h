@@ -32,6 +32,6 @@ int GaugeHeight(std::int32_t full, std::int32_t value);
 GaugeHeights GaugeHeightsOf(const GameVariables& vars, const LevelSet& levels);
 
 // Paints the gauges onto the window over the right panel picture.
-void Gagues(QPainter& window, const Game& game);
+void PaintGauges(QPainter& window, const Game& game);
 
 }  // namespace ozzle

@@ -15,7 +15,6 @@ public:
     explicit HighScoreDialog(QWidget* parent = nullptr);
 
     QLineEdit* nameField() const { return nameField_; }
-    QPushButton* okButton() const { return okButton_; }
 
     // Closing by any means is OK.
     void reject() override;

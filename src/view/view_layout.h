@@ -82,7 +82,7 @@ inline constexpr QColor kHighNumberColour{0, 255, 0};
 inline constexpr QColor kHighLeaderColour{0, 255, 255};
 inline constexpr QColor kHighTextColour{255, 255, 255};
 
-// --- Name dialog (TdHigh), dialog client pixels -------------------------------
+// --- Name dialog (HighScoreDialog), dialog client pixels -------------------------------
 inline constexpr QSize kHighDialogSize{313, 172};
 inline constexpr QRect kHighBevel{8, 8, 297, 121};
 inline constexpr QRect kHighLabel1{16, 16, 281, 19};

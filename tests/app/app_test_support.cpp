@@ -1,6 +1,6 @@
 #include "app_test_support.h"
 
-#include "app/tf_game.h"
+#include "app/main_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +43,7 @@ StartFolder::StartFolder(bool withDefaultFile)
 }
 
 WindowUnderTest::WindowUnderTest(const StartFolder& folder)
-    : window(std::make_unique<TfGame>(std::make_unique<ScriptedPrompter>(script), folder.path()))
+    : window(std::make_unique<MainWindow>(std::make_unique<ScriptedPrompter>(script), folder.path()))
 {
 }
 

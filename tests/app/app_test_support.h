@@ -13,7 +13,7 @@
 
 namespace ozzle {
 
-class TfGame;
+class MainWindow;
 
 struct Shown {
     QString box;  // "Warning", "Error" or "Confirm"
@@ -59,7 +59,7 @@ struct WindowUnderTest {
     ~WindowUnderTest();
 
     std::shared_ptr<ScriptedPrompter::Script> script = std::make_shared<ScriptedPrompter::Script>();
-    std::unique_ptr<TfGame> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 // Points the settings store at a fresh empty folder; call before each test.

@@ -3,7 +3,7 @@
 // time (nanoseconds since the epoch) at which the first paint of the window
 // has been done. Its caller notes the time just before it starts the probe.
 #include "app/game_canvas.h"
-#include "app/tf_game.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Ozzle's Garden"));
     const QIcon icon(QStringLiteral(":/pictures/icon.png"));
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
-    ozzle::TfGame fGame;
+    ozzle::MainWindow fGame;
     if (fGame.StartUpFailed()) return 1;
     // The stages, on the error stream: main entered, the application, the window made.
     std::fprintf(stderr, "main %lld app %lld window %lld\n", entered, appReady, NowNs());

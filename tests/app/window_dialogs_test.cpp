@@ -3,10 +3,10 @@
 #include "app_test_support.h"
 
 #include "app/about_dialog.h"
-#include "app/pass_dialog.h"
+#include "app/main_window.h"
+#include "app/password_dialog.h"
 #include "app/settings_store.h"
 #include "app/speed_dialog.h"
-#include "app/tf_game.h"
 #include "widgets/upper_case_field.h"
 
 #include <QAction>
@@ -20,7 +20,7 @@ namespace ozzle {
 class DialogsTest : public QObject {
     Q_OBJECT
 
-    static void SetPasswords(TfGame& window, std::initializer_list<std::pair<int, const char*>> passwords)
+    static void SetPasswords(MainWindow& window, std::initializer_list<std::pair<int, const char*>> passwords)
     {
         for (const auto& [level, password] : passwords) window.levelStore().Levels.Level(level).Password = password;
     }
@@ -44,21 +44,21 @@ private slots:
         QFETCH(int, level);
         StartFolder folder;
         WindowUnderTest test(folder);
-        TfGame& window = *test.window;
+        MainWindow& window = *test.window;
         SetPasswords(window, {{3, "TULIP"}, {6, "TULIP"}, {10, "ROSE"}, {4, "daisy"}, {5, ""}});
 
-        window.menus().action(Item::Password1).trigger();
-        QVERIFY(window.PassDlg().isVisible());
+        window.menus().action(Item::LevelPassword).trigger();
+        QVERIFY(window.passwordDialog().isVisible());
         QVERIFY(!window.isEnabled());
-        window.PassDlg().dLPass()->clear();
-        QTest::keyClicks(window.PassDlg().dLPass(), typed);
-        QCOMPARE(window.PassDlg().dLPass()->text(), typed.toUpper());
-        QTest::keyClick(window.PassDlg().dLPass(), Qt::Key_Return);
-        QVERIFY(!window.PassDlg().isVisible());
+        window.passwordDialog().passwordField()->clear();
+        QTest::keyClicks(window.passwordDialog().passwordField(), typed);
+        QCOMPARE(window.passwordDialog().passwordField()->text(), typed.toUpper());
+        QTest::keyClick(window.passwordDialog().passwordField(), Qt::Key_Return);
+        QVERIFY(!window.passwordDialog().isVisible());
         QVERIFY(window.isEnabled());
         QCOMPARE(window.StartLevel(), level);
 
-        window.Timer1Timer();  // the next tick on the title starts the game
+        window.Tick();  // the next tick on the title starts the game
         QCOMPARE(window.game().mode(), level > 0 ? Mode::Game : Mode::Title);
         if (level > 0) QCOMPARE(window.game().vars().LevelNo, level);
     }
@@ -67,22 +67,22 @@ private slots:
     {
         StartFolder folder;
         WindowUnderTest test(folder);
-        TfGame& window = *test.window;
+        MainWindow& window = *test.window;
         SetPasswords(window, {{2, "MAPLE"}});
-        window.Password1Click();
-        QTest::keyClicks(window.PassDlg().dLPass(), "maple and more");
-        QCOMPARE(window.PassDlg().dLPass()->text(), QStringLiteral("MAPLE AND "));  // ten at most
-        window.PassDlg().dLPass()->setText(QStringLiteral("MAPLE"));
-        window.PassDlg().cancelButton()->click();
+        window.AskLevelPassword();
+        QTest::keyClicks(window.passwordDialog().passwordField(), "maple and more");
+        QCOMPARE(window.passwordDialog().passwordField()->text(), QStringLiteral("MAPLE AND "));  // ten at most
+        window.passwordDialog().passwordField()->setText(QStringLiteral("MAPLE"));
+        window.passwordDialog().cancelButton()->click();
         QCOMPARE(window.StartLevel(), 0);
         QVERIFY(window.isEnabled());
 
-        window.Password1Click();
-        QCOMPARE(window.PassDlg().dLPass()->text(), QStringLiteral("MAPLE"));
-        window.PassDlg().close();  // the close box is Cancel
+        window.AskLevelPassword();
+        QCOMPARE(window.passwordDialog().passwordField()->text(), QStringLiteral("MAPLE"));
+        window.passwordDialog().close();  // the close box is Cancel
         QCOMPARE(window.StartLevel(), 0);
-        window.Password1Click();
-        window.PassDlg().okButton()->click();
+        window.AskLevelPassword();
+        window.passwordDialog().okButton()->click();
         QCOMPARE(window.StartLevel(), 2);
     }
 
@@ -95,16 +95,16 @@ private slots:
     {
         StartFolder folder;
         WindowUnderTest test(folder);
-        TfGame& window = *test.window;
-        TdSpeed& dialog = window.dSpeed();
+        MainWindow& window = *test.window;
+        SpeedDialog& dialog = window.speedDialog();
 
-        window.menus().action(Item::ChangeSpeed1).trigger();
+        window.menus().action(Item::TitleGameSpeed).trigger();
         QVERIFY(dialog.isVisible());
         QVERIFY(!window.isEnabled());
-        QCOMPARE(dialog.TrackBar1()->value(), 155);
-        QCOMPARE(dialog.Label4()->text(), QStringLiteral("Speed 155"));
-        dialog.TrackBar1()->setValue(100);
-        QCOMPARE(dialog.Label4()->text(), QStringLiteral("Speed 100"));
+        QCOMPARE(dialog.slider()->value(), 155);
+        QCOMPARE(dialog.speedLabel()->text(), QStringLiteral("Speed 155"));
+        dialog.slider()->setValue(100);
+        QCOMPARE(dialog.speedLabel()->text(), QStringLiteral("Speed 100"));
         QCOMPARE(window.TickInterval(), 55);  // only the label moves until OK
 
         dialog.cancelButton()->click();
@@ -112,18 +112,18 @@ private slots:
         QCOMPARE(window.TickInterval(), 55);
         QCOMPARE(SettingsStore().ReadText(QStringLiteral("Speed")), QString());
 
-        window.ChangeSpeed1Click();
-        QCOMPARE(dialog.TrackBar1()->value(), 155);
-        dialog.TrackBar1()->setValue(200);
-        QTest::keyClick(dialog.TrackBar1(), Qt::Key_Return);
+        window.ChangeSpeed();
+        QCOMPARE(dialog.slider()->value(), 155);
+        dialog.slider()->setValue(200);
+        QTest::keyClick(dialog.slider(), Qt::Key_Return);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(window.TickInterval(), 10);
-        QCOMPARE(window.Timer1().interval(), 10);
-        QVERIFY(window.Timer1().isActive());
+        QCOMPARE(window.timer().interval(), 10);
+        QVERIFY(window.timer().isActive());
         QCOMPARE(SettingsStore().ReadText(QStringLiteral("Speed")), QStringLiteral("10"));
 
-        window.ChangeSpeed1Click();
-        QCOMPARE(dialog.TrackBar1()->value(), 200);  // the speed in force
+        window.ChangeSpeed();
+        QCOMPARE(dialog.slider()->value(), 200);  // the speed in force
         dialog.close();
     }
 
@@ -143,31 +143,31 @@ private slots:
         QFETCH(bool, paused);
         StartFolder folder;
         WindowUnderTest test(folder);
-        TfGame& window = *test.window;
-        window.New1Click();
-        if (paused) window.Password2Click();
-        QDialog& dialog = speed ? static_cast<QDialog&>(window.dSpeed()) : window.dAbout();
+        MainWindow& window = *test.window;
+        window.NewGame();
+        if (paused) window.TogglePause();
+        QDialog& dialog = speed ? static_cast<QDialog&>(window.speedDialog()) : window.aboutDialog();
 
-        window.menus().action(speed ? Item::GameSpeed1 : Item::About1).trigger();
+        window.menus().action(speed ? Item::GameSpeed : Item::About).trigger();
         QVERIFY(dialog.isVisible());
-        QVERIFY(!window.Timer1().isActive());
+        QVERIFY(!window.timer().isActive());
         QVERIFY(!window.isEnabled());
         QTest::keyClick(&dialog, Qt::Key_Escape);  // Cancel; About's only way out is OK
         QVERIFY(!dialog.isVisible());
         QVERIFY(window.isEnabled());
-        QCOMPARE(window.Timer1().isActive(), !paused);
-        QCOMPARE(window.menus().action(Item::Password2).isChecked(), paused);
+        QCOMPARE(window.timer().isActive(), !paused);
+        QCOMPARE(window.menus().action(Item::Pause).isChecked(), paused);
     }
 
     void aboutOnTheTitleLeavesTheWalkRunning()
     {
         StartFolder folder;
         WindowUnderTest test(folder);
-        test.window->About1Click();
-        QVERIFY(test.window->Timer1().isActive());
-        test.window->dAbout().okButton()->click();
+        test.window->ShowAbout();
+        QVERIFY(test.window->timer().isActive());
+        test.window->aboutDialog().okButton()->click();
         QVERIFY(test.window->isEnabled());
-        QVERIFY(test.window->Timer1().isActive());
+        QVERIFY(test.window->timer().isActive());
     }
 
     void speedWriteFailureIsReported()
@@ -179,9 +179,9 @@ private slots:
         blocker.close();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + QStringLiteral("/cfg"));
 
-        test.window->ChangeSpeed1Click();
-        test.window->dSpeed().TrackBar1()->setValue(110);
-        test.window->dSpeed().okButton()->click();
+        test.window->ChangeSpeed();
+        test.window->speedDialog().slider()->setValue(110);
+        test.window->speedDialog().okButton()->click();
         QCOMPARE(test.script->shown.size(), std::size_t(1));
         QCOMPARE(test.script->shown[0].box, QStringLiteral("Error"));
         QCOMPARE(test.script->shown[0].text, QStringLiteral("Failed to set data for 'Speed'"));

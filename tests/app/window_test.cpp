@@ -4,9 +4,9 @@
 
 #include "app/game_canvas.h"
 #include "app/main_menus.h"
+#include "app/main_window.h"
 #include "app/settings_store.h"
 #include "app/status_panel.h"
-#include "app/tf_game.h"
 #include "view/game_view.h"
 
 #include <QAction>
@@ -23,11 +23,11 @@ namespace ozzle {
 class WindowTest : public QObject {
     Q_OBJECT
 
-    static QStringList ShownMenus(TfGame& window)
+    static QStringList ShownMenus(MainWindow& window)
     {
         QStringList shown;
-        for (MenuName name : {MenuName::Game1, MenuName::Editor1, MenuName::Level2, MenuName::Options1,
-                              MenuName::Game2, MenuName::Level1, MenuName::Help1})
+        for (MenuName name : {MenuName::TitleGame, MenuName::EditorFile, MenuName::EditorLevel, MenuName::EditorOptions,
+                              MenuName::PlayingGame, MenuName::TitleLevels, MenuName::Help})
             if (window.menus().IsShown(name)) shown << window.menus().menu(name).title();
         return shown;
     }
@@ -39,23 +39,23 @@ private slots:
     {
         StartFolder folder;
         WindowUnderTest test(folder);
-        TfGame& window = *test.window;
+        MainWindow& window = *test.window;
         QVERIFY(!window.StartUpFailed());
         QVERIFY(test.script->shown.empty());
         QCOMPARE(window.windowTitle(), QStringLiteral("Ozzle's Garden - Untitled"));
         QCOMPARE(window.game().mode(), Mode::Title);
         QCOMPARE(window.canvas().size(), QSize(638, 414));
         QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Levels", "&Help"}));
-        QVERIFY(window.Timer1().isActive());
-        QCOMPARE(window.Timer1().interval(), 55);
-        QCOMPARE(window.Timer1().timerType(), Qt::PreciseTimer);
-        QVERIFY(!window.menus().action(Item::Password2).isChecked());
-        QVERIFY(window.menus().action(Item::Sound1).isChecked());
-        QVERIFY(!window.menus().action(Item::Music1).isEnabled());
-        QVERIFY(!window.menus().action(Item::Save1).isEnabled());
-        QVERIFY(window.menus().action(Item::LevelA1).isChecked());
-        QCOMPARE(window.menus().action(Item::Suicide1).shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QVERIFY(window.panel().lScore().isHidden());
+        QVERIFY(window.timer().isActive());
+        QCOMPARE(window.timer().interval(), 55);
+        QCOMPARE(window.timer().timerType(), Qt::PreciseTimer);
+        QVERIFY(!window.menus().action(Item::Pause).isChecked());
+        QVERIFY(window.menus().action(Item::Sound).isChecked());
+        QVERIFY(!window.menus().action(Item::Music).isEnabled());
+        QVERIFY(!window.menus().action(Item::Save).isEnabled());
+        QVERIFY(window.menus().action(Item::EditLevelA).isChecked());
+        QCOMPARE(window.menus().action(Item::Suicide).shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QVERIFY(window.panel().scoreLabel().isHidden());
         QCOMPARE(window.game().highScores(), HighScoreTable::Default());
         QVERIFY(!window.levelStore().Modified);
         QCOMPARE(window.HelpFile(), folder.file(QStringLiteral("Ozzle.html")));
@@ -67,7 +67,7 @@ private slots:
         StartFolder folder;
         WindowUnderTest test(folder);
         QCOMPARE(test.window->TickInterval(), 10);
-        QCOMPARE(test.window->Timer1().interval(), 10);
+        QCOMPARE(test.window->timer().interval(), 10);
         QCOMPARE(test.window->game().highScores().Entries[0], (HighScoreEntry{"Ann", 2000}));
         QCOMPARE(test.window->game().highScores().Entries[3].HiScore, 12);
     }
@@ -120,27 +120,27 @@ private slots:
     {
         StartFolder folder;
         WindowUnderTest test(folder);
-        TfGame& window = *test.window;
-        window.New1Click();
+        MainWindow& window = *test.window;
+        window.NewGame();
         QCOMPARE(window.game().mode(), Mode::Game);
         QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Help"}));
-        QVERIFY(window.menus().IsShown(MenuName::Game2));
-        QVERIFY(window.panel().lScore().isVisibleTo(&window));
-        QCOMPARE(window.panel().lScore().text(), QStringLiteral("0"));
-        QCOMPARE(window.panel().lLives().text(), QStringLiteral("3"));
+        QVERIFY(window.menus().IsShown(MenuName::PlayingGame));
+        QVERIFY(window.panel().scoreLabel().isVisibleTo(&window));
+        QCOMPARE(window.panel().scoreLabel().text(), QStringLiteral("0"));
+        QCOMPARE(window.panel().livesLabel().text(), QStringLiteral("3"));
 
-        window.menus().action(Item::Exit2).trigger();
+        window.menus().action(Item::ExitGame).trigger();
         QCOMPARE(window.game().mode(), Mode::Title);
         QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Levels", "&Help"}));
-        QVERIFY(window.panel().lScore().isHidden());
+        QVERIFY(window.panel().scoreLabel().isHidden());
 
-        window.menus().action(Item::Edit1).trigger();
+        window.menus().action(Item::Editor).trigger();
         QCOMPARE(window.game().mode(), Mode::Edit);
         QCOMPARE(ShownMenus(window), (QStringList{"&File", "&Level", "&Options", "&Help"}));
-        window.Timer1Timer();  // a tick in the editor does nothing
+        window.Tick();  // a tick in the editor does nothing
         QCOMPARE(window.game().mode(), Mode::Edit);
 
-        window.menus().action(Item::Exit3).trigger();
+        window.menus().action(Item::ExitEditor).trigger();
         QCOMPARE(window.game().mode(), Mode::Title);
         QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Levels", "&Help"}));
     }
@@ -151,9 +151,9 @@ private slots:
         QTest::addColumn<bool>("game");
         QTest::addColumn<int>("letter");
         QTest::addColumn<int>("menu");
-        QTest::newRow("title, Alt+G") << false << int(Qt::Key_G) << int(MenuName::Game1);
-        QTest::newRow("title, Alt+L") << false << int(Qt::Key_L) << int(MenuName::Level1);
-        QTest::newRow("game, Alt+G") << true << int(Qt::Key_G) << int(MenuName::Game2);
+        QTest::newRow("title, Alt+G") << false << int(Qt::Key_G) << int(MenuName::TitleGame);
+        QTest::newRow("title, Alt+L") << false << int(Qt::Key_L) << int(MenuName::TitleLevels);
+        QTest::newRow("game, Alt+G") << true << int(Qt::Key_G) << int(MenuName::PlayingGame);
     }
     void altLetterOpensTheMenuOnTheBar()
     {
@@ -162,8 +162,8 @@ private slots:
         QFETCH(int, menu);
         StartFolder folder;
         WindowUnderTest test(folder);
-        TfGame& window = *test.window;
-        if (game) window.New1Click();
+        MainWindow& window = *test.window;
+        if (game) window.NewGame();
         window.show();
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -176,10 +176,10 @@ private slots:
     {
         StartFolder folder;
         WindowUnderTest test(folder);
-        test.window->menus().action(Item::New1).trigger();
+        test.window->menus().action(Item::NewGame).trigger();
         QCOMPARE(test.window->game().vars().LevelNo, 1);
         QCOMPARE(test.window->StartLevel(), 1);
-        test.window->Exit2Click();
+        test.window->ExitGame();
         QCOMPARE(test.window->StartLevel(), 0);
     }
 
@@ -188,13 +188,13 @@ private slots:
     {
         StartFolder folder;
         WindowUnderTest test(folder);
-        TfGame& window = *test.window;
-        window.Password2Click();
-        window.Suicide1Click();
-        window.Sound1Click();
-        QVERIFY(!window.menus().action(Item::Password2).isChecked());
-        QVERIFY(window.menus().action(Item::Sound1).isChecked());
-        QVERIFY(window.Timer1().isActive());
+        MainWindow& window = *test.window;
+        window.TogglePause();
+        window.Suicide();
+        window.ToggleSound();
+        QVERIFY(!window.menus().action(Item::Pause).isChecked());
+        QVERIFY(window.menus().action(Item::Sound).isChecked());
+        QVERIFY(window.timer().isActive());
         QVERIFY(!window.game().vars().Dying);
     }
 
@@ -202,23 +202,23 @@ private slots:
     {
         StartFolder folder;
         WindowUnderTest test(folder);
-        TfGame& window = *test.window;
-        window.New1Click();
-        for (int tick = 0; tick < 5; ++tick) window.Timer1Timer();
+        MainWindow& window = *test.window;
+        window.NewGame();
+        for (int tick = 0; tick < 5; ++tick) window.Tick();
         const QImage running = window.view().buffer();
         const GameVariables before = window.game().vars();
 
-        window.menus().action(Item::Password2).trigger();
-        QVERIFY(window.menus().action(Item::Password2).isChecked());
-        QVERIFY(!window.Timer1().isActive());
+        window.menus().action(Item::Pause).trigger();
+        QVERIFY(window.menus().action(Item::Pause).isChecked());
+        QVERIFY(!window.timer().isActive());
         QVERIFY(window.view().buffer() != running);  // the banner is drawn at once
 
-        window.Suicide1Click();  // not while paused
+        window.Suicide();  // not while paused
         QVERIFY(!window.game().vars().Dying);
 
-        window.menus().action(Item::Password2).trigger();
-        QVERIFY(!window.menus().action(Item::Password2).isChecked());
-        QVERIFY(window.Timer1().isActive());
+        window.menus().action(Item::Pause).trigger();
+        QVERIFY(!window.menus().action(Item::Pause).isChecked());
+        QVERIFY(window.timer().isActive());
         const GameVariables after = window.game().vars();
         QCOMPARE(after.Score, before.Score);
         QCOMPARE(after.TimeLeft, before.TimeLeft);
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(after.TickPhase, before.TickPhase);
         QCOMPARE(after.HeroX, before.HeroX);
 
-        window.Suicide1Click();
+        window.Suicide();
         QVERIFY(window.game().vars().Dying);
     }
 
@@ -234,15 +234,15 @@ private slots:
     {
         StartFolder folder;
         WindowUnderTest test(folder);
-        TfGame& window = *test.window;
-        window.New1Click();
-        window.Password2Click();
-        window.Exit2Click();
+        MainWindow& window = *test.window;
+        window.NewGame();
+        window.TogglePause();
+        window.ExitGame();
         QCOMPARE(window.game().mode(), Mode::Title);
-        QVERIFY(!window.menus().action(Item::Password2).isChecked());
-        QVERIFY(window.Timer1().isActive());
-        window.New1Click();
-        QVERIFY(!window.menus().action(Item::Password2).isChecked());
+        QVERIFY(!window.menus().action(Item::Pause).isChecked());
+        QVERIFY(window.timer().isActive());
+        window.NewGame();
+        QVERIFY(!window.menus().action(Item::Pause).isChecked());
     }
 
     void clearHighScores_data()
@@ -260,7 +260,7 @@ private slots:
         StartFolder folder;
         WindowUnderTest test(folder);
         test.script->answers = {Answer(answer)};
-        test.window->menus().action(Item::ClearHighScores1).trigger();
+        test.window->menus().action(Item::ClearHighScores).trigger();
         QCOMPARE(test.script->shown.back().box, QStringLiteral("Confirm"));
         QCOMPARE(test.script->shown.back().text, QStringLiteral("Clear High Score Table?"));
         QCOMPARE(test.window->game().highScores().Entries[0].HiName, cleared ? "Ozzle" : "Ann");
@@ -275,8 +275,8 @@ private slots:
         StartFolder folder;
         WindowUnderTest test(folder);
         test.window->game().highScores().InsertHighScore("Bea", 950);
-        QSignalSpy closed(test.window.get(), &TfGame::closed);
-        test.window->menus().action(Item::Exit1).trigger();
+        QSignalSpy closed(test.window.get(), &MainWindow::closed);
+        test.window->menus().action(Item::Exit).trigger();
         QCOMPARE(closed.count(), 1);
         QVERIFY(test.script->shown.empty());  // nothing to save: no question
         QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiName1")), QStringLiteral("Bea"));
@@ -305,14 +305,14 @@ private slots:
         QFETCH(bool, saved);
         StartFolder folder;
         WindowUnderTest test(folder);
-        TfGame& window = *test.window;
-        window.New1Click();
+        MainWindow& window = *test.window;
+        window.NewGame();
         window.levelStore().Levels.Level(2).Password = "EDITED";
         window.levelStore().Modified = true;
         const QString target = folder.file(QStringLiteral("mine.pbl"));
         test.script->answers = {Answer(answer)};
         if (pickFile) test.script->fileNames = {target};
-        QSignalSpy closed(&window, &TfGame::closed);
+        QSignalSpy closed(&window, &MainWindow::closed);
 
         QCOMPARE(window.close(), closes);
         QCOMPARE(closed.count(), closes ? 1 : 0);
@@ -337,7 +337,7 @@ private slots:
         file.write("ILT and not much else");
         file.close();
         test.script->fileNames = {broken};
-        test.window->menus().action(Item::Load1).trigger();
+        test.window->menus().action(Item::TitleOpen).trigger();
         QCOMPARE(test.script->shown.size(), std::size_t(1));
         QCOMPARE(test.script->shown[0].box, QStringLiteral("Warning"));
         QCOMPARE(test.script->shown[0].text,
@@ -350,21 +350,21 @@ private slots:
     {
         StartFolder folder;
         WindowUnderTest test(folder);
-        TfGame& window = *test.window;
-        window.New1Click();
+        MainWindow& window = *test.window;
+        window.NewGame();
         const int x = window.game().vars().HeroX;
         const int y = window.game().vars().HeroY;
         window.game().grid().at(x + 1, y).Code = tcKey;
-        QVERIFY(window.panel().iKey().isHidden());
+        QVERIFY(window.panel().keyPicture().isHidden());
 
         window.keys().Press(Qt::Key_Right, false);
-        window.Timer1Timer();
+        window.Tick();
         QCOMPARE(int(window.game().vars().HeroX), x + 1);
-        QVERIFY(window.panel().iKey().isVisibleTo(&window));
-        QCOMPARE(window.panel().lScore().text(), QStringLiteral("10"));
+        QVERIFY(window.panel().keyPicture().isVisibleTo(&window));
+        QCOMPARE(window.panel().scoreLabel().text(), QStringLiteral("10"));
 
-        window.Exit2Click();  // back on the title the key is hidden again
-        QVERIFY(window.panel().iKey().isHidden());
+        window.ExitGame();  // back on the title the key is hidden again
+        QVERIFY(window.panel().keyPicture().isHidden());
     }
 
     void helpOpensAtItsFirstTopic()
@@ -375,9 +375,9 @@ private slots:
         help.write("<html><body><h1 id=\"topic1\">First</h1><p>text</p></body></html>");
         help.close();
         WindowUnderTest test(folder);
-        test.window->menus().action(Item::Help2).trigger();
+        test.window->menus().action(Item::HelpContents).trigger();
         QVERIFY(test.script->shown.empty());
-        QVERIFY(test.window->Timer1().isActive());  // help pauses nothing
+        QVERIFY(test.window->timer().isActive());  // help pauses nothing
         bool shown = false;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* browser = qobject_cast<QTextBrowser*>(top); browser && browser->isVisible())
@@ -389,7 +389,7 @@ private slots:
     {
         StartFolder folder;
         WindowUnderTest test(folder);
-        test.window->Help2Click();
+        test.window->ShowHelp();
         QCOMPARE(test.script->shown.size(), std::size_t(1));
         QCOMPARE(test.script->shown[0].box, QStringLiteral("Warning"));
         QVERIFY(test.script->shown[0].text.contains(folder.file(QStringLiteral("Ozzle.html"))));

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadWave{"TwelveBits", MakeWave(11025, 12, {1, 2})},
                       BadWave{"EightThousandHertz", MakeWave(8000, 8, {1, 2})},
                       BadWave{"DataRunsPastTheEnd", Truncated()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // --- Through the output ----------------------------------------------------
 
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, LastRequest,
                                            TickRequests{"NutsThenApple", {7, 1}, 1},
                                            TickRequests{"ThreeInATick", {11, 3, 16}, 16},
                                            TickRequests{"OutOfRangeIgnored", {5, 0, 17}, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The output runs on its own thread and may pull between two requests of a
 // tick: the first request must not slip out in that pull.
@@ -177,23 +177,23 @@ TEST(Effects, SoundSwitch)
     EXPECT_TRUE(rig.audio->SoundChecked()) << "checked at start";
 
     // Off: requests are not heard, and turning it on again does not replay them.
-    rig.audio->Sound1Click();
+    rig.audio->ToggleSound();
     EXPECT_FALSE(rig.audio->SoundChecked());
     rig.audio->PlayEffect(6);
     EXPECT_TRUE(Silent(rig.Tick()));
-    rig.audio->Sound1Click();
+    rig.audio->ToggleSound();
     EXPECT_TRUE(Silent(rig.Tick()));
 
     // On: an effect playing is not cut off by switching off.
     rig.audio->PlayEffect(10);
     const auto first = rig.Tick();
-    rig.audio->Sound1Click();
+    rig.audio->ToggleSound();
     const auto second = rig.Tick();
     EXPECT_EQ(Cat(first, second), Alone(10, 2 * kTickFrames));
 
     // Outside a game the switch does not move.
     rig.inGame = false;
-    rig.audio->Sound1Click();
+    rig.audio->ToggleSound();
     EXPECT_FALSE(rig.audio->SoundChecked());
     EXPECT_EQ(rig.menuChanges, 3);
 }
@@ -229,9 +229,9 @@ TEST(Effects, WithoutASoundDeviceNothingPlaysAndTheSwitchStillToggles)
     rig.audio->PlayEffect(1);
     rig.Tick();
     EXPECT_EQ(rig.audio->mixer().LastEffectTiming().asked, Mixer::Clock::time_point{}) << "an effect was started";
-    rig.audio->Sound1Click();
+    rig.audio->ToggleSound();
     EXPECT_FALSE(rig.audio->SoundChecked());
-    rig.audio->Sound1Click();
+    rig.audio->ToggleSound();
     EXPECT_TRUE(rig.audio->SoundChecked());
 }
 

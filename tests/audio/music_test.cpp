@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(MusicTiming, RefusedMidi,
                                            BadMidi{"CutShort", CutShort()},
                                            BadMidi{"NoLength", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,  //
                                                                 'M', 'T', 'r', 'k', 0, 0, 0, 4, 0x00, 0xFF, 0x2F, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- The player and the game's rules ---------------------------------------
 
@@ -228,14 +228,14 @@ TEST_F(Music, TheSwitchStopsAndResumesWhereItStopped)
     StartUp(rig);
     rig.audio->StartMusic();
     rig.Tick(kSecond / 5);
-    rig.audio->Music1Click();
+    rig.audio->ToggleMusic();
     EXPECT_FALSE(rig.audio->MusicChecked());
     EXPECT_FALSE(Playing(rig));
     rig.Tick(kSecond * 5);  // long after: the released note and the reverb have died away
     EXPECT_TRUE(Silent(rig.Tick()));
     EXPECT_EQ(Position(rig), kSecond / 5);
 
-    rig.audio->Music1Click();
+    rig.audio->ToggleMusic();
     EXPECT_TRUE(rig.audio->MusicChecked());
     EXPECT_TRUE(Playing(rig));
     EXPECT_EQ(Position(rig), kSecond / 5);
@@ -252,10 +252,10 @@ TEST_F(Music, SwitchedOnAfterThePieceHadEndedItStartsFromTheBeginning)
     StartUp(rig);
     rig.audio->StartMusic();
     rig.output->Pull(kSecond + 100);  // ended; the report not yet seen
-    rig.audio->Music1Click();         // off: the report is no longer wanted
+    rig.audio->ToggleMusic();         // off: the report is no longer wanted
     rig.Events();
     EXPECT_FALSE(Playing(rig));
-    rig.audio->Music1Click();
+    rig.audio->ToggleMusic();
     EXPECT_TRUE(Playing(rig));
     EXPECT_EQ(Position(rig), 0);
 }
@@ -276,7 +276,7 @@ TEST_F(Music, HeldNotesAreLetGoAtTheEndAndAtAStop)
     rig.inGame = true;
     rig.audio->StartMusic();
     rig.Tick(kSecond / 2);
-    rig.audio->Music1Click();
+    rig.audio->ToggleMusic();
     rig.Tick(kSecond * 5);
     EXPECT_TRUE(Silent(rig.Tick())) << "the note hangs after the stop";
 }
@@ -286,7 +286,7 @@ TEST_F(Music, TheSwitchDoesNothingOutsideAGame)
     AudioRig rig;
     StartUp(rig);
     rig.inGame = false;
-    rig.audio->Music1Click();
+    rig.audio->ToggleMusic();
     EXPECT_TRUE(rig.audio->MusicChecked());
     EXPECT_FALSE(Playing(rig));
 }
@@ -296,7 +296,7 @@ TEST_F(Music, UncheckedTheNextGameStartsSilent)
     AudioRig rig;
     StartUp(rig);
     rig.audio->StartMusic();
-    rig.audio->Music1Click();
+    rig.audio->ToggleMusic();
     rig.inGame = false;
     rig.audio->StopMusic();
     rig.inGame = true;
@@ -342,7 +342,7 @@ TEST_P(MusicUnavailable, LeavesTheItemUncheckedAndDisabledForTheWholeRun)
     EXPECT_EQ(static_cast<int>(rig.errors.size()), c.errorBoxes);
     // Nothing a game does brings it back.
     rig.audio->StartMusic();
-    rig.audio->Music1Click();
+    rig.audio->ToggleMusic();
     rig.Tick();
     EXPECT_FALSE(Playing(rig));
     EXPECT_FALSE(rig.audio->MusicEnabled());
@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(Music, MusicUnavailable,
                                            Unavailable{"NoSoundFont", true, true, false, true, 0},
                                            Unavailable{"NoSoundDevice", false, true, true, true, 0},
                                            Unavailable{"NotAMidiFile", true, true, true, false, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- The player's reports --------------------------------------------------
 

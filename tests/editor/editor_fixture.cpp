@@ -8,7 +8,7 @@
 namespace ozzle {
 namespace {
 
-void Send(TfGame& window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+void Send(MainWindow& window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
 {
     GameCanvas& canvas = window.canvas();
     QMouseEvent event(type, QPointF(at), QPointF(canvas.mapToGlobal(at)), button, held, Qt::NoModifier);
@@ -20,25 +20,25 @@ void Send(TfGame& window, QEvent::Type type, QPoint at, Qt::MouseButton button, 
 EditorUnderTest::EditorUnderTest(const LevelSet& set)
 {
     store().Levels = set;
-    window().Edit1Click();
+    window().OpenEditor();
 }
 
-void Press(TfGame& window, QPoint at, Qt::MouseButton button)
+void Press(MainWindow& window, QPoint at, Qt::MouseButton button)
 {
     Send(window, QEvent::MouseButtonPress, at, button, button);
 }
 
-void Move(TfGame& window, QPoint at, Qt::MouseButton held)
+void Move(MainWindow& window, QPoint at, Qt::MouseButton held)
 {
     Send(window, QEvent::MouseMove, at, Qt::NoButton, held);
 }
 
-void Release(TfGame& window, QPoint at, Qt::MouseButton button)
+void Release(MainWindow& window, QPoint at, Qt::MouseButton button)
 {
     Send(window, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
 }
 
-void Click(TfGame& window, QPoint at, Qt::MouseButton button)
+void Click(MainWindow& window, QPoint at, Qt::MouseButton button)
 {
     Press(window, at, button);
     Release(window, at, button);

@@ -4,7 +4,7 @@
 
 #include "app_test_support.h"
 
-#include "app/tf_game.h"
+#include "app/main_window.h"
 #include "editor/level_editor.h"
 #include "world/level_set.h"
 
@@ -16,7 +16,7 @@ namespace ozzle {
 struct EditorUnderTest {
     explicit EditorUnderTest(const LevelSet& set = BlankLevelSet());
 
-    TfGame& window() { return *test.window; }
+    MainWindow& window() { return *test.window; }
     LevelEditor& editor() { return test.window->editor(); }
     LevelStore& store() { return test.window->levelStore(); }
     LevelMap& map(int level = 1) { return store().Levels.Level(level).Map; }
@@ -27,10 +27,10 @@ struct EditorUnderTest {
 };
 
 // Mouse events on the client area, as the window system delivers them.
-void Press(TfGame& window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
-void Move(TfGame& window, QPoint at, Qt::MouseButton held = Qt::LeftButton);
-void Release(TfGame& window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
-void Click(TfGame& window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void Press(MainWindow& window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void Move(MainWindow& window, QPoint at, Qt::MouseButton held = Qt::LeftButton);
+void Release(MainWindow& window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void Click(MainWindow& window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 
 // The middle of a map cell, and of a palette cell (code pr * 5 + pc).
 QPoint CellCentre(int column, int row);

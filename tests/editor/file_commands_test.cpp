@@ -31,7 +31,7 @@ private slots:
         const QString path = ed.folder.file(QStringLiteral("other.pbl"));
         WriteLevelFile(path, Marked("OTHER"));
         ed.test.script->fileNames = {path};
-        ed.window().menus().action(Item::Open1).trigger();
+        ed.window().menus().action(Item::EditorOpen).trigger();
         QVERIFY(ed.shown().empty());
         QCOMPARE(ed.store().Levels, Marked("OTHER"));
         QCOMPARE(ed.editor().EditLevel(), 1);
@@ -66,7 +66,7 @@ private slots:
         ed.test.script->answers = {Answer(answer)};
         for (const QString& name : fileNames)
             ed.test.script->fileNames.push_back(name == "save" ? savePath : name == "open" ? openPath : QString());
-        ed.window().menus().action(Item::Open1).trigger();
+        ed.window().menus().action(Item::EditorOpen).trigger();
 
         QCOMPARE(ed.shown().at(0).box, QStringLiteral("Confirm"));
         QCOMPARE(ed.shown().at(0).text, QStringLiteral("Save changes to Untitled?"));
@@ -96,9 +96,9 @@ private slots:
         const QString path = ed.folder.file(name);
         WriteLevelFile(path, Marked("X"));
         ed.test.script->fileNames = {path};
-        ed.window().menus().action(Item::Open1).trigger();
+        ed.window().menus().action(Item::EditorOpen).trigger();
         QCOMPARE(ed.window().windowTitle(), caption);
-        QVERIFY(ed.window().menus().action(Item::Save1).isEnabled());
+        QVERIFY(ed.window().menus().action(Item::Save).isEnabled());
         QCOMPARE(ed.store().CurrentFileName, path.toStdString());
     }
 
@@ -106,16 +106,16 @@ private slots:
     void saveAsThenSave()
     {
         EditorUnderTest ed(Marked("FIRST"));
-        QVERIFY(!ed.window().menus().action(Item::Save1).isEnabled());
+        QVERIFY(!ed.window().menus().action(Item::Save).isEnabled());
         const QString path = ed.folder.file(QStringLiteral("mine.pbl"));
         ed.test.script->fileNames = {path};
-        ed.window().menus().action(Item::SaveAs1).trigger();
-        QVERIFY(ed.window().menus().action(Item::Save1).isEnabled());
+        ed.window().menus().action(Item::SaveAs).trigger();
+        QVERIFY(ed.window().menus().action(Item::Save).isEnabled());
         QCOMPARE(ed.window().windowTitle(), QStringLiteral("Ozzle's Garden - mine"));
 
         ed.store().Levels.Level(5).Password = "SECOND";
         ed.store().Modified = true;
-        ed.window().menus().action(Item::Save1).trigger();
+        ed.window().menus().action(Item::Save).trigger();
         QVERIFY(ed.shown().empty());
         QVERIFY(!ed.store().Modified);
         LevelStore reread;
@@ -132,7 +132,7 @@ private slots:
         ed.store().CurrentFileName = path.toStdString();
         ed.store().Modified = true;
         ed.test.script->answers = {Answer::Yes};
-        ed.window().menus().action(Item::New2).trigger();
+        ed.window().menus().action(Item::NewLevelSet).trigger();
 
         QCOMPARE(ed.shown().size(), std::size_t(2));
         QCOMPARE(ed.shown()[1].box, QStringLiteral("Error"));
@@ -166,7 +166,7 @@ private slots:
         const QString mine = ed.folder.file(QStringLiteral("mine.pbl"));
         WriteLevelFile(mine, Marked("MINE"));
         ed.test.script->fileNames = {mine};
-        ed.window().menus().action(Item::Open1).trigger();
+        ed.window().menus().action(Item::EditorOpen).trigger();
         const QString path = ed.folder.file(QStringLiteral("bad.pbl"));
         if (contents.isEmpty()) {  // a good file with one byte changed
             WriteLevelFile(path, Marked("OTHER"));
@@ -180,14 +180,14 @@ private slots:
             file.write(contents);
         }
         ed.test.script->fileNames = {path};
-        ed.window().menus().action(Item::Open1).trigger();
+        ed.window().menus().action(Item::EditorOpen).trigger();
         QCOMPARE(ed.shown().size(), std::size_t(1));
         QCOMPARE(ed.shown()[0].box, QStringLiteral("Warning"));
         QCOMPARE(ed.shown()[0].text, QStringLiteral("The Level File\n\n%1\n\n%2").arg(path, lastLines));
         QCOMPARE(ed.store().Levels, blank ? BlankLevelSet() : Marked("MINE"));
         QCOMPARE(ed.window().windowTitle(), blank ? QStringLiteral("Ozzle's Garden - Untitled") : QStringLiteral("Ozzle's Garden - mine"));
         QCOMPARE(ed.store().CurrentFileName.empty(), blank);
-        QCOMPARE(ed.window().menus().action(Item::Save1).isEnabled(), !blank);
+        QCOMPARE(ed.window().menus().action(Item::Save).isEnabled(), !blank);
     }
 };
 

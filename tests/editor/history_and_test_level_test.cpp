@@ -3,11 +3,11 @@
 
 #include "app/keyboard_sampler.h"
 #include "app/main_menus.h"
-#include "widgets/upper_case_field.h"
 #include "editor/clear_level_dialog.h"
 #include "editor/exchange_dialog.h"
 #include "editor/level_settings_dialog.h"
 #include "view/high_score_dialog.h"
+#include "widgets/upper_case_field.h"
 #include "world/tiles.h"
 
 #include <QAction>
@@ -45,23 +45,23 @@ private slots:
             Click(ed.window(), CellCentre(9, 9));
         });
         QTest::newRow("exchange") << Change([](EditorUnderTest& ed) {
-            Trigger(ed, Item::ExchangeLevels1);
-            ed.editor().dExchange().cLevel()->setCurrentIndex(4);
-            ed.editor().dExchange().okButton()->click();
+            Trigger(ed, Item::ExchangeLevels);
+            ed.editor().exchangeDialog().levelList()->setCurrentIndex(4);
+            ed.editor().exchangeDialog().okButton()->click();
         });
         QTest::newRow("clear") << Change([](EditorUnderTest& ed) {
-            Trigger(ed, Item::ClearLevel1);
-            ed.editor().dClearLevel().okButton()->click();
+            Trigger(ed, Item::ClearLevel);
+            ed.editor().clearLevelDialog().okButton()->click();
         });
         QTest::newRow("level settings") << Change([](EditorUnderTest& ed) {
-            Trigger(ed, Item::Passwords1);
-            ed.editor().dLevel().dPass(3)->setText(QStringLiteral("NEW "));
-            ed.editor().dLevel().dEditPass()->setText(QStringLiteral("LOCK"));
-            ed.editor().dLevel().okButton()->click();
+            Trigger(ed, Item::LevelSettings);
+            ed.editor().levelSettingsDialog().passwordField(3)->setText(QStringLiteral("NEW "));
+            ed.editor().levelSettingsDialog().editPasswordField()->setText(QStringLiteral("LOCK"));
+            ed.editor().levelSettingsDialog().okButton()->click();
         });
         QTest::newRow("new") << Change([](EditorUnderTest& ed) {
             ed.test.script->answers = {Answer::No};
-            Trigger(ed, Item::New2);
+            Trigger(ed, Item::NewLevelSet);
         });
     }
     void undoAndRedoEachKindOfChange()
@@ -78,17 +78,17 @@ private slots:
         QVERIFY(after != before);
 
         ed.store().Modified = false;  // as after a save
-        Trigger(ed, Item::Undo1);
+        Trigger(ed, Item::Undo);
         QCOMPARE(ed.store().Levels, before);
         QVERIFY(ed.store().Modified);
-        Trigger(ed, Item::Undo1);  // nothing more to undo
+        Trigger(ed, Item::Undo);  // nothing more to undo
         QCOMPARE(ed.store().Levels, before);
 
         ed.store().Modified = false;
-        Trigger(ed, Item::Redo1);
+        Trigger(ed, Item::Redo);
         QCOMPARE(ed.store().Levels, after);
         QVERIFY(ed.store().Modified);
-        Trigger(ed, Item::Redo1);
+        Trigger(ed, Item::Redo);
         QCOMPARE(ed.store().Levels, after);
     }
 
@@ -97,23 +97,23 @@ private slots:
         EditorUnderTest ed;
         Click(ed.window(), PaletteCell(tcRock));
         for (int c = 3; c < 6; ++c) Click(ed.window(), CellCentre(c, 3));
-        Trigger(ed, Item::Undo1);
-        Trigger(ed, Item::Undo1);
+        Trigger(ed, Item::Undo);
+        Trigger(ed, Item::Undo);
         QCOMPARE(int(ed.map().at(3, 3)), int(tcRock));
         QCOMPARE(int(ed.map().at(4, 3)), int(tcEmpty));
         Click(ed.window(), CellCentre(7, 3));
-        Trigger(ed, Item::Redo1);
+        Trigger(ed, Item::Redo);
         QCOMPARE(int(ed.map().at(4, 3)), int(tcEmpty));
-        Trigger(ed, Item::Undo1);
-        Trigger(ed, Item::Undo1);
+        Trigger(ed, Item::Undo);
+        Trigger(ed, Item::Undo);
         QCOMPARE(ed.store().Levels, BlankLevelSet());
     }
 
     void shortcuts()
     {
         EditorUnderTest ed;
-        QCOMPARE(ed.window().menus().action(Item::Undo1).shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
-        QCOMPARE(ed.window().menus().action(Item::Redo1).shortcuts(),
+        QCOMPARE(ed.window().menus().action(Item::Undo).shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+        QCOMPARE(ed.window().menus().action(Item::Redo).shortcuts(),
                  (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
     }
 
@@ -126,8 +126,8 @@ private slots:
         WriteLevelFile(path, BlankLevelSet());
         ed.test.script->answers = {Answer::No};
         ed.test.script->fileNames = {path};
-        Trigger(ed, Item::Open1);
-        Trigger(ed, Item::Undo1);
+        Trigger(ed, Item::EditorOpen);
+        Trigger(ed, Item::Undo);
         QCOMPARE(ed.store().Levels, BlankLevelSet());
         QVERIFY(!ed.store().Modified);
     }
@@ -137,35 +137,35 @@ private slots:
     void testLevelPlaysTheEditedLevel()
     {
         EditorUnderTest ed;
-        Trigger(ed, Item::LevelC1);
+        Trigger(ed, Item::EditLevelC);
         Click(ed.window(), PaletteCell(tcHeroStart));
         Click(ed.window(), CellCentre(6, 7));
         Click(ed.window(), PaletteCell(tcRock));
         Click(ed.window(), CellCentre(3, 3));
-        Trigger(ed, Item::TestLevel1);
+        Trigger(ed, Item::TestLevel);
         QVERIFY(ed.shown().empty());
         QCOMPARE(ed.window().game().mode(), Mode::Game);
         QCOMPARE(ed.window().game().vars().LevelNo, 3);
         QCOMPARE(int(ed.window().game().vars().HeroX), 6);
         QCOMPARE(int(ed.window().game().vars().HeroY), 7);
-        QVERIFY(ed.window().menus().IsShown(MenuName::Game2));
-        QVERIFY(!ed.editor().view().lEditNo().isVisibleTo(&ed.window()));
+        QVERIFY(ed.window().menus().IsShown(MenuName::PlayingGame));
+        QVERIFY(!ed.editor().view().levelLetter().isVisibleTo(&ed.window()));
 
-        Trigger(ed, Item::Exit2);
+        Trigger(ed, Item::ExitGame);
         QCOMPARE(ed.window().game().mode(), Mode::Edit);
-        QVERIFY(ed.window().menus().IsShown(MenuName::Options1));
-        QVERIFY(!ed.window().menus().IsShown(MenuName::Level1));
+        QVERIFY(ed.window().menus().IsShown(MenuName::EditorOptions));
+        QVERIFY(!ed.window().menus().IsShown(MenuName::TitleLevels));
         QCOMPARE(ed.editor().EditLevel(), 3);
-        QVERIFY(ed.window().menus().action(Item::LevelC1).isChecked());
-        QVERIFY(ed.editor().view().lEditNo().isVisibleTo(&ed.window()));
+        QVERIFY(ed.window().menus().action(Item::EditLevelC).isChecked());
+        QVERIFY(ed.editor().view().levelLetter().isVisibleTo(&ed.window()));
         QVERIFY(ed.store().Modified);  // the changes are still there, unsaved
         QCOMPARE(int(ed.map(3).at(3, 3)), int(tcRock));
         QVERIFY(!ed.window().TestingLevel());
 
         // A later game from the title goes back to the title as always.
-        Trigger(ed, Item::Exit3);
-        ed.window().New1Click();
-        Trigger(ed, Item::Exit2);
+        Trigger(ed, Item::ExitEditor);
+        ed.window().NewGame();
+        Trigger(ed, Item::ExitGame);
         QCOMPARE(ed.window().game().mode(), Mode::Title);
     }
 
@@ -190,20 +190,20 @@ private slots:
         map.set(4, 5, tcApple);  // a point, so the score earns a place
         set.Level(2).Time = completeLevel ? 300 : 0;
         EditorUnderTest ed(set);
-        Trigger(ed, Item::LevelB1);
+        Trigger(ed, Item::EditLevelB);
         ed.window().game().highScores() = HighScoreTable();  // every score earns a place
-        Trigger(ed, Item::TestLevel1);
+        Trigger(ed, Item::TestLevel);
         const HighScoreTable table = ed.window().game().highScores();
         for (int tick = 0; tick < 5000 && ed.window().game().mode() == Mode::Game; ++tick) {
             ed.window().keys().Press(completeLevel ? Qt::Key_Right : Qt::Key_Left, false);
-            ed.window().Timer1Timer();
+            ed.window().Tick();
         }
         QCOMPARE(ed.window().game().mode(), Mode::Edit);
         QCOMPARE(ed.editor().EditLevel(), 2);
-        QVERIFY(ed.window().dHigh().isHidden());
+        QVERIFY(ed.window().highScoreDialog().isHidden());
         QVERIFY(ed.window().game().vars().Score > 0);
         QCOMPARE(ed.window().game().highScores(), table);
-        QVERIFY(ed.window().menus().IsShown(MenuName::Options1));
+        QVERIFY(ed.window().menus().IsShown(MenuName::EditorOptions));
     }
 };
 

@@ -33,22 +33,22 @@ static LevelSet DistinctSet()
 class LevelCommandsTest : public QObject {
     Q_OBJECT
 
-    static QList<int> Checked(TfGame& window)
+    static QList<int> Checked(MainWindow& window)
     {
         QList<int> checked;
         for (int n = 1; n <= kLevelCount; ++n)
-            if (window.menus().action(static_cast<Item>(int(Item::LevelA1) + n - 1)).isChecked()) checked << n;
+            if (window.menus().action(static_cast<Item>(int(Item::EditLevelA) + n - 1)).isChecked()) checked << n;
         return checked;
     }
 
     static void Exchange(EditorUnderTest& ed, int choice)
     {
-        ed.window().menus().action(Item::ExchangeLevels1).trigger();
+        ed.window().menus().action(Item::ExchangeLevels).trigger();
         QVERIFY(!ed.window().isEnabled());
-        ed.editor().dExchange().cLevel()->setCurrentIndex(choice - 1);
-        ed.editor().dExchange().okButton()->click();
+        ed.editor().exchangeDialog().levelList()->setCurrentIndex(choice - 1);
+        ed.editor().exchangeDialog().okButton()->click();
         QVERIFY(ed.window().isEnabled());
-        QVERIFY(ed.editor().dExchange().isHidden());
+        QVERIFY(ed.editor().exchangeDialog().isHidden());
     }
 
 private slots:
@@ -59,14 +59,14 @@ private slots:
         EditorUnderTest ed(DistinctSet());
         QCOMPARE(Checked(ed.window()), QList<int>{1});
         ed.store().Modified = false;
-        ed.window().menus().action(Item::LevelD1).trigger();
+        ed.window().menus().action(Item::EditLevelD).trigger();
         QCOMPARE(ed.editor().EditLevel(), 4);
         QCOMPARE(Checked(ed.window()), QList<int>{4});
-        QCOMPARE(ed.editor().view().lEditNo().text(), QStringLiteral("D"));
+        QCOMPARE(ed.editor().view().levelLetter().text(), QStringLiteral("D"));
         QVERIFY(!ed.store().Modified);
         // Entering again starts on level A.
-        ed.window().menus().action(Item::Exit3).trigger();
-        ed.window().menus().action(Item::Edit1).trigger();
+        ed.window().menus().action(Item::ExitEditor).trigger();
+        ed.window().menus().action(Item::Editor).trigger();
         QCOMPARE(ed.editor().EditLevel(), 1);
         QCOMPARE(Checked(ed.window()), QList<int>{1});
     }
@@ -75,7 +75,7 @@ private slots:
     {
         EditorUnderTest ed(DistinctSet());
         ed.store().Modified = false;
-        QCOMPARE(ed.editor().dExchange().cLevel()->currentIndex(), -1);
+        QCOMPARE(ed.editor().exchangeDialog().levelList()->currentIndex(), -1);
         Exchange(ed, 0);
         QCOMPARE(ed.store().Levels, DistinctSet());
         QVERIFY(!ed.store().Modified);
@@ -84,7 +84,7 @@ private slots:
     void exchangeTwiceRestoresTheSet()
     {
         EditorUnderTest ed(DistinctSet());
-        ed.window().menus().action(Item::LevelB1).trigger();
+        ed.window().menus().action(Item::EditLevelB).trigger();
         ed.store().Modified = false;
         Exchange(ed, 8);  // H
         QVERIFY(ed.store().Modified);
@@ -92,9 +92,9 @@ private slots:
         QCOMPARE(ed.store().Levels.Level(8), DistinctSet().Level(2));
         QCOMPARE(ed.editor().EditLevel(), 2);  // the shown level stays, now with H's content
         QCOMPARE(Checked(ed.window()), QList<int>{2});
-        QCOMPARE(ed.editor().dExchange().cLevel()->currentText(), QStringLiteral("Level H"));  // kept
+        QCOMPARE(ed.editor().exchangeDialog().levelList()->currentText(), QStringLiteral("Level H"));  // kept
 
-        ed.window().menus().action(Item::LevelH1).trigger();
+        ed.window().menus().action(Item::EditLevelH).trigger();
         ed.store().Modified = false;
         Exchange(ed, 2);  // B
         QVERIFY(ed.store().Modified);
@@ -121,11 +121,11 @@ private slots:
     {
         EditorUnderTest ed(DistinctSet());
         ed.store().Modified = false;
-        ed.window().menus().action(Item::ExchangeLevels1).trigger();
-        ed.editor().dExchange().cLevel()->setCurrentIndex(3);
-        ed.editor().dExchange().cancelButton()->click();
-        ed.window().menus().action(Item::ClearLevel1).trigger();
-        ed.editor().dClearLevel().close();
+        ed.window().menus().action(Item::ExchangeLevels).trigger();
+        ed.editor().exchangeDialog().levelList()->setCurrentIndex(3);
+        ed.editor().exchangeDialog().cancelButton()->click();
+        ed.window().menus().action(Item::ClearLevel).trigger();
+        ed.editor().clearLevelDialog().close();
         QVERIFY(ed.window().isEnabled());
         QCOMPARE(ed.store().Levels, DistinctSet());
         QVERIFY(!ed.store().Modified);
@@ -134,11 +134,11 @@ private slots:
     void clearLevelDLeavesTheOthers()
     {
         EditorUnderTest ed(DistinctSet());
-        ed.window().menus().action(Item::LevelD1).trigger();
+        ed.window().menus().action(Item::EditLevelD).trigger();
         ed.store().Modified = false;
-        ed.window().menus().action(Item::ClearLevel1).trigger();
+        ed.window().menus().action(Item::ClearLevel).trigger();
         QVERIFY(!ed.window().isEnabled());
-        ed.editor().dClearLevel().okButton()->click();
+        ed.editor().clearLevelDialog().okButton()->click();
         QVERIFY(ed.window().isEnabled());
         LevelSet expected = DistinctSet();
         expected.Level(4) = BlankLevelSet().Level(4);
@@ -161,17 +161,17 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, blank);
         EditorUnderTest ed(DistinctSet());
-        ed.window().menus().action(Item::LevelF1).trigger();
+        ed.window().menus().action(Item::EditLevelF).trigger();
         ed.store().Modified = true;
         ed.test.script->answers = {Answer(answer)};
-        ed.window().menus().action(Item::New2).trigger();
+        ed.window().menus().action(Item::NewLevelSet).trigger();
         QCOMPARE(ed.shown().size(), std::size_t(1));
         QCOMPARE(ed.shown()[0].text, QStringLiteral("Save changes to Untitled?"));
         QCOMPARE(ed.store().Levels == BlankLevelSet(), blank);
         QCOMPARE(ed.store().Modified, !blank);
         QCOMPARE(ed.editor().EditLevel(), 6);  // level F shown, blank now
         QCOMPARE(Checked(ed.window()), QList<int>{6});
-        QCOMPARE(ed.editor().view().lEditNo().text(), QStringLiteral("F"));
+        QCOMPARE(ed.editor().view().levelLetter().text(), QStringLiteral("F"));
     }
 
     void newWithoutChangesAsksNothingAndEndsTheFileName()
@@ -179,13 +179,13 @@ private slots:
         EditorUnderTest ed(DistinctSet());
         const QString path = ed.folder.file(QStringLiteral("mine.pbl"));
         ed.test.script->fileNames = {path};
-        ed.window().menus().action(Item::SaveAs1).trigger();
-        QVERIFY(ed.window().menus().action(Item::Save1).isEnabled());
-        ed.window().menus().action(Item::New2).trigger();
+        ed.window().menus().action(Item::SaveAs).trigger();
+        QVERIFY(ed.window().menus().action(Item::Save).isEnabled());
+        ed.window().menus().action(Item::NewLevelSet).trigger();
         QVERIFY(ed.shown().empty());
         QCOMPARE(ed.store().Levels, BlankLevelSet());
         QVERIFY(ed.store().CurrentFileName.empty());
-        QVERIFY(!ed.window().menus().action(Item::Save1).isEnabled());
+        QVERIFY(!ed.window().menus().action(Item::Save).isEnabled());
         QCOMPARE(ed.window().windowTitle(), QStringLiteral("Ozzle's Garden - Untitled"));
     }
 };

@@ -41,8 +41,8 @@ private slots:
         QCOMPARE(ed.editor().EditLevel(), 1);
         QCOMPARE(ed.editor().SelectedTile(), int(tcHeroStart));
         QCOMPARE(ed.editor().view().highlight(), QPoint(14, 77));
-        QCOMPARE(ed.editor().view().lEditNo().text(), QStringLiteral("A"));
-        QVERIFY(ed.editor().view().lEditNo().isVisibleTo(&ed.window()));
+        QCOMPARE(ed.editor().view().levelLetter().text(), QStringLiteral("A"));
+        QVERIFY(ed.editor().view().levelLetter().isVisibleTo(&ed.window()));
         QVERIFY(!ed.editor().Dragging());
         QVERIFY(ed.shown().empty());  // no edit password, no dialog
     }
@@ -209,10 +209,10 @@ private slots:
     {
         EditorUnderTest ed;
         Choose(ed, tcRock);
-        ed.editor().ClearLevel1Click();
+        ed.editor().ClearLevel();
         Click(ed.window(), CellCentre(5, 5));
         QVERIFY(Changed(ed).empty());
-        ed.editor().dClearLevel().reject();
+        ed.editor().clearLevelDialog().reject();
         Click(ed.window(), CellCentre(5, 5));
         QCOMPARE(Changed(ed).size(), std::size_t(1));
     }
@@ -262,15 +262,15 @@ private slots:
         QPainter painter(&blowup);
         sprites.Draw(painter, SpriteOf[code], QPoint(0, 0));
         painter.end();
-        QCOMPARE(view.iBlowup(), blowup);
+        QCOMPARE(view.chosenSprite(), blowup);
 
-        const QImage& high = view.iHigh();
+        const QImage& high = view.highlightPicture();
         QCOMPARE(high.size(), QSize(18, 18));
         const QRgb fuchsia = qRgb(255, 0, 255);
         for (const QPoint frame : {QPoint(0, 0), QPoint(17, 17), QPoint(1, 16), QPoint(16, 1), QPoint(9, 0), QPoint(0, 9)})
             QCOMPARE(high.pixel(frame), fuchsia);
         for (const QPoint inside : {QPoint(2, 2), QPoint(15, 15), QPoint(9, 9)})
-            QCOMPARE(high.pixel(inside), view.iEdit1().pixel(highlight + inside));
+            QCOMPARE(high.pixel(inside), view.palettePicture().pixel(highlight + inside));
     }
 
     // The map is drawn from the icon strip: cell (c, r) at (120 + 16c, 8 + 16r).

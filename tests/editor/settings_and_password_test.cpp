@@ -3,9 +3,9 @@
 
 #include "app/main_menus.h"
 #include "app/settings_store.h"
-#include "widgets/upper_case_field.h"
-#include "editor/edit_pass_dialog.h"
+#include "editor/edit_password_dialog.h"
 #include "editor/level_settings_dialog.h"
+#include "widgets/upper_case_field.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -38,19 +38,19 @@ private slots:
     void levelSettingsStoreWhatIsTyped()
     {
         EditorUnderTest ed;
-        ed.window().menus().action(Item::Passwords1).trigger();
-        TdLevel& dialog = ed.editor().dLevel();
+        ed.window().menus().action(Item::LevelSettings).trigger();
+        LevelSettingsDialog& dialog = ed.editor().levelSettingsDialog();
         QVERIFY(!ed.window().isEnabled());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Level Settings - Untitled"));
-        QCOMPARE(dialog.dPass(2)->text(), QStringLiteral("OZZLEB"));
-        QCOMPARE(dialog.dTime(2)->displayText().trimmed(), QStringLiteral("300"));
+        QCOMPARE(dialog.passwordField(2)->text(), QStringLiteral("OZZLEB"));
+        QCOMPARE(dialog.timeField(2)->displayText().trimmed(), QStringLiteral("300"));
 
-        Retype(dialog.dPass(1), QStringLiteral("spring"));
-        Retype(dialog.dPass(2), QStringLiteral("abcdefghijkl"));
-        Retype(dialog.dTime(1), QString());
-        Retype(dialog.dBonus(1), QStringLiteral("00200"));
-        Retype(dialog.dTime(2), QStringLiteral("x7a5"));  // only digits go in
-        Retype(dialog.dEditPass(), QStringLiteral("secretword12"));
+        Retype(dialog.passwordField(1), QStringLiteral("spring"));
+        Retype(dialog.passwordField(2), QStringLiteral("abcdefghijkl"));
+        Retype(dialog.timeField(1), QString());
+        Retype(dialog.bonusField(1), QStringLiteral("00200"));
+        Retype(dialog.timeField(2), QStringLiteral("x7a5"));  // only digits go in
+        Retype(dialog.editPasswordField(), QStringLiteral("secretword12"));
         ed.store().Modified = false;
         dialog.okButton()->click();
 
@@ -85,8 +85,8 @@ private slots:
         QFETCH(int, value);
         QCOMPARE(MaskedNumber(shown), value);
         // The field shows the same five positions.
-        TdLevel dialog;
-        QLineEdit* field = dialog.dTime(1);
+        LevelSettingsDialog dialog;
+        QLineEdit* field = dialog.timeField(1);
         field->setText(QString());
         for (int i = 0; i < shown.size(); ++i) {
             field->setCursorPosition(i);
@@ -103,12 +103,12 @@ private slots:
         EditorUnderTest ed;
         for (const bool ok : {false, true}) {
             ed.store().Modified = false;
-            ed.window().menus().action(Item::Passwords1).trigger();
-            Retype(ed.editor().dLevel().dPass(1), ok ? QStringLiteral("OZZLEA") : QStringLiteral("OTHER"));
+            ed.window().menus().action(Item::LevelSettings).trigger();
+            Retype(ed.editor().levelSettingsDialog().passwordField(1), ok ? QStringLiteral("OZZLEA") : QStringLiteral("OTHER"));
             if (ok)
-                ed.editor().dLevel().okButton()->click();
+                ed.editor().levelSettingsDialog().okButton()->click();
             else
-                ed.editor().dLevel().close();
+                ed.editor().levelSettingsDialog().close();
             QVERIFY(ed.window().isEnabled());
             QCOMPARE(ed.store().Levels, BlankLevelSet());
             QCOMPARE(ed.store().Modified, ok);
@@ -117,29 +117,29 @@ private slots:
 
     void tabOrderRunsRowByRow()
     {
-        TdLevel dialog;
+        LevelSettingsDialog dialog;
         QList<QWidget*> order;
-        QWidget* at = dialog.dPass(1);
+        QWidget* at = dialog.passwordField(1);
         for (int i = 0; i < 31; ++i, at = at->nextInFocusChain()) {
             while (at->focusPolicy() == Qt::NoFocus) at = at->nextInFocusChain();
             order << at;
         }
         QList<QWidget*> expected;
-        for (int n = 1; n <= kLevelCount; ++n) expected << dialog.dPass(n) << dialog.dTime(n) << dialog.dBonus(n);
-        expected << dialog.dEditPass();
+        for (int n = 1; n <= kLevelCount; ++n) expected << dialog.passwordField(n) << dialog.timeField(n) << dialog.bonusField(n);
+        expected << dialog.editPasswordField();
         QCOMPARE(order, expected);
     }
 
     void noEditPasswordNoDialogUntilOneIsSet()
     {
         EditorUnderTest ed;
-        QVERIFY(ed.editor().dEditPass().isHidden());
-        ed.window().menus().action(Item::Passwords1).trigger();
-        Retype(ed.editor().dLevel().dEditPass(), QStringLiteral("key"));
-        ed.editor().dLevel().okButton()->click();
-        ed.window().menus().action(Item::Exit3).trigger();
-        ed.window().menus().action(Item::Edit1).trigger();
-        QVERIFY(ed.editor().dEditPass().isVisible());
+        QVERIFY(ed.editor().editPasswordDialog().isHidden());
+        ed.window().menus().action(Item::LevelSettings).trigger();
+        Retype(ed.editor().levelSettingsDialog().editPasswordField(), QStringLiteral("key"));
+        ed.editor().levelSettingsDialog().okButton()->click();
+        ed.window().menus().action(Item::ExitEditor).trigger();
+        ed.window().menus().action(Item::Editor).trigger();
+        QVERIFY(ed.editor().editPasswordDialog().isVisible());
         QVERIFY(!ed.window().isEnabled());
     }
 
@@ -163,10 +163,10 @@ private slots:
         QFETCH(bool, accepted);
         if (!refused.isEmpty()) SettingsStore().WriteText(kRefusedEditPasswordValue, refused);
         EditorUnderTest ed(Protected("OPEN SESAM"));
-        TdEditPass& dialog = ed.editor().dEditPass();
+        EditPasswordDialog& dialog = ed.editor().editPasswordDialog();
         QVERIFY(dialog.isVisible());
-        QVERIFY(dialog.dPassword()->text().isEmpty());
-        QTest::keyClicks(dialog.dPassword(), typed);
+        QVERIFY(dialog.passwordField()->text().isEmpty());
+        QTest::keyClicks(dialog.passwordField(), typed);
         dialog.okButton()->click();
 
         QVERIFY(dialog.isHidden());
@@ -180,8 +180,8 @@ private slots:
             QCOMPARE(ed.shown()[0].box, QStringLiteral("Warning"));
             QCOMPARE(ed.shown()[0].text, QStringLiteral("Incorrect Password. Unable to edit levels"));
             QCOMPARE(ed.window().game().mode(), Mode::Title);
-            QVERIFY(ed.window().menus().IsShown(MenuName::Level1));
-            QVERIFY(!ed.window().menus().IsShown(MenuName::Options1));
+            QVERIFY(ed.window().menus().IsShown(MenuName::TitleLevels));
+            QVERIFY(!ed.window().menus().IsShown(MenuName::EditorOptions));
         }
     }
 
@@ -190,18 +190,18 @@ private slots:
         for (const bool closeBox : {false, true}) {
             EditorUnderTest ed(Protected("KEY"));
             if (closeBox)
-                ed.editor().dEditPass().close();
+                ed.editor().editPasswordDialog().close();
             else
-                ed.editor().dEditPass().cancelButton()->click();
+                ed.editor().editPasswordDialog().cancelButton()->click();
             QVERIFY(ed.window().isEnabled());
             QVERIFY(ed.shown().empty());
             QCOMPARE(ed.window().game().mode(), Mode::Title);
-            QVERIFY(ed.window().menus().IsShown(MenuName::Game1));
+            QVERIFY(ed.window().menus().IsShown(MenuName::TitleGame));
             QCOMPARE(ed.store().Levels, Protected("KEY"));  // still loaded
             // Asked again on the next entry, with an empty field.
-            ed.window().menus().action(Item::Edit1).trigger();
-            QVERIFY(ed.editor().dEditPass().isVisible());
-            QVERIFY(ed.editor().dEditPass().dPassword()->text().isEmpty());
+            ed.window().menus().action(Item::Editor).trigger();
+            QVERIFY(ed.editor().editPasswordDialog().isVisible());
+            QVERIFY(ed.editor().editPasswordDialog().passwordField()->text().isEmpty());
         }
     }
 
@@ -209,7 +209,7 @@ private slots:
     {
         EditorUnderTest ed(Protected("KEY"));
         ed.store().CurrentFileName = "/somewhere/locked.pbl";
-        ed.editor().dEditPass().bNew()->click();
+        ed.editor().editPasswordDialog().newButton()->click();
         QVERIFY(ed.window().isEnabled());
         QVERIFY(ed.shown().empty());
         QCOMPARE(ed.window().game().mode(), Mode::Edit);
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(ed.store().CurrentFileName.empty());
         QCOMPARE(ed.window().windowTitle(), QStringLiteral("Ozzle's Garden - Untitled"));
         // The locked set cannot come back by undo.
-        ed.window().menus().action(Item::Undo1).trigger();
+        ed.window().menus().action(Item::Undo).trigger();
         QCOMPARE(ed.store().Levels, BlankLevelSet());
     }
 
@@ -228,13 +228,13 @@ private slots:
             EditorUnderTest ed;
             const QString path = ed.folder.file(QStringLiteral("locked.pbl"));
             WriteLevelFile(path, Protected("KEY"));
-            if (!inEditor) ed.window().menus().action(Item::Exit3).trigger();
-            ed.window().menus().action(Item::Edit1).trigger();
-            if (!inEditor) ed.window().menus().action(Item::Exit3).trigger();
+            if (!inEditor) ed.window().menus().action(Item::ExitEditor).trigger();
+            ed.window().menus().action(Item::Editor).trigger();
+            if (!inEditor) ed.window().menus().action(Item::ExitEditor).trigger();
             ed.test.script->fileNames = {path};
-            ed.window().menus().action(inEditor ? Item::Open1 : Item::Load1).trigger();
+            ed.window().menus().action(inEditor ? Item::EditorOpen : Item::TitleOpen).trigger();
             QCOMPARE(ed.store().Levels, Protected("KEY"));
-            QCOMPARE(ed.editor().dEditPass().isVisible(), inEditor);
+            QCOMPARE(ed.editor().editPasswordDialog().isVisible(), inEditor);
             QCOMPARE(ed.window().isEnabled(), !inEditor);
         }
     }
@@ -242,14 +242,14 @@ private slots:
     void twelveCharactersMatchTheirFirstTen()
     {
         EditorUnderTest ed;
-        ed.window().menus().action(Item::Passwords1).trigger();
-        Retype(ed.editor().dLevel().dEditPass(), QStringLiteral("abcdefghijkl"));
-        ed.editor().dLevel().okButton()->click();
-        ed.window().menus().action(Item::Exit3).trigger();
-        ed.window().menus().action(Item::Edit1).trigger();
-        QTest::keyClicks(ed.editor().dEditPass().dPassword(), QStringLiteral("abcdefghijkl"));
-        QCOMPARE(ed.editor().dEditPass().dPassword()->text(), QStringLiteral("ABCDEFGHIJ"));
-        ed.editor().dEditPass().okButton()->click();
+        ed.window().menus().action(Item::LevelSettings).trigger();
+        Retype(ed.editor().levelSettingsDialog().editPasswordField(), QStringLiteral("abcdefghijkl"));
+        ed.editor().levelSettingsDialog().okButton()->click();
+        ed.window().menus().action(Item::ExitEditor).trigger();
+        ed.window().menus().action(Item::Editor).trigger();
+        QTest::keyClicks(ed.editor().editPasswordDialog().passwordField(), QStringLiteral("abcdefghijkl"));
+        QCOMPARE(ed.editor().editPasswordDialog().passwordField()->text(), QStringLiteral("ABCDEFGHIJ"));
+        ed.editor().editPasswordDialog().okButton()->click();
         QCOMPARE(ed.window().game().mode(), Mode::Edit);
         QVERIFY(ed.shown().empty());
     }

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StillCase{"FirstRowSkipsWindowRow0", 10, 0, 0, -36},
                       StillCase{"TopLeftCornerShowsTheBorder", 0, 0, 0, 0},
                       StillCase{"BottomRightCornerShowsTheBorder", 31, 24, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GameView, AtRestTheViewShowsSevenBySevenCellsAroundTheHero)
 {
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         BannerCase{"LevelClearOddCount", false, 2, 0, 1, 1, 0, kClearColour, 51},
         BannerCase{"LevelClearAtLevelI", false, 2, 0, 4, 9, 0, kClearColour, 52},
         BannerCase{"WellDoneAfterLevelJ", false, 2, 0, 4, 10, 0, kDoneColour, 52}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // --- Level-end texts -------------------------------------------------------------
 

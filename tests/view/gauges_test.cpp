@@ -105,7 +105,7 @@ struct PanelCase {
     GaugeHeights heights;
 };
 
-TEST(Gagues, BlackenTheRowsAboveEachHeightAndNothingElse)
+TEST(PaintGauges, BlackenTheRowsAboveEachHeightAndNothingElse)
 {
     const PanelCase cases[] = {
         {300, 300, 200, 200, 10, {208, 208, 208}},
@@ -125,7 +125,7 @@ TEST(Gagues, BlackenTheRowsAboveEachHeightAndNothingElse)
         game.vars().BonusLeft = c.bonusLeft;
         QImage window = RightPanel();
         QPainter painter(&window);
-        Gagues(painter, game);
+        PaintGauges(painter, game);
         painter.end();
         SCOPED_TRACE(::testing::Message() << "time " << c.timeLeft << "/" << c.time << " bonus " << c.bonusLeft
                                           << "/" << c.bonus << " level " << c.levelNo);

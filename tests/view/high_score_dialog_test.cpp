@@ -16,9 +16,9 @@
 namespace ozzle {
 namespace {
 
-TEST(TdHigh, CaptionSizeAndControlsAtTheirPlaces)
+TEST(HighScoreDialog, CaptionSizeAndControlsAtTheirPlaces)
 {
-    TdHigh dialog;
+    HighScoreDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("High Score"));
     EXPECT_EQ(dialog.minimumSize(), QSize(313, 172));
     EXPECT_EQ(dialog.maximumSize(), QSize(313, 172));
@@ -44,62 +44,62 @@ TEST(TdHigh, CaptionSizeAndControlsAtTheirPlaces)
     for (auto [name, text] : texts)
         EXPECT_EQ(dialog.findChild<QLabel*>(QLatin1String(name))->text(), QLatin1String(text)) << name;
     EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->font().bold());
-    EXPECT_EQ(dialog.PassW()->maxLength(), 20);
+    EXPECT_EQ(dialog.nameField()->maxLength(), 20);
     EXPECT_TRUE(dialog.okButton()->isDefault());
     EXPECT_EQ(dialog.okButton()->text(), QStringLiteral("OK"));
-    EXPECT_TRUE(dialog.PassW()->text().isEmpty());
+    EXPECT_TRUE(dialog.nameField()->text().isEmpty());
 }
 
-TEST(TdHigh, NameFieldHasTheFocusAndTakesAtMostTwentyCharacters)
+TEST(HighScoreDialog, NameFieldHasTheFocusAndTakesAtMostTwentyCharacters)
 {
-    TdHigh dialog;
+    HighScoreDialog dialog;
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    EXPECT_TRUE(dialog.PassW()->hasFocus());
-    QTest::keyClicks(dialog.PassW(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
-    EXPECT_EQ(dialog.PassW()->text(), QStringLiteral("abcdefghijklmnopqrst"));
+    EXPECT_TRUE(dialog.nameField()->hasFocus());
+    QTest::keyClicks(dialog.nameField(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+    EXPECT_EQ(dialog.nameField()->text(), QStringLiteral("abcdefghijklmnopqrst"));
     dialog.hide();
 }
 
 struct ConfirmPath {
     const char* name;
-    std::function<void(TdHigh&)> leave;
+    std::function<void(HighScoreDialog&)> leave;
 };
 
 const ConfirmPath kPaths[] = {
-    {"OK button", [](TdHigh& d) { QTest::mouseClick(d.okButton(), Qt::LeftButton); }},
-    {"Enter", [](TdHigh& d) { QTest::keyClick(d.PassW(), Qt::Key_Return); }},
-    {"close box", [](TdHigh& d) { d.close(); }},
-    {"Escape", [](TdHigh& d) { QTest::keyClick(d.PassW(), Qt::Key_Escape); }},
+    {"OK button", [](HighScoreDialog& d) { QTest::mouseClick(d.okButton(), Qt::LeftButton); }},
+    {"Enter", [](HighScoreDialog& d) { QTest::keyClick(d.nameField(), Qt::Key_Return); }},
+    {"close box", [](HighScoreDialog& d) { d.close(); }},
+    {"Escape", [](HighScoreDialog& d) { QTest::keyClick(d.nameField(), Qt::Key_Escape); }},
 };
 
-TEST(TdHigh, EveryWayOutEntersTheNameOnceAndHidesTheDialog)
+TEST(HighScoreDialog, EveryWayOutEntersTheNameOnceAndHidesTheDialog)
 {
     const std::pair<const char*, const char*> names[] = {{"Rosie", "Rosie"}, {"", "Shy One"}};
     for (const ConfirmPath& path : kPaths)
         for (auto [typed, entered] : names) {
             SCOPED_TRACE(::testing::Message() << path.name << " with \"" << typed << "\"");
-            TdHigh dialog;
-            QSignalSpy confirmed(&dialog, &TdHigh::nameConfirmed);
+            HighScoreDialog dialog;
+            QSignalSpy confirmed(&dialog, &HighScoreDialog::nameConfirmed);
             dialog.show();
-            QTest::keyClicks(dialog.PassW(), QLatin1String(typed));
+            QTest::keyClicks(dialog.nameField(), QLatin1String(typed));
             path.leave(dialog);
             ASSERT_EQ(confirmed.count(), 1);
             EXPECT_EQ(confirmed.at(0).at(0).toString(), QLatin1String(entered));
-            EXPECT_EQ(dialog.PassW()->text(), QLatin1String(entered));
+            EXPECT_EQ(dialog.nameField()->text(), QLatin1String(entered));
             EXPECT_FALSE(dialog.isVisible());
         }
 }
 
-TEST(TdHigh, TheFieldKeepsTheLastNameForTheNextGame)
+TEST(HighScoreDialog, TheFieldKeepsTheLastNameForTheNextGame)
 {
-    TdHigh dialog;
-    QSignalSpy confirmed(&dialog, &TdHigh::nameConfirmed);
+    HighScoreDialog dialog;
+    QSignalSpy confirmed(&dialog, &HighScoreDialog::nameConfirmed);
     dialog.show();
-    QTest::keyClicks(dialog.PassW(), QStringLiteral("Ivy"));
+    QTest::keyClicks(dialog.nameField(), QStringLiteral("Ivy"));
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     dialog.show();
-    EXPECT_EQ(dialog.PassW()->text(), QStringLiteral("Ivy"));
+    EXPECT_EQ(dialog.nameField()->text(), QStringLiteral("Ivy"));
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     ASSERT_EQ(confirmed.count(), 2);
     EXPECT_EQ(confirmed.at(1).at(0).toString(), QStringLiteral("Ivy"));
@@ -107,12 +107,12 @@ TEST(TdHigh, TheFieldKeepsTheLastNameForTheNextGame)
 
 // The opener disables the main window while the dialog shows; the dialog,
 // a window of its own, must stay usable.
-TEST(TdHigh, WorksWhileItsMainWindowIsDisabled)
+TEST(HighScoreDialog, WorksWhileItsMainWindowIsDisabled)
 {
     QWidget mainWindow;
     mainWindow.show();
-    TdHigh dialog(&mainWindow);
-    QSignalSpy confirmed(&dialog, &TdHigh::nameConfirmed);
+    HighScoreDialog dialog(&mainWindow);
+    QSignalSpy confirmed(&dialog, &HighScoreDialog::nameConfirmed);
     dialog.show();
     mainWindow.setEnabled(false);
     EXPECT_TRUE(dialog.isEnabled());

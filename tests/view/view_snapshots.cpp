@@ -38,7 +38,7 @@ QImage GameWindow(GameView& view, const Game& game, const LevelSet& levels, bool
     painter.drawImage(152, 376, Picture("iGame2"));
     view.Compose(game, levels, paused);
     view.PaintOnto(painter, game);
-    Gagues(painter, game);
+    PaintGauges(painter, game);
     return window;
 }
 
@@ -103,8 +103,8 @@ int main(int argc, char** argv)
     done.vars().BonusLeft = 42;
     save(GameWindow(view, done, levels, false), "done.png");
 
-    TdHigh dialog;
-    dialog.PassW()->setText(QStringLiteral("Rosie"));
+    HighScoreDialog dialog;
+    dialog.nameField()->setText(QStringLiteral("Rosie"));
     dialog.show();
     save(dialog.grab().toImage(), "name_dialog.png");
     return 0;

@@ -1,7 +1,7 @@
 // ozzle-audio: renders the game's sound effects from their text description and
 // turns the music's note data into a Standard MIDI File.
-#include "effects.h"
 #include "audio/midi_reader.h"
+#include "effects.h"
 #include "music.h"
 #include "source_text.h"
 #include "wave.h"

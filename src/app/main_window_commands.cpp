@@ -1,47 +1,47 @@
 // The main window's commands and its timer tick: the modes and the moves
 // between them, pause, the dialogs the menus open, and what the game reports.
-#include "app/tf_game.h"
+#include "app/main_window.h"
 
 #include "app/about_dialog.h"
-#include "widgets/data_files.h"
 #include "app/game_canvas.h"
 #include "app/help_window.h"
-#include "app/pass_dialog.h"
+#include "app/password_dialog.h"
 #include "app/prompter.h"
 #include "app/speed_dialog.h"
 #include "app/status_panel.h"
 #include "editor/level_editor.h"
 #include "view/high_score_dialog.h"
+#include "widgets/data_files.h"
 
 namespace ozzle {
 
-void TfGame::OnMenu(Item item)
+void MainWindow::OnMenu(Item item)
 {
     switch (item) {
-    case Item::New1: New1Click(); break;
-    case Item::Password1: Password1Click(); break;
-    case Item::ClearHighScores1: ClearHighScores1Click(); break;
-    case Item::ChangeSpeed1:
-    case Item::GameSpeed1: ChangeSpeed1Click(); break;
-    case Item::Exit1: Exit1Click(); break;
-    case Item::Open1:
-    case Item::Load1: files_->Load1Click(); break;
-    case Item::Save1: files_->Save1Click(); break;
-    case Item::SaveAs1: files_->SaveAs1Click(); break;
-    case Item::Exit2:
-    case Item::Exit3: Exit2Click(); break;
-    case Item::Password2: Password2Click(); break;
-    case Item::Sound1: Sound1Click(); break;
-    case Item::Suicide1: Suicide1Click(); break;
-    case Item::Edit1: Edit1Click(); break;
-    case Item::Help2: Help2Click(); break;
-    case Item::About1: About1Click(); break;
-    case Item::Music1: Music1Click(); break;
+    case Item::NewGame: NewGame(); break;
+    case Item::LevelPassword: AskLevelPassword(); break;
+    case Item::ClearHighScores: ClearHighScores(); break;
+    case Item::TitleGameSpeed:
+    case Item::GameSpeed: ChangeSpeed(); break;
+    case Item::Exit: ExitProgram(); break;
+    case Item::EditorOpen:
+    case Item::TitleOpen: files_->OpenFile(); break;
+    case Item::Save: files_->Save(); break;
+    case Item::SaveAs: files_->SaveAs(); break;
+    case Item::ExitGame:
+    case Item::ExitEditor: ExitGame(); break;
+    case Item::Pause: TogglePause(); break;
+    case Item::Sound: ToggleSound(); break;
+    case Item::Suicide: Suicide(); break;
+    case Item::Editor: OpenEditor(); break;
+    case Item::HelpContents: ShowHelp(); break;
+    case Item::About: ShowAbout(); break;
+    case Item::Music: ToggleMusic(); break;
     default: EditorMenu(item); break;  // the editor's own commands
     }
 }
 
-void TfGame::Timer1Timer()
+void MainWindow::Tick()
 {
     if (game_.mode() == Mode::Game) game_.MainGame(keys_.Sample());
     if (testing_) EndTestWhenLevelLeft();
@@ -49,11 +49,11 @@ void TfGame::Timer1Timer()
     if (game_.mode() == Mode::Title) {
         title_.Attract();
         canvas_->update();
-        if (startLevel_ > 0) New1Click();
+        if (startLevel_ > 0) NewGame();
     }
 }
 
-void TfGame::New1Click()
+void MainWindow::NewGame()
 {
     if (startLevel_ == 0) startLevel_ = 1;
     panel_->ShowLabels(true);
@@ -63,19 +63,19 @@ void TfGame::New1Click()
     DrawGame();
 }
 
-void TfGame::Exit2Click()
+void MainWindow::ExitGame()
 {
     game_.Exit2Click();
 }
 
 // Back to the title, from the menu or from the game's end.
 // A test of an edited level goes back to the editor instead.
-void TfGame::GameLeftForTitle()
+void MainWindow::GameLeftForTitle()
 {
     panel_->HideAll();
     startLevel_ = 0;
-    menus_->action(Item::Password2).setChecked(false);
-    if (!timer1_.isActive()) timer1_.start();
+    menus_->action(Item::Pause).setChecked(false);
+    if (!timer_.isActive()) timer_.start();
     audio_->StopMusic();
     if (testing_) {
         BackToEditor();
@@ -87,93 +87,93 @@ void TfGame::GameLeftForTitle()
     canvas_->update();
 }
 
-void TfGame::Edit1Click()
+void MainWindow::OpenEditor()
 {
     menus_->ShowFor(Mode::Edit);
     panel_->HideAll();
-    editor_->Edit1Click();
+    editor_->Enter();
 }
 
-void TfGame::Password2Click()
+void MainWindow::TogglePause()
 {
     if (game_.mode() != Mode::Game) return;
-    QAction& pause = menus_->action(Item::Password2);
+    QAction& pause = menus_->action(Item::Pause);
     if (pause.isChecked()) {
         pause.setChecked(false);
-        timer1_.start();
+        timer_.start();
     } else {
         pause.setChecked(true);
-        timer1_.stop();
+        timer_.stop();
         DrawGame();  // the pause banner shows at once
     }
 }
 
-void TfGame::Suicide1Click()
+void MainWindow::Suicide()
 {
     if (Running()) game_.Suicide1Click();
 }
 
 // The sound checks the mode itself. Qt flips a checkable item when it is
 // chosen, so the items are set back to what the sound says either way.
-void TfGame::Sound1Click()
+void MainWindow::ToggleSound()
 {
-    audio_->Sound1Click();
+    audio_->ToggleSound();
     SyncSoundMenus();
 }
 
-void TfGame::Music1Click()
+void MainWindow::ToggleMusic()
 {
-    audio_->Music1Click();
+    audio_->ToggleMusic();
     SyncSoundMenus();
 }
 
-void TfGame::SyncSoundMenus()
+void MainWindow::SyncSoundMenus()
 {
-    menus_->action(Item::Sound1).setChecked(audio_->SoundChecked());
-    QAction& music = menus_->action(Item::Music1);
+    menus_->action(Item::Sound).setChecked(audio_->SoundChecked());
+    QAction& music = menus_->action(Item::Music);
     music.setEnabled(audio_->MusicEnabled());
     music.setChecked(audio_->MusicChecked());
 }
 
-void TfGame::PlayEffect(int number)
+void MainWindow::PlayEffect(int number)
 {
     audio_->PlayEffect(number);
 }
 
-void TfGame::DrawGame()
+void MainWindow::DrawGame()
 {
     game_.ContactTest();
     view_->Compose(game_, levelStore_.Levels, menus_->Paused());
     canvas_->update();
 }
 
-void TfGame::Password1Click()
+void MainWindow::AskLevelPassword()
 {
     startLevel_ = 0;
-    OpenDialog(*passDlg_);  // the walk goes on behind it
+    OpenDialog(*passwordDialog_);  // the walk goes on behind it
 }
 
-void TfGame::ChangeSpeed1Click()
+void MainWindow::ChangeSpeed()
 {
-    if (game_.mode() == Mode::Game) timer1_.stop();
-    dSpeed_->FormActivate();
-    OpenDialog(*dSpeed_);
+    if (game_.mode() == Mode::Game) timer_.stop();
+    speedDialog_->ShowSpeedInForce();
+    OpenDialog(*speedDialog_);
 }
 
-void TfGame::About1Click()
+void MainWindow::ShowAbout()
 {
-    if (game_.mode() == Mode::Game) timer1_.stop();
-    OpenDialog(*dAbout_);
+    if (game_.mode() == Mode::Game) timer_.stop();
+    OpenDialog(*aboutDialog_);
 }
 
-void TfGame::ClearHighScores1Click()
+void MainWindow::ClearHighScores()
 {
     if (prompter_->Confirm(QStringLiteral("Clear High Score Table?"), false) != Answer::Yes) return;
     game_.highScores().ResetHighScores();
     HighScoresChanged();
 }
 
-void TfGame::Help2Click()
+void MainWindow::ShowHelp()
 {
     const QString path = FindDataFile(startDir_, kHelpFileName);
     if (path.isEmpty()) {
@@ -184,40 +184,40 @@ void TfGame::Help2Click()
     help_->Open(path);
 }
 
-void TfGame::Exit1Click()
+void MainWindow::ExitProgram()
 {
     close();
 }
 
 // --- What the game reports ----------------------------------------------------
 
-void TfGame::ScoreChanged(std::int32_t score) { panel_->ShowScore(score); }
+void MainWindow::ScoreChanged(std::int32_t score) { panel_->ShowScore(score); }
 
-void TfGame::LivesChanged(std::int32_t lives) { panel_->ShowLives(lives); }
+void MainWindow::LivesChanged(std::int32_t lives) { panel_->ShowLives(lives); }
 
-void TfGame::ApplesChanged(std::int32_t applesLeft) { panel_->ShowApples(applesLeft); }
+void MainWindow::ApplesChanged(std::int32_t applesLeft) { panel_->ShowApples(applesLeft); }
 
-void TfGame::KeyShown(bool shown) { panel_->ShowKey(shown); }
+void MainWindow::KeyShown(bool shown) { panel_->ShowKey(shown); }
 
-void TfGame::GaugesChanged() { canvas_->update(); }
+void MainWindow::GaugesChanged() { canvas_->update(); }
 
-void TfGame::DrawView()
+void MainWindow::DrawView()
 {
     view_->Compose(game_, levelStore_.Levels, menus_->Paused());
     canvas_->update();
 }
 
 // Asked on every tick until a name is given; the game ticks on underneath.
-void TfGame::HighScoreDialogWanted()
+void MainWindow::HighScoreDialogWanted()
 {
     if (testing_) {  // a test game earns no place in the table
         game_.Exit2Click();
         return;
     }
-    if (!dHigh_->isVisible()) OpenDialog(*dHigh_);
+    if (!highScoreDialog_->isVisible()) OpenDialog(*highScoreDialog_);
 }
 
-void TfGame::HighScoresChanged()
+void MainWindow::HighScoresChanged()
 {
     title_.DrawHigh(game_.highScores());
     canvas_->update();

@@ -1,4 +1,4 @@
-// The main window, fGame: it owns everything the program keeps (the level set,
+// The main window: it owns everything the program keeps (the level set,
 // the game, the pictures, the high scores) and the collaborators that show
 // them, runs the start-up sequence, routes the menu commands, drives the
 // timer tick by mode, and asks before it closes.
@@ -23,50 +23,50 @@
 
 namespace ozzle {
 
+class AboutDialog;
 class GameCanvas;
 class HelpWindow;
+class HighScoreDialog;
 class LevelEditor;
+class PasswordDialog;
+class SpeedDialog;
 class StatusPanel;
-class TPassDlg;
-class TdAbout;
-class TdHigh;
-class TdSpeed;
 class WindowPainter;
 
-class TfGame : public QMainWindow, private GameEvents {
+class MainWindow : public QMainWindow, private GameEvents {
     Q_OBJECT
 public:
     // `prompter` asks the questions and shows the reports (the real boxes
     // when null); `startDir` is where default.pbl and the help are looked for
     // first; `audioOutput` is where sound goes (the real device when null).
-    explicit TfGame(std::unique_ptr<Prompter> prompter = nullptr, const QString& startDir = QString(),
-                    std::unique_ptr<AudioOutput> audioOutput = nullptr);
-    ~TfGame() override;
+    explicit MainWindow(std::unique_ptr<Prompter> prompter = nullptr, const QString& startDir = QString(),
+                        std::unique_ptr<AudioOutput> audioOutput = nullptr);
+    ~MainWindow() override;
 
     // The default level file failed: the program must end without going on.
     bool StartUpFailed() const { return startUpFailed_; }
 
-    // --- Commands, by the names of their menu items ---------------------------
-    void Timer1Timer();
-    void New1Click();
-    void Exit2Click();
-    void Edit1Click();
-    void Password1Click();
-    void Password2Click();  // Pause
-    void Suicide1Click();
-    void Sound1Click();
-    void Music1Click();
-    void ChangeSpeed1Click();
-    void ClearHighScores1Click();
-    void About1Click();
-    void Help2Click();
-    void Exit1Click();
+    // --- The menu commands, and the timer's tick ------------------------------
+    void Tick();
+    void NewGame();
+    void ExitGame();
+    void OpenEditor();
+    void AskLevelPassword();
+    void TogglePause();  // "&Pause"
+    void Suicide();
+    void ToggleSound();
+    void ToggleMusic();
+    void ChangeSpeed();
+    void ClearHighScores();
+    void ShowAbout();
+    void ShowHelp();
+    void ExitProgram();
 
     // --- What tests and the tools look at ----------------------------------
     Game& game() { return game_; }
     LevelStore& levelStore() { return levelStore_; }
     MainMenus& menus() { return *menus_; }
-    QTimer& Timer1() { return timer1_; }
+    QTimer& timer() { return timer_; }
     int TickInterval() const { return tickInterval_; }
     int StartLevel() const { return startLevel_; }
     const QString& StartDir() const { return startDir_; }
@@ -77,10 +77,10 @@ public:
     const TitleScreen& title() const { return title_; }
     LevelFileCommands& files() { return *files_; }
     KeyboardSampler& keys() { return keys_; }
-    TdAbout& dAbout() { return *dAbout_; }
-    TPassDlg& PassDlg() { return *passDlg_; }
-    TdSpeed& dSpeed() { return *dSpeed_; }
-    TdHigh& dHigh() { return *dHigh_; }
+    AboutDialog& aboutDialog() { return *aboutDialog_; }
+    PasswordDialog& passwordDialog() { return *passwordDialog_; }
+    SpeedDialog& speedDialog() { return *speedDialog_; }
+    HighScoreDialog& highScoreDialog() { return *highScoreDialog_; }
     LevelEditor& editor() { return *editor_; }
     GameAudio& audio() { return *audio_; }
     bool TestingLevel() const { return testing_; }
@@ -95,9 +95,9 @@ protected:
 
 private:
     // Start-up and shutdown, in their orders.
-    void FormActivate();
-    bool FormCloseQuery();
-    void FormClose();
+    void StartUp();
+    bool MayClose();
+    void ShutDown();
     void LoadDefaultLevels();
     void CreateDialogs();
 
@@ -109,7 +109,7 @@ private:
     void DialogClosed(bool frozeGame);
     bool Running() const;  // a game in progress, not paused
 
-    // The editor's part of the window (tf_game_editor.cpp).
+    // The editor's part of the window (main_window_editor.cpp).
     void CreateEditor();
     void EditorMenu(Item item);
     void EditorMouse(QMouseEvent& event);
@@ -141,16 +141,16 @@ private:
     TitleScreen title_;
     KeyboardSampler keys_;
     SettingsStore settings_;
-    QTimer timer1_;
+    QTimer timer_;
     GameCanvas* canvas_ = nullptr;
     std::unique_ptr<WindowPainter> painter_;
     std::unique_ptr<StatusPanel> panel_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<LevelFileCommands> files_;
-    std::unique_ptr<TdAbout> dAbout_;
-    std::unique_ptr<TdHigh> dHigh_;
-    std::unique_ptr<TPassDlg> passDlg_;
-    std::unique_ptr<TdSpeed> dSpeed_;
+    std::unique_ptr<AboutDialog> aboutDialog_;
+    std::unique_ptr<HighScoreDialog> highScoreDialog_;
+    std::unique_ptr<PasswordDialog> passwordDialog_;
+    std::unique_ptr<SpeedDialog> speedDialog_;
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<LevelEditor> editor_;
     std::unique_ptr<GameAudio> audio_;

@@ -1,9 +1,9 @@
-#include "app/pass_dialog.h"
+#include "app/password_dialog.h"
 
 #include "widgets/fonts.h"
 #include "widgets/upper_case_field.h"
-#include "world/level_set.h"
 #include "widgets/windows1252_text.h"
+#include "world/level_set.h"
 
 #include <QPushButton>
 
@@ -19,27 +19,27 @@ int LevelForPassword(const LevelSet& levels, const QString& typed)
     return level;
 }
 
-TPassDlg::TPassDlg() : FixedDialog(QStringLiteral("Level Password"), {257, 139})
+PasswordDialog::PasswordDialog() : FixedDialog(QStringLiteral("Level Password"), {257, 139})
 {
     AddBevel({8, 8, 241, 89});
     AddLabel(QStringLiteral("Enter password to access level:"), {16, 24}, SansFont(16));
 
-    dLPass_ = new UpperCaseField(static_cast<int>(kMaxTextLength), this);
-    dLPass_->setGeometry(72, 56, 121, 21);
+    passwordField_ = new UpperCaseField(static_cast<int>(kMaxTextLength), this);
+    passwordField_->setGeometry(72, 56, 121, 21);
 
     AddButtons({7, 108, 75, 25}, {175, 108, 75, 25});
-    setTabOrder(dLPass_, okButton_);
+    setTabOrder(passwordField_, okButton_);
     setTabOrder(okButton_, cancelButton_);
-    dLPass_->setFocus();
+    passwordField_->setFocus();
 }
 
-void TPassDlg::accept()
+void PasswordDialog::accept()
 {
     Finish(Accepted);
-    emit closedByOk(dLPass_->text());
+    emit closedByOk(passwordField_->text());
 }
 
-void TPassDlg::reject()
+void PasswordDialog::reject()
 {
     Finish(Rejected);
     emit closedByCancel();

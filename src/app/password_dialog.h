@@ -15,12 +15,12 @@ struct LevelSet;
 // 8-bit Windows-1252 and compared exactly.
 int LevelForPassword(const LevelSet& levels, const QString& typed);
 
-class TPassDlg : public FixedDialog {
+class PasswordDialog : public FixedDialog {
     Q_OBJECT
 public:
-    TPassDlg();
+    PasswordDialog();
 
-    UpperCaseField* dLPass() const { return dLPass_; }
+    UpperCaseField* passwordField() const { return passwordField_; }
 
     void accept() override;  // OK and Enter
     void reject() override;  // Cancel, Escape and the close box
@@ -31,7 +31,7 @@ signals:
     void closedByCancel();
 
 private:
-    UpperCaseField* dLPass_ = nullptr;
+    UpperCaseField* passwordField_ = nullptr;
 };
 
 }  // namespace ozzle

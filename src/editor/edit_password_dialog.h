@@ -13,13 +13,13 @@ class UpperCaseField;
 // installation's refused password. Texts are compared as the level file holds them.
 bool EditPasswordAccepted(const QString& typed, const std::string& editPassword, const QString& refused);
 
-class TdEditPass : public FixedDialog {
+class EditPasswordDialog : public FixedDialog {
     Q_OBJECT
 public:
-    TdEditPass();
+    EditPasswordDialog();
 
-    UpperCaseField* dPassword() const { return dPassword_; }
-    QPushButton* bNew() const { return bNew_; }
+    UpperCaseField* passwordField() const { return passwordField_; }
+    QPushButton* newButton() const { return newButton_; }
 
     void accept() override;  // OK and Enter
     void reject() override;  // Cancel, Escape and the close box
@@ -34,8 +34,8 @@ protected:
     void showEvent(QShowEvent* event) override;  // the field is empty each time
 
 private:
-    UpperCaseField* dPassword_ = nullptr;
-    QPushButton* bNew_ = nullptr;
+    UpperCaseField* passwordField_ = nullptr;
+    QPushButton* newButton_ = nullptr;
 };
 
 }  // namespace ozzle

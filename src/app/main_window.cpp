@@ -1,13 +1,12 @@
 // The main window's life: its parts, the start-up sequence, the dialog
 // convention, and the close question with the shutdown that follows it.
-#include "app/tf_game.h"
+#include "app/main_window.h"
 
 #include "app/about_dialog.h"
-#include "widgets/data_files.h"
 #include "app/game_canvas.h"
 #include "app/help_window.h"
 #include "app/high_score_store.h"
-#include "app/pass_dialog.h"
+#include "app/password_dialog.h"
 #include "app/prompter.h"
 #include "app/speed_dialog.h"
 #include "app/speed_setting.h"
@@ -15,6 +14,7 @@
 #include "app/window_painter.h"
 #include "editor/level_editor.h"
 #include "view/high_score_dialog.h"
+#include "widgets/data_files.h"
 #include "widgets/windows1252_text.h"
 #include "world/default_file_facts.h"
 
@@ -39,8 +39,8 @@ QImage KeyPicture(const SpriteSheet& sprites)
 
 }  // namespace
 
-TfGame::TfGame(std::unique_ptr<Prompter> prompter, const QString& startDir,
-               std::unique_ptr<AudioOutput> audioOutput)
+MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startDir,
+                       std::unique_ptr<AudioOutput> audioOutput)
     : prompter_(prompter ? std::move(prompter) : std::make_unique<BoxPrompter>(this)),
       game_(levelStore_.Levels, this),
       audio_(std::make_unique<GameAudio>(std::move(audioOutput))),
@@ -62,25 +62,25 @@ TfGame::TfGame(std::unique_ptr<Prompter> prompter, const QString& startDir,
     move(kInitialPosition);
     menus_ = std::make_unique<MainMenus>(*menuBar(), [this](Item item) { OnMenu(item); });
     files_ = std::make_unique<LevelFileCommands>(
-        levelStore_, *prompter_, menus_->action(Item::Save1),
+        levelStore_, *prompter_, menus_->action(Item::Save),
         LevelFileCommands::Window{[this](const QString& caption) { setWindowTitle(caption); },
                                   [this] { canvas_->update(); },
                                   [this](const LoadReport& report) { editor_->LevelsLoaded(report); }});
-    timer1_.setTimerType(Qt::PreciseTimer);
-    timer1_.setInterval(kDefaultTickInterval);
-    connect(&timer1_, &QTimer::timeout, this, &TfGame::Timer1Timer);
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(kDefaultTickInterval);
+    connect(&timer_, &QTimer::timeout, this, &MainWindow::Tick);
 
-    FormActivate();
+    StartUp();
     CreateEditor();
     CreateDialogs();
     canvas_->setFocus();
-    timer1_.start();
+    timer_.start();
 }
 
-TfGame::~TfGame() = default;
+MainWindow::~MainWindow() = default;
 
 // The start-up sequence; its order is the game's.
-void TfGame::FormActivate()
+void MainWindow::StartUp()
 {
     sprites_.Load(QStringLiteral(":/pictures/G_Spr.png"), kSpriteCount, 48);   // 1. SpriteList
     view_ = std::make_unique<GameView>(sprites_);                                // 2. ViewBuffer
@@ -94,10 +94,10 @@ void TfGame::FormActivate()
     LoadDefaultLevels();                                                         // 10–11.
     helpFile_ = startDir_ + kHelpFileName;                                       // 12.
     tickInterval_ = ReadSpeed(settings_);                                        // 13.
-    timer1_.setInterval(tickInterval_);
+    timer_.setInterval(tickInterval_);
     LoadHiScore(settings_, game_.highScores());                                  // 14.
     title_.DrawHigh(game_.highScores());                                         // 15.
-    connect(audio_.get(), &GameAudio::MenuStateChanged, this, &TfGame::SyncSoundMenus);
+    connect(audio_.get(), &GameAudio::MenuStateChanged, this, &MainWindow::SyncSoundMenus);
     audio_->LoadSounds();                                                        // 16.
     audio_->InitMusic();                                                         // 17.
 
@@ -107,7 +107,7 @@ void TfGame::FormActivate()
 
 // default.pbl from the start directory, or from the data folder when the
 // program was started elsewhere. A failure names the start directory's path.
-void TfGame::LoadDefaultLevels()
+void MainWindow::LoadDefaultLevels()
 {
     QString path = FindDataFile(startDir_, kDefaultLevelFile);
     if (path.isEmpty()) path = startDir_ + kDefaultLevelFile;
@@ -118,40 +118,40 @@ void TfGame::LoadDefaultLevels()
     canvas_->update();
 }
 
-void TfGame::CreateDialogs()
+void MainWindow::CreateDialogs()
 {
-    dAbout_ = std::make_unique<TdAbout>();
-    connect(dAbout_.get(), &TdAbout::closedByOk, this, [this] { DialogClosed(true); });
+    aboutDialog_ = std::make_unique<AboutDialog>();
+    connect(aboutDialog_.get(), &AboutDialog::closedByOk, this, [this] { DialogClosed(true); });
 
-    dHigh_ = std::make_unique<TdHigh>();
-    connect(dHigh_.get(), &TdHigh::nameConfirmed, this, [this](const QString& name) {
+    highScoreDialog_ = std::make_unique<HighScoreDialog>();
+    connect(highScoreDialog_.get(), &HighScoreDialog::nameConfirmed, this, [this](const QString& name) {
         game_.ConfirmHighScoreName(Windows1252FromQString(name));
         DialogClosed(false);
     });
 
-    passDlg_ = std::make_unique<TPassDlg>();
-    connect(passDlg_.get(), &TPassDlg::closedByOk, this, [this](const QString& text) {
+    passwordDialog_ = std::make_unique<PasswordDialog>();
+    connect(passwordDialog_.get(), &PasswordDialog::closedByOk, this, [this](const QString& text) {
         startLevel_ = LevelForPassword(levelStore_.Levels, text);
         DialogClosed(false);
     });
-    connect(passDlg_.get(), &TPassDlg::closedByCancel, this, [this] {
+    connect(passwordDialog_.get(), &PasswordDialog::closedByCancel, this, [this] {
         startLevel_ = 0;
         DialogClosed(false);
     });
 
-    dSpeed_ = std::make_unique<TdSpeed>([this] { return tickInterval_; });
-    connect(dSpeed_.get(), &TdSpeed::closedByOk, this, [this](int interval) {
+    speedDialog_ = std::make_unique<SpeedDialog>([this] { return tickInterval_; });
+    connect(speedDialog_.get(), &SpeedDialog::closedByOk, this, [this](int interval) {
         setEnabled(true);
         tickInterval_ = interval;
-        timer1_.setInterval(interval);
+        timer_.setInterval(interval);
         if (!WriteSpeed(settings_, interval)) prompter_->Error(WriteFailureText(kSpeedValue));
         DialogClosed(true);
     });
-    connect(dSpeed_.get(), &TdSpeed::closedByCancel, this, [this] { DialogClosed(true); });
+    connect(speedDialog_.get(), &SpeedDialog::closedByCancel, this, [this] { DialogClosed(true); });
 }
 
 // A dialog opens without a loop of its own: the window is disabled until it closes.
-void TfGame::OpenDialog(QWidget& dialog)
+void MainWindow::OpenDialog(QWidget& dialog)
 {
     setEnabled(false);
     dialog.show();
@@ -159,53 +159,53 @@ void TfGame::OpenDialog(QWidget& dialog)
     dialog.activateWindow();
 }
 
-void TfGame::DialogClosed(bool frozeGame)
+void MainWindow::DialogClosed(bool frozeGame)
 {
     setEnabled(true);
     activateWindow();
     canvas_->setFocus();
-    if (frozeGame && Running()) timer1_.start();
+    if (frozeGame && Running()) timer_.start();
 }
 
-bool TfGame::Running() const
+bool MainWindow::Running() const
 {
     return game_.mode() == Mode::Game && !menus_->Paused();
 }
 
-void TfGame::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (closing_ || !FormCloseQuery()) {
+    if (closing_ || !MayClose()) {
         event->ignore();
         return;
     }
     closing_ = true;
-    FormClose();
+    ShutDown();
     event->accept();
     emit closed();
 }
 
 // The close goes ahead only when unsaved levels are saved or given up.
-bool TfGame::FormCloseQuery()
+bool MainWindow::MayClose()
 {
     return files_->MayProceed();
 }
 
 // The shutdown sequence.
-void TfGame::FormClose()
+void MainWindow::ShutDown()
 {
-    timer1_.stop();
+    timer_.stop();
     // The view buffer goes with the window.
     audio_->CloseMusic();
     if (const std::optional<QString> failed = SaveHiScore(settings_, game_.highScores()))
         prompter_->Error(WriteFailureText(*failed));
     audio_->ReleaseSounds();
-    for (QWidget* window : std::initializer_list<QWidget*>{dAbout_.get(), dHigh_.get(), passDlg_.get(),
-                                                           dSpeed_.get(), help_.get()})
+    for (QWidget* window : std::initializer_list<QWidget*>{aboutDialog_.get(), highScoreDialog_.get(), passwordDialog_.get(),
+                                                           speedDialog_.get(), help_.get()})
         if (window) window->hide();
     editor_->HideDialogs();
 }
 
-void TfGame::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) keys_.Clear();
     QMainWindow::changeEvent(event);

@@ -1,7 +1,7 @@
 // The main window's part of the level editor: it makes the editor, hands it
 // the menu commands and the mouse, and does what the editor asks of the
 // window (dialogs, the file commands, the title screen, a test game).
-#include "app/tf_game.h"
+#include "app/main_window.h"
 
 #include "app/game_canvas.h"
 #include "app/settings_store.h"
@@ -15,12 +15,12 @@
 
 namespace ozzle {
 
-void TfGame::CreateEditor()
+void MainWindow::CreateEditor()
 {
     std::array<QAction*, kLevelCount> levelItems{};
     for (int n = 1; n <= kLevelCount; ++n)
         levelItems[static_cast<std::size_t>(n - 1)] =
-            &menus_->action(static_cast<Item>(static_cast<int>(Item::LevelA1) + n - 1));
+            &menus_->action(static_cast<Item>(static_cast<int>(Item::EditLevelA) + n - 1));
     EditorWindow window{
         [this](QWidget& dialog) { OpenDialog(dialog); },
         [this] { DialogClosed(false); },
@@ -36,25 +36,25 @@ void TfGame::CreateEditor()
     canvas_->SetMouseHandler([this](QMouseEvent& event) { EditorMouse(event); });
 }
 
-void TfGame::EditorMenu(Item item)
+void MainWindow::EditorMenu(Item item)
 {
     static const std::map<Item, void (LevelEditor::*)()> kCommands = {
-        {Item::New2, &LevelEditor::New2Click},
-        {Item::Passwords1, &LevelEditor::Passwords1Click},
-        {Item::ExchangeLevels1, &LevelEditor::ExchangeLevels1Click},
-        {Item::ClearLevel1, &LevelEditor::ClearLevel1Click},
-        {Item::Undo1, &LevelEditor::UndoClick},
-        {Item::Redo1, &LevelEditor::RedoClick},
-        {Item::TestLevel1, &LevelEditor::TestLevelClick},
+        {Item::NewLevelSet, &LevelEditor::NewLevelSet},
+        {Item::LevelSettings, &LevelEditor::LevelSettings},
+        {Item::ExchangeLevels, &LevelEditor::ExchangeLevels},
+        {Item::ClearLevel, &LevelEditor::ClearLevel},
+        {Item::Undo, &LevelEditor::Undo},
+        {Item::Redo, &LevelEditor::Redo},
+        {Item::TestLevel, &LevelEditor::TestLevel},
     };
-    const int level = static_cast<int>(item) - static_cast<int>(Item::LevelA1) + 1;
+    const int level = static_cast<int>(item) - static_cast<int>(Item::EditLevelA) + 1;
     if (level >= 1 && level <= kLevelCount)
-        editor_->LevelClick(level);
+        editor_->ChooseLevel(level);
     else if (const auto command = kCommands.find(item); command != kCommands.end())
         (editor_.get()->*command->second)();
 }
 
-void TfGame::EditorMouse(QMouseEvent& event)
+void MainWindow::EditorMouse(QMouseEvent& event)
 {
     const QPoint at = event.position().toPoint();
     switch (event.type()) {
@@ -66,7 +66,7 @@ void TfGame::EditorMouse(QMouseEvent& event)
 }
 
 // Like Exit Editor, but the title's walk, the timer and the music stay as they are.
-void TfGame::LeaveEditorForTitle()
+void MainWindow::LeaveEditorForTitle()
 {
     menus_->ShowFor(Mode::Title);
     panel_->HideAll();
@@ -74,21 +74,21 @@ void TfGame::LeaveEditorForTitle()
     canvas_->update();
 }
 
-void TfGame::StartTestGame(int level)
+void MainWindow::StartTestGame(int level)
 {
     testing_ = true;
     testLevel_ = level;
     startLevel_ = level;
-    New1Click();
+    NewGame();
 }
 
 // The tested level is left once the game has moved on to the next one.
-void TfGame::EndTestWhenLevelLeft()
+void MainWindow::EndTestWhenLevelLeft()
 {
     if (game_.mode() == Mode::Game && game_.vars().LevelNo != testLevel_) game_.Exit2Click();
 }
 
-void TfGame::BackToEditor()
+void MainWindow::BackToEditor()
 {
     testing_ = false;
     menus_->ShowFor(Mode::Edit);

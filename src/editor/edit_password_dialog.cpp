@@ -1,9 +1,9 @@
-#include "edit_pass_dialog.h"
+#include "edit_password_dialog.h"
 
 #include "widgets/fonts.h"
 #include "widgets/upper_case_field.h"
-#include "world/level_set.h"
 #include "widgets/windows1252_text.h"
+#include "world/level_set.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,41 +16,41 @@ bool EditPasswordAccepted(const QString& typed, const std::string& editPassword,
     return text == editPassword && text != Windows1252FromQString(refused);
 }
 
-TdEditPass::TdEditPass() : FixedDialog(QStringLiteral("Password Protected Levels"), {255, 164})
+EditPasswordDialog::EditPasswordDialog() : FixedDialog(QStringLiteral("Password Protected Levels"), {255, 164})
 {
     AddBevel({8, 8, 241, 113});
     for (QLabel* line : {AddLabel(QStringLiteral("Levels are password protected. "), {16, 24}, SansFont(16)),
                          AddLabel(QStringLiteral("Enter edit password to unlock:"), {16, 48}, SansFont(16))})
         line->setStyleSheet(QStringLiteral("color: black"));
-    dPassword_ = new UpperCaseField(static_cast<int>(kMaxTextLength), this);
-    dPassword_->setGeometry(64, 80, 121, 21);
+    passwordField_ = new UpperCaseField(static_cast<int>(kMaxTextLength), this);
+    passwordField_->setGeometry(64, 80, 121, 21);
     AddButtons({7, 132, 75, 25}, {175, 132, 75, 25});
-    bNew_ = new QPushButton(QStringLiteral("New"), this);
-    bNew_->setGeometry(91, 132, 75, 25);
-    bNew_->setAutoDefault(false);
-    connect(bNew_, &QPushButton::clicked, this, [this] {
+    newButton_ = new QPushButton(QStringLiteral("New"), this);
+    newButton_->setGeometry(91, 132, 75, 25);
+    newButton_->setAutoDefault(false);
+    connect(newButton_, &QPushButton::clicked, this, [this] {
         Finish(Accepted);
         emit closedByNew();
     });
-    setTabOrder(dPassword_, okButton_);
-    setTabOrder(okButton_, bNew_);
-    setTabOrder(bNew_, cancelButton_);
+    setTabOrder(passwordField_, okButton_);
+    setTabOrder(okButton_, newButton_);
+    setTabOrder(newButton_, cancelButton_);
 }
 
-void TdEditPass::showEvent(QShowEvent* event)
+void EditPasswordDialog::showEvent(QShowEvent* event)
 {
-    dPassword_->clear();
-    dPassword_->setFocus();
+    passwordField_->clear();
+    passwordField_->setFocus();
     FixedDialog::showEvent(event);
 }
 
-void TdEditPass::accept()
+void EditPasswordDialog::accept()
 {
     Finish(Accepted);
-    emit closedByOk(dPassword_->text());
+    emit closedByOk(passwordField_->text());
 }
 
-void TdEditPass::reject()
+void EditPasswordDialog::reject()
 {
     Finish(Rejected);
     emit closedByCancel();
