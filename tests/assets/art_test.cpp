@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"icon-16", 16, 16}, SizeCase{"icon-22", 22, 22},
                     SizeCase{"icon-24", 24, 24}, SizeCase{"icon-32", 32, 32}, SizeCase{"icon-48", 48, 48},
                     SizeCase{"icon-64", 64, 64}, SizeCase{"icon-128", 128, 128}, SizeCase{"icon-256", 256, 256}),
-    [](const testing::TestParamInfo<SizeCase>& info) {
-        std::string name = info.param.name;
+    [](const testing::TestParamInfo<SizeCase>& test) {
+        std::string name = test.param.name;
         for (char& c : name)
             if (c == '-') c = '_';
         return name;
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Panel, GaugeBar,
                          testing::Values(BarCase{"Time", 553, qRgb(255, 19, 19)},
                                          BarCase{"Bonus", 575, qRgb(114, 227, 0)},
                                          BarCase{"Level", 597, qRgb(121, 221, 238)}),
-                         [](const testing::TestParamInfo<BarCase>& info) { return std::string(info.param.gauge); });
+                         [](const testing::TestParamInfo<BarCase>& test) { return std::string(test.param.gauge); });
 
 // ---------------------------------------------------------------- panels
 
@@ -257,7 +257,7 @@ TEST_P(KeyedPicture, HasOnlyTheKeyOrColoursClearOfIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, KeyedPicture, testing::Values("G_Spr", "iPause", "iOver", "iClear", "iDone"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& test) { return std::string(test.param); });
 
 TEST(ComposedFrame, ShowsNoMagenta)
 {
@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
         ManifestCase{"SpriteLineGarbled", "sprites.txt", "0-89 rock.svg\n", "sprites.txt line 1"},
         ManifestCase{"IconMissing", "icons.txt", "0-58 black\n", "does not say what icon 59 is"},
         ManifestCase{"IconSpriteOutOfRange", "icons.txt", "0-59 sprite 60\n", "icons.txt line 1"}),
-    [](const testing::TestParamInfo<ManifestCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ManifestCase>& test) { return std::string(test.param.name); });
 
 }  // namespace
 

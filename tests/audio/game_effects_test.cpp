@@ -12,7 +12,7 @@ namespace {
 
 // Passes the game's effect requests on, and keeps them per tick.
 struct Speaker : GameEvents {
-    explicit Speaker(GameAudio& audio) : audio(audio) {}
+    explicit Speaker(GameAudio& output) : audio(output) {}
     void PlayEffect(int number) override
     {
         requests.push_back(number);
@@ -94,7 +94,7 @@ TEST_F(GameSounds, KeyGateAndDeathEachStartTheirOwnEffect)
 
 TEST_F(GameSounds, WithSoundSwitchedOffTheGameIsSilent)
 {
-    rig.audio->Sound1Click();
+    rig.audio->ToggleSound();
     const Heard step = Tick(kRight);
     EXPECT_EQ(step.requests, (std::vector<int>{1, 7})) << "the game still asks";
     EXPECT_TRUE(Silent(step.sound));

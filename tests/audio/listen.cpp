@@ -21,7 +21,7 @@ namespace ozzle {
 namespace {
 
 struct Speaker : GameEvents {
-    explicit Speaker(GameAudio& audio) : audio(audio) {}
+    explicit Speaker(GameAudio& output) : audio(output) {}
     void PlayEffect(int number) override
     {
         requests.push_back(number);

@@ -73,8 +73,8 @@ TEST_P(BuiltEffect, IsAudibleWithoutClippingAndStartsAndEndsQuietly)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSixteen, BuiltEffect, testing::ValuesIn(kEffects),
-                         [](const testing::TestParamInfo<EffectCase>& info) {
-                             return std::string("SOUND") + info.param.letter + "_" + info.param.event;
+                         [](const testing::TestParamInfo<EffectCase>& test) {
+                             return std::string("SOUND") + test.param.letter + "_" + test.param.event;
                          });
 
 }  // namespace

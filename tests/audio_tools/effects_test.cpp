@@ -177,7 +177,7 @@ const BadEffect kBadEffects[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Malformed, EffectErrors, testing::ValuesIn(kBadEffects),
-                         [](const testing::TestParamInfo<BadEffect>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<BadEffect>& test) { return test.param.name; });
 
 TEST(EffectSource, SharpsAreNotesButAWordStartingWithHashIsAComment)
 {

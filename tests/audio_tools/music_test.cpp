@@ -118,7 +118,7 @@ const BadScore kBadScores[] = {
 #undef HEAD
 
 INSTANTIATE_TEST_SUITE_P(Malformed, ScoreErrors, testing::ValuesIn(kBadScores),
-                         [](const testing::TestParamInfo<BadScore>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<BadScore>& test) { return test.param.name; });
 
 // A hand-written file: a conductor track and one with running status, a note-off
 // written as a note-on of velocity 0 and one as a real note-off.

@@ -94,7 +94,7 @@ const BadSource kBadSources[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadSourceTest, ::testing::ValuesIn(kBadSources),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LevelSource, MissingLevelsAreReported)
 {

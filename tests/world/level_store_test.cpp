@@ -189,7 +189,7 @@ TEST_P(LoadFailureTest, ReportsAndLeavesTheSet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadFailureTest, ::testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LevelStoreTest, UnreadableFileLeavesTheSetAndCarriesTheSystemText)
 {

@@ -56,7 +56,7 @@ TEST_P(CatalogueTest, SpriteAndFlagsMatch)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCodes, CatalogueTest, ::testing::ValuesIn(kCatalogue),
-                         [](const auto& info) { return std::string(TileName(info.param.code)); });
+                         [](const auto& test) { return std::string(TileName(test.param.code)); });
 
 TEST(Catalogue, EntriesAboveTheCodesAreZero)
 {
