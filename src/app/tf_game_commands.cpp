@@ -135,9 +135,9 @@ void TfGame::SyncSoundMenus()
     music.setChecked(audio_->MusicChecked());
 }
 
-void TfGame::PlayEffect(int number)
+void TfGame::PlayEffect(Sound effect)
 {
-    audio_->PlayEffect(number);
+    audio_->PlayEffect(SoundNumber(effect));
 }
 
 void TfGame::DrawGame()
