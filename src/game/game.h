@@ -50,7 +50,7 @@ struct TickInput {
     HeldKeys keys;
     bool suicide = false;
     bool pauseContactTest = false;
-    std::optional<std::string> highScoreName;  // empty text becomes "Shy One"
+    std::optional<std::string> highScoreName{};  // empty text becomes "Shy One"
 };
 
 // What a tick tells its driver besides the events.
