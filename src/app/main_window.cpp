@@ -87,7 +87,7 @@ void MainWindow::StartUp()
     game_.SetMode(Mode::Title);                                                  // 3.
     files_->ClearLevels();                                                       // 4. blank set, "Untitled"
     // 5. The tile tables are constant.
-    game_.vars().ScrollX = game_.vars().ScrollY = 0;                             // 6.
+    // 6. The hero's scroll is 0 in a new Game.
     game_.highScores().ResetHighScores();                                        // 7.
     // 8. The title screen starts its walk from the top.
     tickInterval_ = kDefaultTickInterval;                                        // 9.

@@ -122,7 +122,7 @@ private:
     void SyncSoundMenus();
 
     // GameEvents: what the game tells the window.
-    void PlayEffect(int number) override;
+    void PlayEffect(Sound effect) override;
     void ScoreChanged(std::int32_t score) override;
     void LivesChanged(std::int32_t lives) override;
     void ApplesChanged(std::int32_t applesLeft) override;

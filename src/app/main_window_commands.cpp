@@ -135,9 +135,9 @@ void MainWindow::SyncSoundMenus()
     music.setChecked(audio_->MusicChecked());
 }
 
-void MainWindow::PlayEffect(int number)
+void MainWindow::PlayEffect(Sound effect)
 {
-    audio_->PlayEffect(number);
+    audio_->PlayEffect(SoundNumber(effect));
 }
 
 void MainWindow::DrawGame()

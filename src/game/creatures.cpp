@@ -4,13 +4,13 @@
 // rest, so it acts once per pass.
 #include "game/game.h"
 #include "game/row_scan.h"
+#include "world/cell_geometry.h"
 
 #include <array>
 
 namespace ozzle {
 namespace {
 
-constexpr int kStepPixels = 48;
 
 bool AtRest(const GardenCell& cell) { return cell.OffsetX + cell.OffsetY == 0; }
 
@@ -37,8 +37,8 @@ constexpr std::array<Growth, 4> kGrowth = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
 // Sets the offset that makes a thing that moved by (dx, dy) start where it was.
 void StartSlide(GardenCellRef cell, int dx, int dy)
 {
-    if (dx != 0) cell.OffsetX = -dx * kStepPixels;
-    if (dy != 0) cell.OffsetY = -dy * kStepPixels;
+    if (dx != 0) cell.OffsetX = -dx * kCellPixels;
+    if (dy != 0) cell.OffsetY = -dy * kCellPixels;
 }
 
 bool IsButterfly(int code) { return code >= tcButterflyUp && code <= tcButterflyLeft; }
@@ -77,7 +77,7 @@ void Game::MoveButterfly(int x, int y)
         if (ahead.Code == tcFlower) {
             // It lands on the flower and both are gone. Heading down or right the
             // flower is cleared by the next motion step, so it shows one tick longer.
-            events_->PlayEffect(3);
+            events_->PlayEffect(Sound::ButterflyMeetsFlower);
             if (rule.dx < 0 || rule.dy < 0)
                 ahead.Code = tcEmpty;
             else
@@ -155,7 +155,7 @@ void Game::MoveMonsters()
             anySquashed |= MoveMonster(x, y);
         }
     }
-    if (anySquashed) events_->PlayEffect(16);
+    if (anySquashed) events_->PlayEffect(Sound::MonsterSquashed);
 }
 
 // A monster under a nut is squashed; otherwise it closes in on the hero,
@@ -169,7 +169,7 @@ bool Game::MoveMonster(int x, int y)
             // The nut resting on it drops into its cell.
             above = {tcEmpty, 0, 0, above.Pending};
             cell.Code = tcNut;
-            cell.OffsetY = -kStepPixels;
+            cell.OffsetY = -kCellPixels;
             cell.OffsetX = 0;
         } else {
             // A nut still falling onto it: the monster goes, the nut falls on later.
@@ -217,7 +217,7 @@ void Game::GrowBushes()
             if (target.Code != tcEmpty) continue;
             target.Code = tcBush;
             StartSlide(target, growth.dx, growth.dy);
-            events_->PlayEffect(9);
+            events_->PlayEffect(Sound::BushSpreads);
         }
     }
 }
@@ -231,19 +231,17 @@ void Game::AnimateCreatures() { tiles_.AnimateCreatures(vars_.TickPhase); }
 // included: for equal squares, both corner distances are at most 47.
 void Game::ContactTest()
 {
-    constexpr int kWindowCells = 10;
-    constexpr int kHeroWindowCell = 4;
-    constexpr int kTouch = kStepPixels - 1;
+    constexpr int kTouch = kCellPixels - 1;
     const int firstColumn = vars_.HeroX == 0 ? 1 : 0;
     const int firstRow = vars_.HeroY == 0 ? 1 : 0;
-    const int heroLeft = kHeroWindowCell * kStepPixels + vars_.ScrollX;
-    const int heroTop = kHeroWindowCell * kStepPixels + vars_.ScrollY;
+    const int heroLeft = kHeroWindowCell * kCellPixels + vars_.ScrollX;
+    const int heroTop = kHeroWindowCell * kCellPixels + vars_.ScrollY;
     for (int i = firstColumn; i < kWindowCells; ++i) {
         for (int j = firstRow; j < kWindowCells; ++j) {
             const GardenCell cell = grid_.at(vars_.HeroX - kHeroWindowCell + i, vars_.HeroY - kHeroWindowCell + j);
             if (!Deadly[static_cast<std::size_t>(cell.Code)]) continue;
-            const int dx = i * kStepPixels + cell.OffsetX - heroLeft;
-            const int dy = j * kStepPixels + cell.OffsetY - heroTop;
+            const int dx = i * kCellPixels + cell.OffsetX - heroLeft;
+            const int dy = j * kCellPixels + cell.OffsetY - heroTop;
             if (dx >= -kTouch && dx <= kTouch && dy >= -kTouch && dy <= kTouch) vars_.Dying = true;
         }
     }

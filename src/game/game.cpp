@@ -102,7 +102,7 @@ void Game::StartGame(int level)
     events_->ScoreChanged(vars_.Score);
     vars_.KeyHeld = false;
     tiles_.SetKeyHeld(false);
-    mode_ = Mode::Game;
+    playing_ = true;
     vars_.IdleCount = 0;
     vars_.Dying = false;
     vars_.DeathCount = 0;
@@ -110,15 +110,33 @@ void Game::StartGame(int level)
     events_->LivesChanged(vars_.Lives);
 }
 
-void Game::Suicide1Click()
+TickResult Game::Tick(const TickInput& input)
 {
-    if (mode_ == Mode::Game) vars_.Dying = true;
+    if (!playing_) return {};
+    if (input.highScoreName) ConfirmHighScoreName(*input.highScoreName);
+    if (input.pauseContactTest) ContactTest();
+    if (input.suicide) Suicide();
+    dialogWantedThisTick_ = false;
+    MainGame(input.keys);
+    return {.ran = true, .highScoreDialogWanted = dialogWantedThisTick_};
 }
 
-void Game::Exit2Click()
+void Game::Suicide()
 {
-    mode_ = Mode::Title;
+    if (playing_) vars_.Dying = true;
+}
+
+void Game::LeaveGame()
+{
+    playing_ = false;
+    windowMode_ = Mode::Title;
     events_->GameLeftForTitle();
+}
+
+void Game::SetMode(Mode mode)
+{
+    playing_ = mode == Mode::Game;
+    if (mode != Mode::Game) windowMode_ = mode;
 }
 
 void Game::ConfirmHighScoreName(const std::string& name)

@@ -1,7 +1,8 @@
 // The game simulation: the live garden, the game's variables and one tick of
-// play. It links no GUI: the front end samples the keys held before each tick
-// and calls MainGame; commands (Suicide, Exit Game) come between ticks; what
-// the player should see and hear comes back through GameEvents.
+// play. It links no GUI. Every program drives it the same way: StartGame, then
+// one Tick per timer tick with a TickInput holding the keys held and the
+// commands given since the last tick; LeaveGame for Exit Game. What the player
+// should see and hear comes back through GameEvents and the TickResult.
 //
 // A tick, in order (see docs/game.md for who owns what):
 //   hero stage → idle animation → start of a death → hero motion →
@@ -13,10 +14,12 @@
 #include "game/garden_grid.h"
 #include "game/high_scores.h"
 #include "game/random.h"
+#include "game/sound_effects.h"
 #include "world/level_set.h"
 #include "world/tiles.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace ozzle {
@@ -28,6 +31,36 @@ struct HeldKeys {
     bool up = false;
     bool down = false;
     bool space = false;
+
+    bool operator==(const HeldKeys&) const = default;
+};
+
+// Everything that reaches the game for one tick: the keys sampled at the tick
+// and the commands given since the tick before. Tick applies the commands in
+// this fixed order, then runs MainGame:
+//   1. highScoreName  the name dialog was closed with this name
+//   2. pauseContactTest  the game was paused: the paused picture was drawn,
+//                     and drawing makes the contact test (the garden has moved
+//                     since the last tick's own test, so it may kill)
+//   3. suicide        the Suicide command
+// The order cannot change the outcome: the name touches nothing else, and the
+// other two only ever set Dying, reading nothing the others write. So the
+// window, which may receive them in any order, gets the same game.
+struct TickInput {
+    HeldKeys keys;
+    bool suicide = false;
+    bool pauseContactTest = false;
+    std::optional<std::string> highScoreName{};  // empty text becomes "Shy One"
+};
+
+// What a tick tells its driver besides the events.
+struct TickResult {
+    bool ran = false;  // false when no game was being played: nothing happened
+    // The game is over with a score that earns a place and waits for a name:
+    // show the dialog (without waiting) and pass the name in a later tick's
+    // input. A Test Level game leaves instead: LeaveGame after the tick. Set on
+    // every tick until a name arrives.
+    bool highScoreDialogWanted = false;
 };
 
 // What the game tells its front end. Every method does nothing by default.
@@ -35,7 +68,7 @@ class GameEvents {
 public:
     virtual ~GameEvents() = default;
 
-    virtual void PlayEffect(int /*number 1..16*/) {}
+    virtual void PlayEffect(Sound /*effect*/) {}
     virtual void ScoreChanged(std::int32_t /*score*/) {}
     virtual void LivesChanged(std::int32_t /*lives*/) {}
     virtual void ApplesChanged(std::int32_t /*applesLeft; show with ApplesText*/) {}
@@ -47,17 +80,20 @@ public:
     virtual void DrawView() {}
     // The game has ended with a score that earns a place: show the name dialog
     // without waiting for it. Asked again on every tick until a name is given
-    // through ConfirmHighScoreName.
+    // in a TickInput (TickResult::highScoreDialogWanted says the same after
+    // the tick). Command nothing from here: the tick is still running.
     virtual void HighScoreDialogWanted() {}
     // A score was entered into the table (redraw it).
     virtual void HighScoresChanged() {}
-    // Exit2Click ran: the mode is Title now.
+    // The game is left (Exit Game or the game's end): no game is played now.
     virtual void GameLeftForTitle() {}
 };
 
 // The apples label: the number, or "Lots!" above 20.
 std::string ApplesText(std::int32_t applesLeft);
 
+// The window's modes. The game itself knows only whether it is played
+// (Game::Playing); Title and Edit are the window's.
 enum class Mode { Title, Game, Edit };
 
 // The game's variables, named as the game's design names them.
@@ -95,25 +131,42 @@ public:
     const LevelSet& levelSet() const { return *levels_; }
 
     // --- Commands -----------------------------------------------------------
-    // New game at level n (1..10): builds the level, resets score and lives,
-    // and sets the mode to Game.
+    // New game at level n (1..10): builds the level, resets score and lives;
+    // a game is played from now on. The window draws the first picture then,
+    // and drawing makes a contact test; it can never find anything here (the
+    // hero's own cell is empty and nothing in the garden is moving), so no
+    // command stands for it.
     void StartGame(int level);
-    // One timer tick in mode Game.
-    void MainGame(const HeldKeys& keys);
-    // The Suicide command: the hero dies (only in mode Game; pausing is the
-    // front end's business).
-    void Suicide1Click();
-    // Exit Game (or the game's end): back to the title. The front end does the
-    // rest (pictures, menus, music) when GameLeftForTitle arrives.
-    void Exit2Click();
-    // The contact test the view makes while drawing: sets Dying if something
-    // deadly overlaps the hero. MainGame makes it once a tick; a repaint may
-    // make it again.
-    void ContactTest();
-    // The name typed into the high-score dialog; empty becomes kShyOne.
+    // One timer tick: the commands in the input, then MainGame. Does nothing
+    // when no game is played.
+    TickResult Tick(const TickInput& input);
+    // Exit Game, or a Test Level game that has moved on or ended: no game is
+    // played any more. Given between ticks. The front end does the rest
+    // (pictures, menus, music) when GameLeftForTitle arrives.
+    void LeaveGame();
+    bool Playing() const { return playing_; }
+
+    // --- Commands the window still gives directly ---------------------------
+    // front end still calls this; goes when the window uses Tick
+    void Suicide1Click() { Suicide(); }
+    // front end still calls this; goes when the window uses Tick (LeaveGame)
+    void Exit2Click() { LeaveGame(); }
+    // front end still calls this; goes when the window uses Tick
     void ConfirmHighScoreName(const std::string& name);
+    // front end still calls this; goes when the window uses Tick (Playing for Game)
+    Mode mode() const { return playing_ ? Mode::Game : windowMode_; }
+    // front end still calls this; goes when the window uses Tick
+    void SetMode(Mode mode);
 
     // --- The stages of a tick, public so that tests can drive them one by one.
+    // The tick's rule itself, steps 1–16 (main_game.cpp), without commands.
+    // The window's timer still calls it directly; programs use Tick.
+    void MainGame(const HeldKeys& keys);
+    // The contact test the view makes while drawing: sets Dying if something
+    // deadly overlaps the hero. MainGame makes it once a tick (step 6); a
+    // paused picture makes it again (TickInput::pauseContactTest). The window
+    // still calls it directly when it pauses; goes when the window uses Tick.
+    void ContactTest();
     void InitLevel(int level);
     void HeroStage(const HeldKeys& keys);
     void PushObject(int x, int y, int dx, int dy);  // the hero at (x, y) pushes towards (dx, dy)
@@ -138,8 +191,6 @@ public:
     const TileState& tiles() const { return tiles_; }
     Random& random() { return random_; }
     const Random& random() const { return random_; }
-    Mode mode() const { return mode_; }
-    void SetMode(Mode mode) { mode_ = mode; }  // the front end's editor transitions
     HighScoreTable& highScores() { return highScores_; }
     const HighScoreTable& highScores() const { return highScores_; }
     const std::string& pendingHighScoreName() const { return PendingHighScoreName_; }
@@ -166,6 +217,7 @@ private:
     void MoveButterfly(int x, int y);
     void MoveSnail(int x, int y);
     bool MoveMonster(int x, int y);
+    void Suicide();
 
     const LevelSet* levels_;
     GameEvents* events_;
@@ -173,7 +225,9 @@ private:
     GameVariables vars_;
     TileState tiles_;
     Random random_;
-    Mode mode_ = Mode::Title;
+    bool playing_ = false;
+    bool dialogWantedThisTick_ = false;  // for the TickResult
+    Mode windowMode_ = Mode::Title;  // Title or Edit, only for mode(); goes with it
     HighScoreTable highScores_ = HighScoreTable::Default();
     std::string PendingHighScoreName_;
 };

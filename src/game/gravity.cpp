@@ -3,11 +3,11 @@
 // falls together, each object finding the cell below already vacated.
 #include "game/game.h"
 #include "game/row_scan.h"
+#include "world/cell_geometry.h"
 
 namespace ozzle {
 namespace {
 
-constexpr int kStepPixels = 48;
 constexpr int kLowestScannedRow = kMapRows - 2;  // nothing below row 24 can be entered
 
 // The codes each pass moves; a bomb is one object whether resting or falling.
@@ -53,8 +53,8 @@ Game::FallResult Game::TryFall(int x, int y, GravityObject object)
     const int leftCode = from.Code;
     from.Code = tcEmpty;
     to.Code = object == GravityObject::Bombs ? tcBombFalling : leftCode;
-    to.OffsetY = -kStepPixels;
-    if (tx != x) to.OffsetX = (x - tx) * kStepPixels;  // slides diagonally from its old cell
+    to.OffsetY = -kCellPixels;
+    if (tx != x) to.OffsetX = (x - tx) * kCellPixels;  // slides diagonally from its old cell
 
     // Eggs and bombs land when the cell under their new one is taken; nuts never do.
     if (object == GravityObject::Nuts || grid_.code(tx, y + 2) == tcEmpty) return FallResult::Moved;
@@ -93,8 +93,8 @@ void Game::GravityPass(GravityObject object)
             anyLanded |= result == FallResult::Landed;
         }
     }
-    if (object == GravityObject::Nuts && anyMoved) events_->PlayEffect(7);
-    if (object == GravityObject::Eggs && anyLanded) events_->PlayEffect(8);
+    if (object == GravityObject::Nuts && anyMoved) events_->PlayEffect(Sound::NutsFall);
+    if (object == GravityObject::Eggs && anyLanded) events_->PlayEffect(Sound::EggsCrack);
 
     // The marker goes only where this pass put it.
     if (marked) heroCell.Code = tcEmpty;

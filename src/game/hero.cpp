@@ -1,6 +1,7 @@
 // The hero stage: the arrow keys move him one cell, push what he walks into,
 // and whatever he stands on is taken.
 #include "game/game.h"
+#include "world/cell_geometry.h"
 
 #include <array>
 
@@ -25,7 +26,6 @@ constexpr std::array<StepRule, 4> kSteps = {{
 // Tested in this order on the cell he walks into; each test reads the cell afresh.
 constexpr std::array<int, 4> kPushedObjects = {tcNut, tcCrate, tcEgg, tcBomb};
 
-constexpr int kStepPixels = 48;
 constexpr int kLastColumn = kMapColumns - 1;
 constexpr int kLastRow = kMapRows - 1;
 
@@ -60,8 +60,8 @@ void Game::HeroStage(const HeldKeys& keys)
             vars_.HeroX = static_cast<std::uint8_t>(nx);
             vars_.HeroY = static_cast<std::uint8_t>(ny);
             // The view starts a step behind him and slides after.
-            vars_.ScrollX = -step->dx * kStepPixels;
-            vars_.ScrollY = -step->dy * kStepPixels;
+            vars_.ScrollX = -step->dx * kCellPixels;
+            vars_.ScrollY = -step->dy * kCellPixels;
             vars_.HeroState = step->state;
         }
     }
@@ -89,18 +89,18 @@ void Game::PushObject(int x, int y, int dx, int dy)
     farCell.Pending = nearCell.Pending;
     nearCell.Pending = 0;
     // Drawn where it was, then sliding into its new cell.
-    if (dx != 0) farCell.OffsetX = -dx * kStepPixels;
-    if (dy != 0) farCell.OffsetY = -dy * kStepPixels;
+    if (dx != 0) farCell.OffsetX = -dx * kCellPixels;
+    if (dy != 0) farCell.OffsetY = -dy * kCellPixels;
     if (squashesMonster) {
         farCell.OffsetY = 0;
         AddScore(20);
-        events_->PlayEffect(16);
+        events_->PlayEffect(Sound::MonsterSquashed);
     }
 }
 
 void Game::ChopTrees()
 {
-    events_->PlayEffect(6);
+    events_->PlayEffect(Sound::AxeTaken);
     for (int x = 0; x < kMapColumns; ++x)
         for (int y = 0; y < kMapRows; ++y)
             if (grid_.code(x, y) == tcAppleTree) grid_.at(x, y).Code = tcApple;
@@ -109,7 +109,7 @@ void Game::ChopTrees()
 
 void Game::CutSnappers()
 {
-    events_->PlayEffect(12);
+    events_->PlayEffect(Sound::SwordTaken);
     for (int x = 0; x < kMapColumns; ++x)
         for (int y = 0; y < kMapRows; ++y)
             if (grid_.code(x, y) == tcSnapper) grid_.at(x, y).Code = tcEmpty;
@@ -132,43 +132,43 @@ void Game::ApplyPickups()
         tiles_.SetKeyHeld(true);
         cell.Code = tcEmpty;
         AddScore(10);
-        events_->PlayEffect(5);
+        events_->PlayEffect(Sound::KeyTaken);
     }
     if (cell.Code == tcStatue && vars_.Lives < kMaxLives) {
         ++vars_.Lives;
         events_->LivesChanged(vars_.Lives);
         cell.Code = tcEmpty;
-        events_->PlayEffect(13);
+        events_->PlayEffect(Sound::StatueTaken);
     }
     if (cell.Code == tcGate) {  // he can only be here with a key, which it uses up
         events_->KeyShown(false);
         vars_.KeyHeld = false;
         tiles_.SetKeyHeld(false);
         AddScore(5);
-        events_->PlayEffect(4);
+        events_->PlayEffect(Sound::ThroughGate);
     }
     if (cell.Code == tcApple) {
         --vars_.ApplesLeft;
         events_->ApplesChanged(vars_.ApplesLeft);
         AddScore(1);
-        events_->PlayEffect(1);
+        events_->PlayEffect(Sound::AppleTaken);
     }
     if (cell.Code == tcWateringCan) {
         vars_.BushesGrow = false;
         AddScore(10);
-        events_->PlayEffect(10);
+        events_->PlayEffect(Sound::WateringCanTaken);
     }
     if (cell.Code == tcDoorOpen) {
         vars_.LevelDone = true;
         vars_.DoneCount = 1;
         vars_.HeroState = hsVanish;
-        events_->PlayEffect(15);
+        events_->PlayEffect(Sound::IntoExit);
     }
     if (cell.Code == tcHourglass) {
         vars_.TimeLeft += kHourglassUnits;
         if (vars_.TimeLeft > currentLevel().Time) vars_.TimeLeft = currentLevel().Time;
         events_->GaugesChanged();
-        events_->PlayEffect(14);
+        events_->PlayEffect(Sound::HourglassTaken);
     }
     // This is what removes the axe, sword, apple, used gate, can, hourglass,
     // soil, and a statue he could not use.

@@ -3,11 +3,11 @@
 // The order of the steps is part of the game: it decides which of two
 // simultaneous events wins and how chain reactions unfold.
 #include "game/game.h"
+#include "world/cell_geometry.h"
 
 namespace ozzle {
 namespace {
 
-constexpr int kHeroStepPerTick = 12;
 constexpr std::int32_t kIdleBeforeAnimations = 150;
 constexpr std::int32_t kIdleWrap = 20000;
 constexpr std::int32_t kTicksPerTimeUnit = 15;
@@ -46,14 +46,15 @@ void Game::MainGame(const HeldKeys& keys)
         vars_.AnimFrame = 0;
         --vars_.Lives;
         events_->LivesChanged(vars_.Lives);
-        events_->PlayEffect(2);
+        events_->PlayEffect(Sound::HeroDies);
     }
 
     // 5. The hero's step and animation.
     if (vars_.ScrollX + vars_.ScrollY != 0 || vars_.HeroState > hsLeft) AnimateHero();
 
-    // 6. Motion, then the view, which makes the contact test.
-    if (mode_ == Mode::Game) {
+    // 6. Motion, then the view, which makes the contact test; only while a
+    // game is played (not after the game's end has left it in this tick).
+    if (playing_) {
         StepMotion();
         events_->DrawView();
         ContactTest();
@@ -137,14 +138,17 @@ void Game::EndOfGame()
 {
     const bool waitingForName = vars_.DeathCount >= kDeathCountOver && PendingHighScoreName_.empty() &&
                                 highScores_.Qualifies(vars_.Score);
-    if (waitingForName) events_->HighScoreDialogWanted();
+    if (waitingForName) {
+        dialogWantedThisTick_ = true;
+        events_->HighScoreDialogWanted();
+    }
     if (vars_.DeathCount == kDeathCountWrap) vars_.DeathCount = kDeathCountOver;
     if (vars_.DeathCount < kDeathCountOver || waitingForName) return;
     if (highScores_.Qualifies(vars_.Score)) {
         highScores_.InsertHighScore(PendingHighScoreName_, vars_.Score);
         events_->HighScoresChanged();
     }
-    Exit2Click();
+    LeaveGame();
     PendingHighScoreName_.clear();
 }
 

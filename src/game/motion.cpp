@@ -3,6 +3,7 @@
 // and pending codes. Explode is the bomb going off.
 #include "game/game.h"
 #include "game/row_scan.h"
+#include "world/cell_geometry.h"
 
 #include <array>
 #include <cstdlib>
@@ -12,7 +13,6 @@ namespace {
 
 // Offsets under this many pixels snap to 0.
 constexpr int kSnapBelow = 8;
-constexpr int kStepPixels = 48;
 
 // Moves an offset one step towards 0, once.
 void StepTowardsRest(std::int32_t& offset, int step)
@@ -43,10 +43,10 @@ struct Blast {
     int offsetX, offsetY;
 };
 constexpr std::array<Blast, 4> kBlasts = {{
-    {-1, 0, kStepPixels, 0},   // left
-    {1, 0, -kStepPixels, 0},   // right
-    {0, -1, 0, kStepPixels},   // up
-    {0, 1, 0, -kStepPixels},   // down
+    {-1, 0, kCellPixels, 0},   // left
+    {1, 0, -kCellPixels, 0},   // right
+    {0, -1, 0, kCellPixels},   // up
+    {0, 1, 0, -kCellPixels},   // down
 }};
 
 }  // namespace
@@ -82,7 +82,7 @@ void Game::StepMotion()
 
 void Game::Explode(int x, int y)
 {
-    events_->PlayEffect(11);
+    events_->PlayEffect(Sound::BombExplodes);
     grid_.at(x, y).Code = tcFlame;
     for (const Blast& blast : kBlasts) {
         GardenCellRef cell = grid_.at(x + blast.dx, y + blast.dy);

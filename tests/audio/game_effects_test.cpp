@@ -13,10 +13,10 @@ namespace {
 // Passes the game's effect requests on, and keeps them per tick.
 struct Speaker : GameEvents {
     explicit Speaker(GameAudio& output) : audio(output) {}
-    void PlayEffect(int number) override
+    void PlayEffect(Sound effect) override
     {
-        requests.push_back(number);
-        audio.PlayEffect(number);
+        requests.push_back(SoundNumber(effect));
+        audio.PlayEffect(SoundNumber(effect));
     }
     GameAudio& audio;
     std::vector<int> requests;

@@ -6,7 +6,7 @@
 // Prints each tick that asked for effects (with the time since the game
 // started) and the one heard.
 #include "audio/game_audio.h"
-#include "replay_file.h"
+#include "replay/replay_file.h"
 #include "world/level_store.h"
 
 #include <QCoreApplication>
@@ -22,10 +22,10 @@ namespace {
 
 struct Speaker : GameEvents {
     explicit Speaker(GameAudio& output) : audio(output) {}
-    void PlayEffect(int number) override
+    void PlayEffect(Sound effect) override
     {
-        requests.push_back(number);
-        audio.PlayEffect(number);
+        requests.push_back(SoundNumber(effect));
+        audio.PlayEffect(SoundNumber(effect));
     }
     void HighScoreDialogWanted() override { dialogWanted = true; }
     GameAudio& audio;

@@ -21,7 +21,7 @@ struct EventLog : GameEvents {
     int leftForTitle = 0;
     std::vector<bool> keyShown;
 
-    void PlayEffect(int number) override { effects.push_back(number); }
+    void PlayEffect(Sound effect) override { effects.push_back(SoundNumber(effect)); }
     void ScoreChanged(std::int32_t score) override { scores.push_back(score); }
     void KeyShown(bool shown) override { keyShown.push_back(shown); }
     void HighScoreDialogWanted() override { ++dialogRequests; }

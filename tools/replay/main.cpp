@@ -3,8 +3,8 @@
 // Plays a recorded game without a window: checks that a level's solution still
 // works, reproduces a reported bug, and is the regression suite's fixture.
 // Exit 0 after a run, 2 on unreadable or malformed input.
-#include "replay_runner.h"
-#include "sha256.h"
+#include "replay/replay_runner.h"
+#include "replay/sha256.h"
 #include "world/level_store.h"
 
 #include <cstdio>

@@ -27,6 +27,7 @@
 // After the route the tool holds Space until the next level starts (or the game
 // ends after the last level) and checks that no life was lost on the way.
 #include "game/game.h"
+#include "replay/replay_writer.h"
 #include "world/level_file.h"
 #include "world/level_source.h"
 #include "world/level_store.h"
@@ -52,28 +53,19 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kRouteFailed = 1;
 
-struct Recorded {
-    HeldKeys keys;
-    std::uint32_t count = 0;
-};
-
-// The game being driven, with the ticks played so far as runs of keys.
+// The game being driven, with the ticks played so far as the replay's runs.
 struct Play {
     std::unique_ptr<Game> game;
-    std::vector<Recorded> runs;
+    ReplayScript replay;
     std::uint64_t ticks = 0;
 
     void Tick(const HeldKeys& keys)
     {
-        game->MainGame(keys);
+        TickInput input;
+        input.keys = keys;
+        game->Tick(input);
         ++ticks;
-        const auto same = [](const HeldKeys& a, const HeldKeys& b) {
-            return a.right == b.right && a.left == b.left && a.up == b.up && a.down == b.down && a.space == b.space;
-        };
-        if (!runs.empty() && same(runs.back().keys, keys))
-            ++runs.back().count;
-        else
-            runs.push_back({keys, 1});
+        AppendTick(replay, input);
     }
 };
 
@@ -215,17 +207,6 @@ std::optional<LevelSet> LoadSet(const std::string& path)
     return store.Levels;
 }
 
-std::string KeyText(const HeldKeys& keys)
-{
-    std::string text;
-    if (keys.right) text += 'R';
-    if (keys.left) text += 'L';
-    if (keys.up) text += 'U';
-    if (keys.down) text += 'D';
-    if (keys.space) text += 'S';
-    return text.empty() ? "-" : text;
-}
-
 // Plays the route word by word. Returns an error text, empty on success.
 std::string PlayRoute(Play& play, const std::vector<std::string>& words)
 {
@@ -327,6 +308,8 @@ int main(int argc, char** argv)
     const std::uint32_t rng = args.size() == 6 ? static_cast<std::uint32_t>(std::strtoul(args[5].c_str(), nullptr, 10)) : 0;
 
     Play play{std::make_unique<Game>(*set), {}, 0};
+    play.replay.level = level;
+    play.replay.rng = rng;
     play.game->random().SetState(rng);
     play.game->StartGame(level);
     const std::string error = PlayRoute(play, Words(*route));
@@ -343,18 +326,16 @@ int main(int argc, char** argv)
     const std::int32_t timeLeft = v.TimeLeft, bonusLeft = v.BonusLeft;
     HeldKeys space;
     space.space = true;
-    while (play.game->mode() == Mode::Game && v.LevelNo == level) play.Tick(space);
+    while (play.game->Playing() && v.LevelNo == level) play.Tick(space);
     // After the last level the game ends on the following ticks.
-    for (int i = 0; i < 4 && play.game->mode() == Mode::Game; ++i) play.Tick(HeldKeys{});
+    for (int i = 0; i < 4 && play.game->Playing(); ++i) play.Tick(HeldKeys{});
     if (v.Lives < 3) {
         std::cerr << args[2] << ": the hero lost a life\n";
         return kRouteFailed;
     }
 
     std::ofstream out(args[3], std::ios::binary);
-    out << "ozzle-replay 1\n# Level " << char('A' + level - 1) << ", made by ozzle-solve from its route.\n"
-        << "level " << level << "\nrng " << rng << "\n";
-    for (const Recorded& run : play.runs) out << run.count << " " << KeyText(run.keys) << "\n";
+    out << WriteReplay(play.replay, std::string("Level ") + char('A' + level - 1) + ", made by ozzle-solve from its route.");
     if (!out) {
         std::cerr << args[3] << ": cannot write\n";
         return kBadInput;

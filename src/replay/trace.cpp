@@ -1,4 +1,4 @@
-#include "trace.h"
+#include "replay/trace.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -18,7 +18,8 @@ void HashWord(std::uint64_t& hash, std::int32_t value)
     }
 }
 
-const char* ModeName(Mode mode) { return mode == Mode::Game ? "Game" : "Title"; }
+// A game is played or it is not; the trace has always called that Game and Title.
+const char* ModeName(const Game& game) { return game.Playing() ? "Game" : "Title"; }
 
 }  // namespace
 
@@ -52,7 +53,7 @@ std::string TraceLine(std::uint64_t tick, const Game& game, const std::vector<in
                   "t=%" PRIu64 " mode=%s hx=%d hy=%d sx=%d sy=%d hs=%d af=%d score=%d lives=%d apples=%d "
                   "time=%d bonus=%d level=%d dying=%d done=%d dc=%d doc=%d idle=%d tt=%d ph=%d key=%d grow=%d "
                   "rng=%" PRIu32 " snd=%s grid=%016" PRIx64,
-                  tick, ModeName(game.mode()), v.HeroX, v.HeroY, v.ScrollX, v.ScrollY, v.HeroState, v.AnimFrame,
+                  tick, ModeName(game), v.HeroX, v.HeroY, v.ScrollX, v.ScrollY, v.HeroState, v.AnimFrame,
                   v.Score, v.Lives, v.ApplesLeft, v.TimeLeft, v.BonusLeft, v.LevelNo, v.Dying ? 1 : 0,
                   v.LevelDone ? 1 : 0, v.DeathCount, v.DoneCount, v.IdleCount, v.TimeTick, v.TickPhase,
                   v.KeyHeld ? 1 : 0, v.BushesGrow ? 1 : 0, game.random().State(), soundText,
@@ -65,7 +66,7 @@ std::string ResultLine(const Game& game, std::uint64_t ticks)
     const GameVariables& v = game.vars();
     char line[160];
     std::snprintf(line, sizeof line, "result: mode=%s score=%d lives=%d level=%d ticks=%" PRIu64,
-                  ModeName(game.mode()), v.Score, v.Lives, v.LevelNo, ticks);
+                  ModeName(game), v.Score, v.Lives, v.LevelNo, ticks);
     return line;
 }
 

@@ -1,8 +1,9 @@
 // Plays a replay script on a level set without a window, as the game would
-// play it with the same keys held at the same ticks.
+// play it with the same keys held and commands given at the same ticks: one
+// Game::Tick per tick, the name given in the tick after the dialog showed.
 #pragma once
 
-#include "replay_file.h"
+#include "replay/replay_file.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,6 @@
-#include "replay_file.h"
+#include "replay/replay_file.h"
+
+#include "replay/key_letters.h"
 
 #include <cctype>
 #include <charconv>
@@ -8,7 +10,6 @@
 namespace ozzle {
 namespace {
 
-constexpr std::uint32_t kMaxRunLength = 100000000;
 constexpr std::size_t kSha256HexDigits = 64;
 
 std::string_view Trimmed(std::string_view text)
@@ -52,15 +53,6 @@ std::optional<std::uint64_t> Decimal(std::string_view word)
     return value;
 }
 
-struct KeyLetter {
-    char letter;
-    bool HeldKeys::*key;  // null for K, which is a command
-};
-constexpr KeyLetter kKeyLetters[] = {
-    {'R', &HeldKeys::right}, {'L', &HeldKeys::left}, {'U', &HeldKeys::up},
-    {'D', &HeldKeys::down},  {'S', &HeldKeys::space}, {'K', nullptr},
-};
-
 std::optional<TickRun> KeysOf(std::string_view word, std::uint32_t count)
 {
     TickRun run;
@@ -75,7 +67,7 @@ std::optional<TickRun> KeysOf(std::string_view word, std::uint32_t count)
         if (match->key)
             run.keys.*(match->key) = true;
         else
-            run.suicide = true;
+            run.*(match->command) = true;
     }
     return run;
 }
@@ -187,7 +179,7 @@ private:
             return Error(lineNo, "tick count must be 1..100000000");
         const auto run = KeysOf(words[1], static_cast<std::uint32_t>(*count));
         if (!run)
-            return Error(lineNo, Concat({"keys must be \"-\" or letters from R L U D S K, each at most once: \"", words[1], "\""}));
+            return Error(lineNo, Concat({"keys must be \"-\" or letters from R L U D S K P, each at most once: \"", words[1], "\""}));
         script_.runs.push_back(*run);
         return true;
     }
@@ -199,6 +191,15 @@ private:
 };
 
 }  // namespace
+
+TickInput InputOf(const TickRun& run)
+{
+    TickInput input;
+    input.keys = run.keys;
+    input.suicide = run.suicide;
+    input.pauseContactTest = run.paused;
+    return input;
+}
 
 ParsedReplay ParseReplay(std::string_view text) { return Parser().Parse(text); }
 

@@ -6,7 +6,12 @@
 //   rng 0                the generator's state at the start; default 0
 //   name Shy One         name given in the high-score dialog; default "Shy One"
 //   set 4f2a…            SHA-256 of the level file it was made on (optional)
-//   40 R                 <count 1..100000000> <keys>: "-" or any of R L U D S K
+//   40 R                 <count 1..100000000> <keys>: "-" or any of R L U D S K P
+//
+// R L U D S are the keys held at the tick (right, left, up, down, Space); K is
+// the Suicide command and P a pause (the paused picture's contact test), both
+// given just before the tick (see TickInput). The name is given right after
+// the tick that first shows the high-score dialog.
 //
 // Blank lines and comments (from '#' to the end of the line) are ignored;
 // header lines come before the first tick line.
@@ -22,11 +27,20 @@
 
 namespace ozzle {
 
+inline constexpr std::uint32_t kMaxRunLength = 100000000;
+
 struct TickRun {
     std::uint32_t count = 0;
     HeldKeys keys;
     bool suicide = false;  // K: the Suicide command comes just before each of these ticks
+    bool paused = false;   // P: the game was paused just before each of these ticks
+
+    bool operator==(const TickRun&) const = default;
 };
+
+// One tick of the run as the game receives it (without the name, which the
+// runner adds after the dialog has shown).
+TickInput InputOf(const TickRun& run);
 
 struct ReplayScript {
     int level = 0;
@@ -34,6 +48,8 @@ struct ReplayScript {
     std::string name;                     // empty: "Shy One"
     std::optional<std::string> levelFileSha256;  // lower-case hex
     std::vector<TickRun> runs;
+
+    bool operator==(const ReplayScript&) const = default;
 };
 
 struct ReplayParseError {

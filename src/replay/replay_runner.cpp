@@ -1,26 +1,18 @@
-#include "replay_runner.h"
+#include "replay/replay_runner.h"
 
-#include "trace.h"
+#include "replay/trace.h"
 
 #include <vector>
 
 namespace ozzle {
 namespace {
 
-// Keeps what a tick asked of the front end that a replay cares about.
+// Keeps the sound effects a tick asked for, for its trace line.
 class TickRecorder : public GameEvents {
 public:
-    void PlayEffect(int number) override { effects.push_back(number); }
-    void HighScoreDialogWanted() override { dialogWanted = true; }
-
-    void BeginTick()
-    {
-        effects.clear();
-        dialogWanted = false;
-    }
+    void PlayEffect(Sound effect) override { effects.push_back(SoundNumber(effect)); }
 
     std::vector<int> effects;
-    bool dialogWanted = false;
 };
 
 }  // namespace
@@ -36,17 +28,18 @@ ReplayOutcome RunReplay(const LevelSet& levels, const ReplayScript& script,
     if (traceSink) traceSink(TraceLine(0, game, recorder.effects));
 
     std::uint64_t ticks = 0;
+    bool nameDue = false;
     for (const TickRun& run : script.runs) {
-        for (std::uint32_t i = 0; i < run.count && game.mode() == Mode::Game; ++i) {
-            recorder.BeginTick();
-            if (run.suicide) game.Suicide1Click();
-            game.MainGame(run.keys);
+        for (std::uint32_t i = 0; i < run.count && game.Playing(); ++i) {
+            recorder.effects.clear();
+            TickInput input = InputOf(run);
+            // The player types the name into the dialog right after it shows.
+            if (nameDue) input.highScoreName = script.name;
+            nameDue = game.Tick(input).highScoreDialogWanted;
             ++ticks;
             if (traceSink) traceSink(TraceLine(ticks, game, recorder.effects));
-            // The player types the name into the dialog right after it shows.
-            if (recorder.dialogWanted) game.ConfirmHighScoreName(script.name);
         }
-        if (game.mode() != Mode::Game) break;
+        if (!game.Playing()) break;
     }
     return {ResultLine(game, ticks), ticks};
 }

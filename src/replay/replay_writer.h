@@ -1,0 +1,24 @@
+// Writing a replay: the inputs of the ticks played are gathered into runs and
+// written as a version-1 replay file (see replay_file.h), which ParseReplay
+// reads back to the same script.
+#pragma once
+
+#include "replay/replay_file.h"
+
+#include <string>
+#include <string_view>
+
+namespace ozzle {
+
+// Adds one tick's input to the script: to the last run when it is the same
+// (and not full), else as a new run. A high-score name becomes the script's
+// name; the file cannot say at which tick it came (the runner gives it right
+// after the dialog shows).
+void AppendTick(ReplayScript& script, const TickInput& input);
+
+// The replay file's text. `comment` (may hold several lines) is written as
+// comment lines under the first line. The name is written without '#' and
+// line breaks, which the format cannot hold, and without blanks at its ends.
+std::string WriteReplay(const ReplayScript& script, std::string_view comment = {});
+
+}  // namespace ozzle
