@@ -30,7 +30,11 @@
 #include "world/level_file.h"
 #include "world/level_source.h"
 #include "world/level_store.h"
+#include "world/quoted_input.h"
+#include "world/safe_file_reader.h"
+#include "world/safe_file_writer.h"
 #include "world/tile_glyphs.h"
+#include "standard_output.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +43,6 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -205,7 +208,7 @@ std::optional<LevelSet> LoadSet(const std::string& path)
     if (path.size() > 4 && path.substr(path.size() - 4) == ".txt") {
         const ParsedSource parsed = ReadLevelSourceFile(path);
         if (!parsed.fields) {
-            std::cerr << path << ":" << parsed.error.line << ": " << parsed.error.what << "\n";
+            std::cerr << SourceErrorText(path, parsed.error) << "\n";
             return std::nullopt;
         }
         return InterpretFields(*parsed.fields);
@@ -233,7 +236,9 @@ std::string PlayRoute(Play& play, const std::vector<std::string>& words)
     std::vector<Area> avoided;
     bool expectArea = false;
     for (const std::string& word : words) {
-        const auto fail = [&](const std::string& what) { return "'" + word + "': " + what + " (" + Where(play) + ")"; };
+        const auto fail = [&](const std::string& what) {
+            return "'" + QuoteInput(word) + "': " + what + " (" + Where(play) + ")";
+        };
         const char first = word[0];
         if (play.game->vars().LevelDone) return fail("the level is already finished");
         if (first == 'R' || first == 'L' || first == 'U' || first == 'D') {
@@ -304,6 +309,7 @@ std::string PlayRoute(Play& play, const std::vector<std::string>& words)
 
 int main(int argc, char** argv)
 {
+    StandardOutput output("ozzle-solve");
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() != 4 && !(args.size() == 6 && args[4] == "--rng")) {
         std::cerr << "usage: ozzle-solve LEVELS(.pbl|.txt) LEVEL ROUTE OUT.replay [--rng N]\n";
@@ -319,9 +325,10 @@ int main(int argc, char** argv)
         std::cerr << "level must be 1..10\n";
         return kBadInput;
     }
-    const auto route = ReadTextFile(args[2]);
+    std::string why;
+    const auto route = ReadTextFile(args[2], &why);
     if (!route) {
-        std::cerr << args[2] << ": cannot read the route\n";
+        std::cerr << args[2] << ": cannot read the route: " << why << "\n";
         return kBadInput;
     }
     const std::uint32_t rng = args.size() == 6 ? static_cast<std::uint32_t>(std::strtoul(args[5].c_str(), nullptr, 10)) : 0;
@@ -351,17 +358,18 @@ int main(int argc, char** argv)
         return kRouteFailed;
     }
 
-    std::ofstream out(args[3], std::ios::binary);
-    out << "ozzle-replay 1\n# Level " << char('A' + level - 1) << ", made by ozzle-solve from its route.\n"
-        << "level " << level << "\nrng " << rng << "\n";
-    for (const Recorded& run : play.runs) out << run.count << " " << KeyText(run.keys) << "\n";
-    if (!out) {
-        std::cerr << args[3] << ": cannot write\n";
+    std::ostringstream replay;
+    replay << "ozzle-replay 1\n# Level " << char('A' + level - 1) << ", made by ozzle-solve from its route.\n"
+           << "level " << level << "\nrng " << rng << "\n";
+    for (const Recorded& run : play.runs) replay << run.count << " " << KeyText(run.keys) << "\n";
+    const WriteResult written = WriteFileSafely(args[3], replay.str());
+    if (!written.Succeeded()) {
+        std::cerr << args[3] << ": cannot write: " << written.error << "\n";
         return kBadInput;
     }
     const LevelRecord& record = set->Level(level);
     std::printf("%c: %llu ticks of play = %.0f time units of %d (left %d), bonus left %d of %d, score %d\n",
                 'A' + level - 1, static_cast<unsigned long long>(playTicks), playTicks / 15.0, record.Time, timeLeft,
                 bonusLeft, record.Bonus, v.Score);
-    return 0;
+    return output.Finish(0, kBadInput);
 }
