@@ -139,7 +139,7 @@ FileBytes ReadFileBytes(const std::string& path, std::size_t maxBytes)
     const ReadResult read = ReadRegularFile(path, maxBytes, [&bytes](std::string_view piece) {
         bytes.insert(bytes.end(), piece.begin(), piece.end());
     });
-    // A file one byte too long has been read as such, which is all a caller needs to know.
+    // An oversized file keeps the wrong size it was read with, which is all a caller needs to know.
     if (read.Succeeded() || read.failure == ReadFailure::TooLarge) {
         result.bytes = std::move(bytes);
     } else {

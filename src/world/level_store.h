@@ -69,8 +69,9 @@ public:
     SaveReport SaveLevels(const std::string& path);
 };
 
-// Reads a regular file, at most maxBytes + 1 bytes, so that an oversized file
-// shows as such. Empty optional and the reason on failure.
+// Reads a regular file of up to maxBytes. A longer one is not read whole: it
+// comes back with a size other than its own (none, or maxBytes + 1 bytes), so
+// that a decoder refuses it. Empty optional and the reason on failure.
 struct FileBytes {
     bool exists = true;
     std::optional<std::vector<std::uint8_t>> bytes;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,6 +64,9 @@ ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes,
     if (file.get() < 0) return SystemFailure(errno);
     if (::fstat(file.get(), &info) != 0) return SystemFailure(errno);
     if (ReadResult refused = KindFailure(info); !refused.Succeeded()) return refused;
+    // The size a regular file says it has spares reading a huge one; the
+    // count below still holds for a file that grows while it is read.
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return {ReadFailure::TooLarge, TooLargeText(maxBytes)};
 
     std::vector<char> piece(std::min(kPieceBytes, maxBytes + 1));
     std::size_t total = 0;

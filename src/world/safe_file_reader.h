@@ -29,9 +29,9 @@ struct ReadResult {
     bool Succeeded() const { return failure == ReadFailure::None; }
 };
 
-// Reads a regular file piece by piece, handing each piece to `take`. At most
-// maxBytes + 1 bytes are read and handed on; a file longer than maxBytes fails
-// with TooLarge after that.
+// Reads a regular file piece by piece, handing each piece to `take`. A file
+// longer than maxBytes fails with TooLarge, before anything is read when its
+// size shows it, otherwise after at most maxBytes + 1 bytes were handed on.
 ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes,
                            const std::function<void(std::string_view)>& take);
 
