@@ -2,6 +2,9 @@
 
 #include "replay/key_letters.h"
 
+#include "world/quoted_input.h"
+#include "world/safe_file_reader.h"
+
 #include <cctype>
 #include <charconv>
 #include <initializer_list>
@@ -72,39 +75,58 @@ std::optional<TickRun> KeysOf(std::string_view word, std::uint32_t count)
     return run;
 }
 
+// Takes the file in pieces as it is read and keeps only the current line (up
+// to its comment) and the runs, so memory follows the tick lines, not the bytes.
 class Parser {
 public:
-    ParsedReplay Parse(std::string_view text)
+    void Feed(std::string_view piece)
     {
-        int lineNo = 0;
-        bool sawVersion = false;
-        std::size_t at = 0;
-        while (at <= text.size()) {
-            std::size_t end = text.find('\n', at);
-            if (end == std::string_view::npos) end = text.size();
-            std::string_view line = text.substr(at, end - at);
-            at = end + 1;
-            ++lineNo;
-            line = Trimmed(line.substr(0, line.find('#')));
-            if (line.empty()) continue;
-            if (!sawVersion) {
-                if (!Version(line, lineNo)) return Failed();
-                sawVersion = true;
-            } else if (!Line(line, lineNo)) {
-                return Failed();
+        for (char c : piece) {
+            if (failed_) return;
+            if (c == '\n') {
+                EndLine();
+            } else if (inComment_ || c == '#') {
+                inComment_ = true;
+            } else if (line_.size() < kMaxReplayLineBytes) {
+                line_ += c;
+            } else {
+                overlong_ = true;
             }
         }
-        if (!sawVersion) return Fail(0, "empty replay: the first line must be \"ozzle-replay 1\"");
-        if (script_.level == 0) return Fail(0, "no \"level\" line: which level does the replay start at?");
-        return {script_, {}};
     }
 
-private:
+    ParsedReplay Finish()
+    {
+        EndLine();
+        if (failed_) return Failed();
+        if (!sawVersion_) return Fail(0, "empty replay: the first line must be \"ozzle-replay 1\"");
+        if (script_.level == 0) return Fail(0, "no \"level\" line: which level does the replay start at?");
+        return {std::move(script_), {}};
+    }
+
     ParsedReplay Fail(int line, std::string what)
     {
         error_ = {line, std::move(what)};
         return Failed();
     }
+
+private:
+    void EndLine()
+    {
+        if (failed_) return;
+        ++lineNo_;
+        const std::string_view line = Trimmed(line_);
+        if (overlong_) {
+            failed_ = !Error(lineNo_, "a line is longer than " + std::to_string(kMaxReplayLineBytes) +
+                                          " characters before its comment");
+        } else if (!line.empty()) {
+            failed_ = !(sawVersion_ ? Line(line, lineNo_) : Version(line, lineNo_));
+            sawVersion_ = true;
+        }
+        line_.clear();
+        inComment_ = overlong_ = false;
+    }
+
     ParsedReplay Failed() { return {std::nullopt, error_}; }
     bool Error(int line, std::string what)
     {
@@ -117,7 +139,7 @@ private:
         const auto words = Words(line);
         if (words.size() == 2 && words[0] == "ozzle-replay") {
             if (words[1] == "1") return true;
-            return Error(lineNo, Concat({"replay format version ", words[1], " is not supported (only 1)"}));
+            return Error(lineNo, Concat({"replay format version ", QuoteInput(words[1]), " is not supported (only 1)"}));
         }
         return Error(lineNo, "not a replay file: the first line must be \"ozzle-replay 1\"");
     }
@@ -126,9 +148,9 @@ private:
     {
         const auto words = Words(line);
         if (std::isdigit(static_cast<unsigned char>(words[0][0]))) return Ticks(words, lineNo);
-        if (sawTicks_) return Error(lineNo, Concat({"header line \"", words[0], "\" after the first tick line"}));
+        if (sawTicks_) return Error(lineNo, Concat({"header line \"", QuoteInput(words[0]), "\" after the first tick line"}));
         if (!seenHeaders_.insert(std::string(words[0])).second)
-            return Error(lineNo, Concat({"\"", words[0], "\" given twice"}));
+            return Error(lineNo, Concat({"\"", QuoteInput(words[0]), "\" given twice"}));
         if (words[0] == "level") return Level(words, lineNo);
         if (words[0] == "rng") return Rng(words, lineNo);
         if (words[0] == "set") return Set(words, lineNo);
@@ -136,7 +158,7 @@ private:
             script_.name = std::string(Trimmed(line.substr(4)));
             return true;
         }
-        return Error(lineNo, Concat({"unknown line \"", words[0],
+        return Error(lineNo, Concat({"unknown line \"", QuoteInput(words[0]),
                                          "\" (expected level, rng, name, set or \"<count> <keys>\")"}));
     }
 
@@ -179,7 +201,7 @@ private:
             return Error(lineNo, "tick count must be 1..100000000");
         const auto run = KeysOf(words[1], static_cast<std::uint32_t>(*count));
         if (!run)
-            return Error(lineNo, Concat({"keys must be \"-\" or letters from R L U D S K P, each at most once: \"", words[1], "\""}));
+            return Error(lineNo, Concat({"keys must be \"-\" or letters from R L U D S K P, each at most once: \"", QuoteInput(words[1]), "\""}));
         script_.runs.push_back(*run);
         return true;
     }
@@ -188,6 +210,12 @@ private:
     ReplayParseError error_;
     std::set<std::string> seenHeaders_;
     bool sawTicks_ = false;
+    bool sawVersion_ = false;
+    bool failed_ = false;
+    int lineNo_ = 0;
+    std::string line_;  // the current line up to its comment
+    bool inComment_ = false;
+    bool overlong_ = false;
 };
 
 }  // namespace
@@ -201,6 +229,20 @@ TickInput InputOf(const TickRun& run)
     return input;
 }
 
-ParsedReplay ParseReplay(std::string_view text) { return Parser().Parse(text); }
+ParsedReplay ParseReplay(std::string_view text)
+{
+    Parser parser;
+    parser.Feed(text);
+    return parser.Finish();
+}
+
+ParsedReplay ReadReplayFile(const std::string& path)
+{
+    Parser parser;
+    const ReadResult read =
+        ReadRegularFile(path, kMaxTextInputBytes, [&parser](std::string_view piece) { parser.Feed(piece); });
+    if (!read.Succeeded()) return parser.Fail(0, read.error);
+    return parser.Finish();
+}
 
 }  // namespace ozzle

@@ -14,7 +14,8 @@
 // the tick that first shows the high-score dialog.
 //
 // Blank lines and comments (from '#' to the end of the line) are ignored;
-// header lines come before the first tick line.
+// header lines come before the first tick line. A line holds at most 4096
+// characters before its comment, a file at most 64 MB.
 #pragma once
 
 #include "game/game.h"
@@ -62,6 +63,12 @@ struct ParsedReplay {
     ReplayParseError error;  // when script is empty
 };
 
+// The most a line may hold before its comment.
+inline constexpr std::size_t kMaxReplayLineBytes = 4096;
+
 ParsedReplay ParseReplay(std::string_view text);
+// Reads and parses a replay file: a regular file of at most 64 MB (the
+// failure to read it is an error at line 0).
+ParsedReplay ReadReplayFile(const std::string& path);
 
 }  // namespace ozzle

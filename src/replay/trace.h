@@ -17,7 +17,8 @@ std::uint64_t GridHash(const GardenGrid& grid);
 // "t=… mode=… … snd=… grid=…" for the state after a tick.
 std::string TraceLine(std::uint64_t tick, const Game& game, const std::vector<int>& effects);
 
-// "result: mode=… score=… lives=… level=… ticks=…"
+// "result: mode=… score=… lives=… level=… ticks=…"; level is 11 once the game
+// has been finished.
 std::string ResultLine(const Game& game, std::uint64_t ticks);
 
 }  // namespace ozzle

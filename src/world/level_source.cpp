@@ -1,12 +1,13 @@
 #include "world/level_source.h"
 
+#include "world/quoted_input.h"
+#include "world/safe_file_reader.h"
 #include "world/tile_glyphs.h"
 #include "world/tiles.h"
 #include "world/windows1252.h"
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -107,6 +108,7 @@ public:
             if (end == std::string_view::npos) end = text.size();
             std::string line(text.substr(start, end - start));
             if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (badUtf8_.line == 0) FindBadUtf8(number, line);
             lines_.push_back({number++, std::move(line)});
             if (end == text.size()) break;
             start = end + 1;
@@ -115,6 +117,7 @@ public:
 
     ParsedSource Parse()
     {
+        if (badUtf8_.line != 0) return {std::nullopt, badUtf8_};
         LevelFileFields fields;
         if (!Expect(kHeader)) return Fail("the first line must be \"" + std::string(kHeader) + "\"");
         std::string value;
@@ -144,6 +147,24 @@ private:
     std::size_t next_ = 0;
     std::string why_;
     int failLine_ = 0;
+    SourceError badUtf8_;
+
+    // A source is UTF-8 throughout: a bad sequence anywhere, even in a
+    // comment, is reported where it stands.
+    void FindBadUtf8(int lineNumber, std::string_view line)
+    {
+        int column = 1;
+        for (std::size_t pos = 0; pos < line.size(); ++column) {
+            const std::size_t start = pos;
+            if (NextUtf8(line, pos)) continue;
+            std::size_t length = 1;  // the lead byte and the continuation bytes after it
+            while (length < 4 && start + length < line.size() &&
+                   (static_cast<unsigned char>(line[start + length]) & 0xC0) == 0x80)
+                ++length;
+            badUtf8_ = {lineNumber, column, "invalid or overlong UTF-8 (bytes " + QuoteInput(line.substr(start, length)) + ")"};
+            return;
+        }
+    }
 
     static bool IsBlankOrComment(const std::string& text)
     {
@@ -160,7 +181,7 @@ private:
     }
     ParsedSource Fail(std::string what)
     {
-        return {std::nullopt, {failLine_ ? failLine_ : CurrentLine(), std::move(what)}};
+        return {std::nullopt, {failLine_ ? failLine_ : CurrentLine(), 0, std::move(what)}};
     }
     static std::string Trimmed(const std::string& text)
     {
@@ -242,7 +263,7 @@ private:
             for (int column = 0; column < kMapColumns; ++column) {
                 const auto code = TileOfGlyph(line.text[static_cast<std::size_t>(column)]);
                 if (!code) {
-                    why_ = std::string("unknown tile character '") + line.text[static_cast<std::size_t>(column)] +
+                    why_ = "unknown tile character '" + QuoteInput(line.text.substr(static_cast<std::size_t>(column), 1)) +
                            "' in column " + std::to_string(column);
                     return false;
                 }
@@ -275,21 +296,20 @@ ParsedSource ParseLevelSource(std::string_view text)
     return Parser(text).Parse();
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-}
-
 ParsedSource ReadLevelSourceFile(const std::string& path)
 {
-    const auto text = ReadTextFile(path);
-    if (!text) return {std::nullopt, {0, "cannot read the file"}};
+    std::string why;
+    const auto text = ReadTextFile(path, &why);
+    if (!text) return {std::nullopt, {0, 0, why}};
     return ParseLevelSource(*text);
+}
+
+std::string SourceErrorText(const std::string& path, const SourceError& error)
+{
+    std::string text = path;
+    if (error.line > 0) text += ":" + std::to_string(error.line);
+    if (error.line > 0 && error.column > 0) text += ":" + std::to_string(error.column);
+    return text + ": " + error.what;
 }
 
 std::string WriteLevelSource(const LevelFileFields& fields)

@@ -13,8 +13,9 @@
 //   level B
 //   …
 //
-// Outside a map, blank lines and lines starting with '#' are ignored. Texts are
-// UTF-8 in double quotes with the escapes \" \\ and \xHH (a raw byte).
+// Outside a map, blank lines and lines starting with '#' are ignored. The whole
+// source is UTF-8 (an invalid or overlong sequence is an error, anywhere).
+// Texts are in double quotes with the escapes \" \\ and \xHH (a raw byte).
 // A time or bonus in quotes is the field's exact five characters.
 #pragma once
 
@@ -27,7 +28,8 @@
 namespace ozzle {
 
 struct SourceError {
-    int line = 0;  // 1-based
+    int line = 0;    // 1-based; 0 when it concerns the whole file
+    int column = 0;  // 1-based, in characters; 0 when it concerns the whole line
     std::string what;
 };
 
@@ -38,11 +40,11 @@ struct ParsedSource {
 
 ParsedSource ParseLevelSource(std::string_view text);
 
-// Reads a whole text file; nothing when it cannot be read.
-std::optional<std::string> ReadTextFile(const std::string& path);
-
 // Reads and parses a level source file. An unreadable file is an error at line 0.
 ParsedSource ReadLevelSourceFile(const std::string& path);
+
+// "FILE:LINE:COLUMN: what", leaving out a line or column of 0.
+std::string SourceErrorText(const std::string& path, const SourceError& error);
 std::string WriteLevelSource(const LevelFileFields& fields);
 
 // A map written as rows of glyphs (fewer rows or columns than the whole map

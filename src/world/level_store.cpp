@@ -1,13 +1,7 @@
 #include "world/level_store.h"
 
 #include "world/level_file.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "world/safe_file_reader.h"
 
 namespace ozzle {
 namespace {
@@ -48,11 +42,6 @@ UserMessage DefaultCorruptedMessage(const std::string& path)
     return LevelFileMessage(UserMessage::Box::Error, "The Default Level File", path,
                             {"Has been corrupted. Please re-install Ozzle's Garden.",
                              "Application will now terminate."});
-}
-
-std::string SystemText(int error)
-{
-    return std::strerror(error);
 }
 
 }  // namespace
@@ -134,9 +123,10 @@ LoadReport LevelStore::LoadLevels(const std::string& path, const DefaultFileFact
 
 SaveReport LevelStore::SaveLevels(const std::string& path)
 {
-    SaveReport report;
-    report.systemError = WriteFileAtomically(path, EncodeLevelFile(Levels));
-    report.succeeded = report.systemError.empty();
+    const std::vector<std::uint8_t> bytes = EncodeLevelFile(Levels);
+    const WriteResult written =
+        WriteFileSafely(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    SaveReport report{written.Succeeded(), written.failure, written.error};
     if (report.succeeded) Modified = false;
     return report;
 }
@@ -144,61 +134,19 @@ SaveReport LevelStore::SaveLevels(const std::string& path)
 FileBytes ReadFileBytes(const std::string& path, std::size_t maxBytes)
 {
     FileBytes result;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
-        result.exists = false;
-        return result;
-    }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        result.systemError = SystemText(errno);
-        return result;
-    }
-    std::vector<std::uint8_t> bytes(maxBytes + 1);
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed) {
-        result.systemError = SystemText(error ? error : EIO);
-        return result;
-    }
-    bytes.resize(got);
-    result.bytes = std::move(bytes);
-    return result;
-}
-
-std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return SystemText(errno);
-
-    // Keep the permissions of the file being replaced; a new file gets the usual ones.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) {
-        ::fchmod(fd, info.st_mode & 07777);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(maxBytes + 1);
+    const ReadResult read = ReadRegularFile(path, maxBytes, [&bytes](std::string_view piece) {
+        bytes.insert(bytes.end(), piece.begin(), piece.end());
+    });
+    // An oversized file keeps the wrong size it was read with, which is all a caller needs to know.
+    if (read.Succeeded() || read.failure == ReadFailure::TooLarge) {
+        result.bytes = std::move(bytes);
     } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+        result.exists = read.failure != ReadFailure::Missing;
+        result.systemError = read.error;
     }
-
-    int error = 0;
-    std::size_t written = 0;
-    while (written < bytes.size() && error == 0) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno != EINTR) error = errno;
-        if (n > 0) written += static_cast<std::size_t>(n);
-    }
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return SystemText(error);
-    }
-    return {};
+    return result;
 }
 
 }  // namespace ozzle

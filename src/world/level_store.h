@@ -4,6 +4,7 @@
 #pragma once
 
 #include "world/level_set.h"
+#include "world/safe_file_writer.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,7 +41,8 @@ struct LoadReport {
 
 struct SaveReport {
     bool succeeded = false;
-    std::string systemError;  // why the save failed, in the system's words
+    WriteFailure failure = WriteFailure::None;  // what kind of refusal, for the window to word
+    std::string systemError;                     // why the save failed, in the system's words
 };
 
 class LevelStore {
@@ -62,21 +64,19 @@ public:
     LoadReport LoadLevels(const std::string& path, const DefaultFileFacts* defaultFacts = nullptr);
 
     // Writes the set to a file. The old file is replaced only once the new one
-    // is completely written, so a failed save never destroys it.
+    // is completely written, so a failed save never destroys it; a file the
+    // user may not write, or one that is not a regular file, is refused.
     SaveReport SaveLevels(const std::string& path);
 };
 
-// Reads a whole file (at most maxBytes + 1 bytes, so that an oversized file
-// shows as such). Empty optional and the system's text on failure.
+// Reads a regular file of up to maxBytes. A longer one is not read whole: it
+// comes back with a size other than its own (none, or maxBytes + 1 bytes), so
+// that a decoder refuses it. Empty optional and the reason on failure.
 struct FileBytes {
     bool exists = true;
     std::optional<std::vector<std::uint8_t>> bytes;
     std::string systemError;
 };
 FileBytes ReadFileBytes(const std::string& path, std::size_t maxBytes);
-
-// Writes bytes to path through a temporary file in the same folder that is
-// renamed over the target. Returns the system's error text, empty on success.
-std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace ozzle

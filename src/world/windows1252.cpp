@@ -66,6 +66,11 @@ std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& pos)
         if ((next & 0xC0) != 0x80) return std::nullopt;
         cp = (cp << 6) | (next & 0x3F);
     }
+    // Each character has exactly one encoding: the shortest. A longer one (C0 80
+    // for NUL) would slip past checks made on the bytes; surrogates and code
+    // points above U+10FFFF are not characters at all.
+    constexpr char32_t kSmallest[4] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
     pos += static_cast<std::size_t>(extra) + 1;
     return cp;
 }

@@ -20,7 +20,8 @@ std::string Utf8FromWindows1252(std::string_view bytes);
 // Windows-1252 bytes of UTF-8 text; characters the code page lacks become '?'.
 std::string Windows1252FromUtf8(std::string_view utf8);
 
-// Decodes one UTF-8 character at text[pos]; advances pos. Nothing on bad input.
+// Decodes one UTF-8 character at text[pos]; advances pos. Nothing on bad input,
+// which includes overlong forms, surrogates and code points above U+10FFFF.
 std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& pos);
 void AppendUtf8(std::string& out, char32_t codePoint);
 

@@ -60,6 +60,7 @@ struct BadSource {
     const char* find;
     const char* replace;
     int line;
+    int column;  // 0: the error names only the line
     const char* what;
 };
 
@@ -75,22 +76,29 @@ TEST_P(BadSourceTest, NamesTheLine)
     const ParsedSource parsed = ParseLevelSource(text);
     ASSERT_FALSE(parsed.fields);
     EXPECT_EQ(parsed.error.line, c.line);
+    EXPECT_EQ(parsed.error.column, c.column);
     EXPECT_NE(parsed.error.what.find(c.what), std::string::npos) << parsed.error.what;
 }
 
 // Line numbers: 1 header, 2 edit-password, 3 blank, 4 level A, 5 password,
 // 6 time, 7 bonus, 8 map, 9..33 rows, 34 blank, 35 level B.
 const BadSource kBadSources[] = {
-    {"Header", "ozzle-levels 1", "ozzle-levels 2", 1, "first line"},
-    {"LongPassword", "password \"OZZLEA\"", "password \"ABCDEFGHIJK\"", 5, "at most 10"},
-    {"Unquoted", "password \"OZZLEA\"", "password OZZLEA", 5, "double quotes"},
-    {"BadEscape", "password \"OZZLEA\"", "password \"A\\qB\"", 5, "escape"},
-    {"TimeNotNumber", "time 300", "time 3x0", 6, "whole number"},
-    {"TimeTooWide", "time 300", "time 123456", 6, "between"},
-    {"ShortRow", "@D..............................\n", "@D.............................\n", 9, "32 characters"},
-    {"UnknownGlyph", "@D..", "@DZ.", 9, "unknown tile character 'Z' in column 2"},
-    {"LevelOrder", "level B", "level C", 35, "expected level B"},
-    {"BadCell", "level B", "cell 40 0 1\nlevel B", 35, "cell <column"},
+    {"Header", "ozzle-levels 1", "ozzle-levels 2", 1, 0, "first line"},
+    {"LongPassword", "password \"OZZLEA\"", "password \"ABCDEFGHIJK\"", 5, 0, "at most 10"},
+    {"Unquoted", "password \"OZZLEA\"", "password OZZLEA", 5, 0, "double quotes"},
+    {"BadEscape", "password \"OZZLEA\"", "password \"A\\qB\"", 5, 0, "escape"},
+    {"TimeNotNumber", "time 300", "time 3x0", 6, 0, "whole number"},
+    {"TimeTooWide", "time 300", "time 123456", 6, 0, "between"},
+    {"ShortRow", "@D..............................\n", "@D.............................\n", 9, 0, "32 characters"},
+    {"UnknownGlyph", "@D..", "@DZ.", 9, 0, "unknown tile character 'Z' in column 2"},
+    {"ControlGlyphShownEscaped", "@D..", "@D\x1b.", 9, 0, "unknown tile character '\\x1b' in column 2"},
+    {"LevelOrder", "level B", "level C", 35, 0, "expected level B"},
+    {"BadCell", "level B", "cell 40 0 1\nlevel B", 35, 0, "cell <column"},
+    // A password that an overlong form would turn into a NUL byte.
+    {"OverlongUtf8", "password \"OZZLEA\"", "password \"\xC3\xA9\xC0\x80\"", 5, 12,
+     "invalid or overlong UTF-8 (bytes \\xc0\\x80)"},
+    {"SurrogateUtf8", "password \"OZZLEA\"", "password \"A\xED\xA0\x80\"", 5, 12, "(bytes \\xed\\xa0\\x80)"},
+    {"InvalidUtf8InAComment", "level B", "# caf\xE9 au lait\nlevel B", 35, 6, "(bytes \\xe9)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadSourceTest, ::testing::ValuesIn(kBadSources),

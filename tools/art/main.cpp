@@ -6,7 +6,9 @@
 //
 // Run it with QT_QPA_PLATFORM=offscreen where there is no display.
 #include "art_kit.h"
+#include "world/safe_file_writer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -21,9 +23,17 @@ int Fail(const QString& message)
     return 1;
 }
 
+// Saved like every other output: never half a picture, never over a link or a device.
 bool Save(const QImage& image, const QString& path)
 {
-    return image.save(path, "PNG");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return false;
+    const ozzle::WriteResult written = ozzle::WriteFileSafely(
+        path.toStdString(), std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    if (!written.Succeeded()) std::fprintf(stderr, "ozzle-art: %s: %s\n", qPrintable(path), written.error.c_str());
+    return written.Succeeded();
 }
 
 int Usage()

@@ -4,6 +4,7 @@
 #include "effects.h"
 #include "music.h"
 #include "source_text.h"
+#include "standard_output.h"
 #include "wave.h"
 
 #include <cmath>
@@ -32,9 +33,10 @@ int Usage()
 
 bool Load(const std::string& path, std::string& text)
 {
-    const auto read = ReadTextFile(path);
+    std::string why;
+    const auto read = ReadTextFile(path, &why);
     if (!read) {
-        std::cerr << "ozzle-audio: cannot read " << path << "\n";
+        std::cerr << "ozzle-audio: cannot read " << path << ": " << why << "\n";
         return false;
     }
     text = *read;
@@ -142,11 +144,8 @@ int CheckMidi(const std::string& path)
     return kExitOk;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Run(const std::vector<std::string>& args)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (args.size() == 3 && args[0] == "effects") return Effects(args[1], args[2]);
         if (args.size() == 4 && args[0] == "effect") return OneEffect(args[1], args[2], args[3]);
@@ -158,4 +157,13 @@ int main(int argc, char** argv)
         return kExitInvalid;
     }
     return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ozzle::StandardOutput output("ozzle-audio");
+    const int exitCode = Run(std::vector<std::string>(argv + 1, argv + argc));
+    return output.Finish(exitCode, kExitInvalid);
 }

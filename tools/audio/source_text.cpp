@@ -1,12 +1,10 @@
 #include "source_text.h"
 
-#include <cerrno>
+#include "world/safe_file_writer.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace ozzle::audio {
 
@@ -92,36 +90,12 @@ std::optional<int> ParseNoteName(std::string_view word)
     return key;
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool WriteBinaryFile(const std::string& path, const std::vector<unsigned char>& bytes, std::string& error)
 {
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = std::strerror(errno);
-            return false;
-        }
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
-            error = "write failed";
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    const WriteResult written =
+        WriteFileSafely(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    error = written.error;
+    return written.Succeeded();
 }
 
 }  // namespace ozzle::audio

@@ -3,6 +3,8 @@
 // names the file and the line it is about.
 #pragma once
 
+#include "world/safe_file_reader.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -10,6 +12,9 @@
 #include <vector>
 
 namespace ozzle::audio {
+
+// Sources are read like every other input: regular files of at most 64 MB.
+using ozzle::ReadTextFile;
 
 // A fault in a source text; what() reads "FILE:LINE: message".
 class SourceError : public std::runtime_error {
@@ -41,7 +46,6 @@ std::optional<long> ParseInteger(std::string_view word);
 // C4 = MIDI key 60). Nothing when the word is not a note name or is out of 0..127.
 std::optional<int> ParseNoteName(std::string_view word);
 
-std::optional<std::string> ReadTextFile(const std::string& path);
 // Writes through a temporary file so a failed build step never leaves half a file.
 bool WriteBinaryFile(const std::string& path, const std::vector<unsigned char>& bytes, std::string& error);
 

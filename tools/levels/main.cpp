@@ -2,7 +2,9 @@
 #include "world/level_file.h"
 #include "world/level_source.h"
 #include "world/level_store.h"
+#include "world/safe_file_writer.h"
 #include "world/tiles.h"
+#include "standard_output.h"
 #ifdef OZZLE_LEVELS_RENDER
 #include "render.h"
 #endif
@@ -31,11 +33,12 @@ int Usage()
     return kExitUsage;
 }
 
-bool WriteOut(const std::string& path, const std::vector<std::uint8_t>& bytes)
+// Writes an output file; never over the input it was made from.
+bool WriteOut(const std::string& path, std::string_view bytes, const std::string& input)
 {
-    const std::string error = WriteFileAtomically(path, bytes);
-    if (!error.empty()) std::cerr << "ozzle-levels: cannot write " << path << ": " << error << "\n";
-    return error.empty();
+    const WriteResult written = WriteFileSafely(path, bytes, input);
+    if (!written.Succeeded()) std::cerr << "ozzle-levels: cannot write " << path << ": " << written.error << "\n";
+    return written.Succeeded();
 }
 
 // Loads a level file the way the game does; prints the game's messages on failure.
@@ -61,20 +64,19 @@ int Decode(const std::string& in, const std::string& out)
     const auto decoded = LoadForTool(in, std::cerr);
     if (!decoded) return kExitInvalid;
     const std::string text = WriteLevelSource(decoded->fields);
-    return WriteOut(out, std::vector<std::uint8_t>(text.begin(), text.end())) ? kExitOk : kExitUsage;
+    return WriteOut(out, text, in) ? kExitOk : kExitUsage;
 }
 
 int Encode(const std::string& in, const std::string& out)
 {
     const ParsedSource parsed = ReadLevelSourceFile(in);
     if (!parsed.fields) {
-        if (parsed.error.line == 0)
-            std::cerr << in << ": " << parsed.error.what << "\n";
-        else
-            std::cerr << in << ":" << parsed.error.line << ": " << parsed.error.what << "\n";
+        std::cerr << SourceErrorText(in, parsed.error) << "\n";
         return kExitUsage;
     }
-    return WriteOut(out, EncodeLevelFile(*parsed.fields)) ? kExitOk : kExitUsage;
+    const std::vector<std::uint8_t> bytes = EncodeLevelFile(*parsed.fields);
+    return WriteOut(out, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), in) ? kExitOk
+                                                                                                         : kExitUsage;
 }
 
 struct LevelCensus {
@@ -134,7 +136,7 @@ int Facts(const std::string& path, const std::string& out)
                                "inline const DefaultFileFacts kDefaultFileFacts{" +
                                std::to_string(*decoded->storedChecksum) + ", " + CppString(set.EditPassword) +
                                "};\n}\n";
-    return WriteOut(out, std::vector<std::uint8_t>(header.begin(), header.end())) ? kExitOk : kExitUsage;
+    return WriteOut(out, header, path) ? kExitOk : kExitUsage;
 }
 
 #ifdef OZZLE_LEVELS_RENDER
@@ -178,15 +180,21 @@ int Render(const std::string& path, const std::string& level, const std::string&
 #endif
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Run(const std::vector<std::string>& args)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "decode") return Decode(args[1], args[2]);
     if (args.size() == 3 && args[0] == "encode") return Encode(args[1], args[2]);
     if (args.size() == 2 && args[0] == "check") return Check(args[1]);
     if (args.size() == 3 && args[0] == "facts") return Facts(args[1], args[2]);
     if (args.size() == 4 && args[0] == "render") return Render(args[1], args[2], args[3]);
     return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    StandardOutput output("ozzle-levels");
+    const int exitCode = Run(std::vector<std::string>(argv + 1, argv + argc));
+    return output.Finish(exitCode, kExitUsage);
 }

@@ -1,8 +1,10 @@
 #include "render.h"
 
 #include "world/cell_geometry.h"
+#include "world/safe_file_writer.h"
 #include "world/tiles.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -45,7 +47,12 @@ std::string RenderLevel(const LevelMap& map, const std::string& path)
             draw(SpriteOf[static_cast<std::size_t>(code)], column, row);
         }
     painter.end();
-    if (!picture.save(QString::fromStdString(path), "PNG")) return "cannot write " + path;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) return "cannot make the PNG picture";
+    const WriteResult written = WriteFileSafely(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    if (!written.Succeeded()) return "cannot write " + path + ": " + written.error;
     return {};
 }
 

@@ -5,19 +5,18 @@
 // Exit 0 after a run, 2 on unreadable or malformed input.
 #include "replay/replay_runner.h"
 #include "replay/sha256.h"
+#include "standard_output.h"
+#include "world/level_file.h"
 #include "world/level_store.h"
 
-#include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr std::size_t kMaxLevelFileBytes = 1 << 20;
+constexpr int kOutputFailed = 1;
 
 int Usage()
 {
@@ -52,14 +51,7 @@ int main(int argc, char** argv)
         return kBadInput;
     }
 
-    std::ifstream replayFile(replayPath, std::ios::binary);
-    if (!replayFile) {
-        std::cerr << replayPath << ": cannot read the replay file\n";
-        return kBadInput;
-    }
-    std::ostringstream replayText;
-    replayText << replayFile.rdbuf();
-    const ParsedReplay parsed = ParseReplay(replayText.str());
+    const ParsedReplay parsed = ReadReplayFile(replayPath);
     if (!parsed.script) {
         std::cerr << replayPath;
         if (parsed.error.line > 0) std::cerr << ":" << parsed.error.line;
@@ -69,19 +61,22 @@ int main(int argc, char** argv)
     const ReplayScript& script = *parsed.script;
 
     if (script.levelFileSha256) {
-        const FileBytes bytes = ReadFileBytes(levelPath, kMaxLevelFileBytes);
+        const FileBytes bytes = ReadFileBytes(levelPath, kLevelFileSize);
         const std::string actual = bytes.bytes ? Sha256Hex(*bytes.bytes) : std::string("(unreadable)");
         if (actual != *script.levelFileSha256)
             std::cerr << replayPath << ": warning: the replay was made on another level file (its SHA-256 is "
                       << *script.levelFileSha256 << ", " << levelPath << " has " << actual << "); playing on\n";
     }
 
+    // The trace can be long: it goes out in large pieces, and a piece that
+    // cannot be written (a full disk) makes the run fail at the end.
+    StandardOutput output("ozzle-replay");
     std::string buffer;
-    const auto sink = [&buffer](const std::string& line) {
+    const auto sink = [&buffer, &output](const std::string& line) {
         buffer += line;
         buffer += '\n';
         if (buffer.size() > (1 << 16)) {
-            std::fwrite(buffer.data(), 1, buffer.size(), stdout);
+            output.Write(buffer);
             buffer.clear();
         }
     };
@@ -89,6 +84,6 @@ int main(int argc, char** argv)
         trace ? RunReplay(store.Levels, script, sink) : RunReplay(store.Levels, script);
     buffer += outcome.resultLine;
     buffer += '\n';
-    std::fwrite(buffer.data(), 1, buffer.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    output.Write(buffer);
+    return output.Finish(0, kOutputFailed);
 }

@@ -31,7 +31,11 @@
 #include "world/level_file.h"
 #include "world/level_source.h"
 #include "world/level_store.h"
+#include "world/quoted_input.h"
+#include "world/safe_file_reader.h"
+#include "world/safe_file_writer.h"
 #include "world/tile_glyphs.h"
+#include "standard_output.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +44,6 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -197,7 +200,7 @@ std::optional<LevelSet> LoadSet(const std::string& path)
     if (path.size() > 4 && path.substr(path.size() - 4) == ".txt") {
         const ParsedSource parsed = ReadLevelSourceFile(path);
         if (!parsed.fields) {
-            std::cerr << path << ":" << parsed.error.line << ": " << parsed.error.what << "\n";
+            std::cerr << SourceErrorText(path, parsed.error) << "\n";
             return std::nullopt;
         }
         return InterpretFields(*parsed.fields);
@@ -214,7 +217,9 @@ std::string PlayRoute(Play& play, const std::vector<std::string>& words)
     std::vector<Area> avoided;
     bool expectArea = false;
     for (const std::string& word : words) {
-        const auto fail = [&](const std::string& what) { return "'" + word + "': " + what + " (" + Where(play) + ")"; };
+        const auto fail = [&](const std::string& what) {
+            return "'" + QuoteInput(word) + "': " + what + " (" + Where(play) + ")";
+        };
         const char first = word[0];
         if (play.game->vars().LevelDone) return fail("the level is already finished");
         if (first == 'R' || first == 'L' || first == 'U' || first == 'D') {
@@ -285,6 +290,7 @@ std::string PlayRoute(Play& play, const std::vector<std::string>& words)
 
 int main(int argc, char** argv)
 {
+    StandardOutput output("ozzle-solve");
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() != 4 && !(args.size() == 6 && args[4] == "--rng")) {
         std::cerr << "usage: ozzle-solve LEVELS(.pbl|.txt) LEVEL ROUTE OUT.replay [--rng N]\n";
@@ -300,9 +306,10 @@ int main(int argc, char** argv)
         std::cerr << "level must be 1..10\n";
         return kBadInput;
     }
-    const auto route = ReadTextFile(args[2]);
+    std::string why;
+    const auto route = ReadTextFile(args[2], &why);
     if (!route) {
-        std::cerr << args[2] << ": cannot read the route\n";
+        std::cerr << args[2] << ": cannot read the route: " << why << "\n";
         return kBadInput;
     }
     const std::uint32_t rng = args.size() == 6 ? static_cast<std::uint32_t>(std::strtoul(args[5].c_str(), nullptr, 10)) : 0;
@@ -334,15 +341,16 @@ int main(int argc, char** argv)
         return kRouteFailed;
     }
 
-    std::ofstream out(args[3], std::ios::binary);
-    out << WriteReplay(play.replay, std::string("Level ") + char('A' + level - 1) + ", made by ozzle-solve from its route.");
-    if (!out) {
-        std::cerr << args[3] << ": cannot write\n";
+    const WriteResult written =
+        WriteFileSafely(args[3], WriteReplay(play.replay, std::string("Level ") + char('A' + level - 1) +
+                                                              ", made by ozzle-solve from its route."));
+    if (!written.Succeeded()) {
+        std::cerr << args[3] << ": cannot write: " << written.error << "\n";
         return kBadInput;
     }
     const LevelRecord& record = set->Level(level);
     std::printf("%c: %llu ticks of play = %.0f time units of %d (left %d), bonus left %d of %d, score %d\n",
                 'A' + level - 1, static_cast<unsigned long long>(playTicks), playTicks / 15.0, record.Time, timeLeft,
                 bonusLeft, record.Bonus, v.Score);
-    return 0;
+    return output.Finish(0, kBadInput);
 }
