@@ -236,13 +236,13 @@ bool Game::MoveMonster(int x, int y)
 void Game::GrowBushes()
 {
     std::uint32_t growDraws = 0;  // bit i: the draw i + 1 draws from now gives 1
-    int drawsKnown = 0;           // how many draws growDraws covers
+    int drawsKnown = 0;           // how many draws growDraws covers (below 0: none)
     const auto drawsDone = [&](int draws) {
         growDraws = draws < Random::kMaxLookAhead ? growDraws >> draws : 0;
         drawsKnown -= draws;
     };
     for (int y = kMapRows - 1; y >= -1; --y) {
-        RowMask bushes = RestingCells(grid_, y, tcBush, tcBush);
+        RowMask bushes = RestingCells(grid_, y, tcBush);
         while (bushes != 0) {
             const int draws = CellCount(bushes);
             if (drawsKnown < draws) {
@@ -271,7 +271,7 @@ void Game::GrowBushes()
             StartSlide(target, growth.dx, growth.dy);
             events_->PlayEffect(9);
             // A bush that grew to the right may be at rest already (its cell had an offset left over).
-            if (growth.dx > 0) bushes = RestingCells(grid_, y, tcBush, tcBush) & CellsAfter(x);
+            if (growth.dx > 0) bushes = RestingCells(grid_, y, tcBush) & CellsAfter(x);
         }
     }
 }

@@ -33,16 +33,14 @@ RowMask RowMaskOf(Holds holds)
     return mask;
 }
 
-// The row's cells holding a code in first..last that are at rest, as the
-// creatures' passes count it: their two offsets add up to 0.
-inline RowMask RestingCells(const GardenGrid& grid, int y, std::int32_t first, std::int32_t last)
+// The row's cells holding `code` that are at rest, as the creatures' passes
+// count it: their two offsets add up to 0.
+inline RowMask RestingCells(const GardenGrid& grid, int y, std::int32_t code)
 {
     const std::int32_t* codes = grid.CodeRow(y);
     const std::int32_t* offsetX = grid.OffsetXRow(y);
     const std::int32_t* offsetY = grid.OffsetYRow(y);
-    return RowMaskOf([=](int x) {
-        return (codes[x] >= first) & (codes[x] <= last) & (offsetX[x] + offsetY[x] == 0);
-    });
+    return RowMaskOf([=](int x) { return (codes[x] == code) & (offsetX[x] + offsetY[x] == 0); });
 }
 
 // The row's cells holding one of the `count` codes from `first` on, where
