@@ -1,7 +1,9 @@
-// MainGame on garden A of the golden replays: every mechanic busy at once
-// (falling and rolling objects, explosions, eggs hatching, butterflies,
-// snails, monsters, bushes). Each iteration replays the first ticks from a
-// fresh copy of the garden, so the garden never settles into stillness.
+// MainGame on two gardens of the golden replays. Garden A has every mechanic
+// busy at once (falling and rolling objects, explosions, eggs hatching,
+// butterflies, snails, monsters, bushes); garden E is a full thicket, where
+// hundreds of bushes draw from the generator every tick and the creatures
+// move in the gaps. Each iteration replays the first ticks from a fresh copy
+// of the garden, so the garden never settles into stillness.
 #include "game/game.h"
 #include "world/level_file.h"
 #include "world/level_source.h"
@@ -23,11 +25,12 @@ LevelSet LoadGardens()
     return InterpretFields(*parsed.fields);
 }
 
-void MainGameOnABusyGarden(benchmark::State& state)
+// Runs kTicksPerRun ticks of garden `level` per iteration, from its start.
+void RunGarden(benchmark::State& state, int level)
 {
     static const LevelSet gardens = LoadGardens();
     Game start(gardens);
-    start.StartGame(1);
+    start.StartGame(level);
     for (auto _ : state) {
         Game game = start;
         for (int tick = 0; tick < kTicksPerRun; ++tick) game.MainGame(HeldKeys{});
@@ -39,7 +42,12 @@ void MainGameOnABusyGarden(benchmark::State& state)
         static_cast<double>(state.iterations()) * kTicksPerRun / 1e6,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void MainGameOnABusyGarden(benchmark::State& state) { RunGarden(state, 1); }
 BENCHMARK(MainGameOnABusyGarden)->Unit(benchmark::kMicrosecond);
+
+void MainGameOnAFullThicket(benchmark::State& state) { RunGarden(state, 5); }
+BENCHMARK(MainGameOnAFullThicket)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -28,7 +28,9 @@ constexpr std::array<ButterflyRule, 4> kButterflies = {{
     {tcButterflyRight, 1, 0, 0, -1, tcButterflyUp, tcButterflyDown},
 }};
 
-// A bush grows in the direction drawn from 0..3.
+// A resting bush grows when its draw from 0..kGrowthChance−1 gives 1, in the
+// direction drawn from 0..3.
+constexpr std::int32_t kGrowthChance = 90;
 struct Growth {
     int dx, dy;
 };
@@ -42,7 +44,9 @@ void StartSlide(GardenCellRef cell, int dx, int dy)
 }
 
 bool IsButterfly(int code) { return code >= tcButterflyUp && code <= tcButterflyLeft; }
-bool IsSnail(int code) { return code == tcSnailRight || code == tcSnailLeft; }
+// The row masks test a butterfly as (code & ~3) == tcButterflyUp, a snail as (code & ~1) == tcSnailRight.
+static_assert(tcButterflyUp % 4 == 0 && tcButterflyLeft == tcButterflyUp + 3);
+static_assert(tcSnailRight % 2 == 0 && tcSnailLeft == tcSnailRight + 1);
 
 bool Passable(int code) { return ButterflyPassable[static_cast<std::size_t>(code)] != 0; }
 
@@ -50,13 +54,25 @@ bool Passable(int code) { return ButterflyPassable[static_cast<std::size_t>(code
 
 void Game::MoveButterflies()
 {
+    // The cells this pass may change: butterflies, and closed doors once no
+    // apple is left (until then `door` is a code no cell holds).
+    const std::int32_t door = vars_.ApplesLeft == 0 ? tcDoorClosed : -1;
+    const auto butterfliesAndDoors = [this, door](int y) {
+        const std::int32_t* codes = grid_.CodeRow(y);
+        return RowMaskOf([=](int x) { return ((codes[x] & ~3) == tcButterflyUp) | (codes[x] == door); });
+    };
     for (int y = kMapRows - 1; y >= 0; --y) {
-        for (int x = 0; x < kMapColumns; ++x) {
+        RowMask cells = butterfliesAndDoors(y);
+        while (cells != 0) {
+            const int x = FirstCell(cells);
+            cells &= cells - 1;
             GardenCellRef cell = grid_.at(x, y);
             // The exit opens at the end of the tick in which the last apple went.
             if (vars_.ApplesLeft == 0 && cell.Code == tcDoorClosed) cell.Code = tcDoorOpen;
             if (!IsButterfly(cell.Code) || !AtRest(cell)) continue;
             MoveButterfly(x, y);
+            // It may have flown further along the row.
+            cells = butterfliesAndDoors(y) & CellsAfter(x);
         }
     }
 }
@@ -94,9 +110,15 @@ void Game::MoveButterfly(int x, int y)
 void Game::MoveSnails()
 {
     for (int y = kMapRows - 1; y >= -1; --y) {
-        if (!RowHolds(grid_.CodeRow(y), tcSnailRight, tcSnailLeft)) continue;
-        for (int x = 0; x < kMapColumns; ++x)
-            if (IsSnail(grid_.code(x, y)) && AtRest(grid_.at(x, y))) MoveSnail(x, y);
+        RowMask snails = CellsHoldingBlock<tcSnailRight, 2>(grid_.CodeRow(y));
+        while (snails != 0) {
+            const int x = FirstCell(snails);
+            snails &= snails - 1;
+            if (!AtRest(grid_.at(x, y))) continue;
+            MoveSnail(x, y);
+            // It may have crawled (or pushed a nut) further along the row.
+            snails = CellsHoldingBlock<tcSnailRight, 2>(grid_.CodeRow(y)) & CellsAfter(x);
+        }
     }
 }
 
@@ -149,10 +171,14 @@ void Game::MoveMonsters()
 {
     bool anySquashed = false;
     for (int y = kMapRows - 1; y >= -1; --y) {
-        if (!RowHolds(grid_.CodeRow(y), tcMonster, tcMonster)) continue;
-        for (int x = 0; x < kMapColumns; ++x) {
-            if (grid_.code(x, y) != tcMonster || !AtRest(grid_.at(x, y))) continue;
+        RowMask monsters = CellsHoldingBlock<tcMonster, 1>(grid_.CodeRow(y));
+        while (monsters != 0) {
+            const int x = FirstCell(monsters);
+            monsters &= monsters - 1;
+            if (!AtRest(grid_.at(x, y))) continue;
             anySquashed |= MoveMonster(x, y);
+            // It may have moved further along the row.
+            monsters = CellsHoldingBlock<tcMonster, 1>(grid_.CodeRow(y)) & CellsAfter(x);
         }
     }
     if (anySquashed) events_->PlayEffect(Sound::MonsterSquashed);
@@ -204,20 +230,48 @@ bool Game::MoveMonster(int x, int y)
     return false;
 }
 
+// Every resting bush draws, so the number of bushes steers the sequence. Most
+// draws give nothing: the pass looks ahead along the generator for the draws
+// that give 1 and skips the generator past the bushes in between.
 void Game::GrowBushes()
 {
+    std::uint32_t growDraws = 0;  // bit i: the draw i + 1 draws from now gives 1
+    int drawsKnown = 0;           // how many draws growDraws covers (below 0: none)
+    const auto drawsDone = [&](int draws) {
+        growDraws = draws < Random::kMaxLookAhead ? growDraws >> draws : 0;
+        drawsKnown -= draws;
+    };
     for (int y = kMapRows - 1; y >= -1; --y) {
-        if (!RowHolds(grid_.CodeRow(y), tcBush, tcBush)) continue;
-        for (int x = 0; x < kMapColumns; ++x) {
-            if (grid_.code(x, y) != tcBush || !AtRest(grid_.at(x, y))) continue;
-            // Every resting bush draws, so the number of bushes steers the sequence.
-            if (random_.Draw(90) != 1) continue;
+        RowMask bushes = RestingCells(grid_, y, tcBush);
+        while (bushes != 0) {
+            const int draws = CellCount(bushes);
+            if (drawsKnown < draws) {
+                growDraws = random_.LookAhead(kGrowthChance, 1);
+                drawsKnown = Random::kMaxLookAhead;
+            }
+            const std::uint32_t growing =
+                growDraws & (draws < Random::kMaxLookAhead ? (std::uint32_t{1} << draws) - 1u : ~0u);
+            if (growing == 0) {
+                random_.Skip(draws);
+                drawsDone(draws);
+                break;
+            }
+            // The bushes before it draw in vain; it draws 1, then its direction.
+            const int grower = FirstCell(growing);
+            random_.Skip(grower + 1);
+            drawsDone(grower + 1);
+            for (int i = 0; i < grower; ++i) bushes &= bushes - 1;
+            const int x = FirstCell(bushes);
             const Growth& growth = kGrowth[static_cast<std::size_t>(random_.Draw(4))];
+            drawsDone(1);
             GardenCellRef target = grid_.at(x + growth.dx, y + growth.dy);
+            bushes &= bushes - 1;
             if (target.Code != tcEmpty) continue;
             target.Code = tcBush;
             StartSlide(target, growth.dx, growth.dy);
             events_->PlayEffect(Sound::BushSpreads);
+            // A bush that grew to the right may be at rest already (its cell had an offset left over).
+            if (growth.dx > 0) bushes = RestingCells(grid_, y, tcBush) & CellsAfter(x);
         }
     }
 }

@@ -25,15 +25,17 @@ void StepTowardsRest(std::int32_t& offset, int step)
 }
 
 // Codes that change in a motion step even when nothing moves.
-bool ResolvesAtRest(std::int32_t code) { return code == tcEggCracked || code == tcFlame || code == tcBombLit; }
+bool ResolvesAtRest(std::int32_t code) { return (code == tcEggCracked) | (code == tcFlame) | (code == tcBombLit); }
 
-// Whether a row has anything for a motion step to do: something moving or
+// The row's cells that a motion step has something to do with: moving or
 // waiting, a cracked egg, a flame or a lit bomb.
-bool RowMovesOrWaits(const GardenGrid& grid, int y)
+RowMask MovingOrWaiting(const GardenGrid& grid, int y)
 {
     const std::int32_t* codes = grid.CodeRow(y);
-    return RowAnyNonZero(grid.OffsetXRow(y), grid.OffsetYRow(y), grid.PendingRow(y)) ||
-           RowHolds(codes, tcEggCracked, tcFlame) || RowHolds(codes, tcBombLit, tcBombLit);
+    const std::int32_t* offsetX = grid.OffsetXRow(y);
+    const std::int32_t* offsetY = grid.OffsetYRow(y);
+    const std::int32_t* pending = grid.PendingRow(y);
+    return RowMaskOf([=](int x) { return ((offsetX[x] | offsetY[x] | pending[x]) != 0) | ResolvesAtRest(codes[x]); });
 }
 
 // The neighbours an explosion reaches, in the order it reaches them, with the
@@ -57,12 +59,12 @@ constexpr std::array<Blast, 4> kBlasts = {{
 void Game::StepMotion()
 {
     for (int y = kMapRows - 1; y >= -1; --y) {
-        // Most rows stand still with nothing waiting. (An explosion lights only
-        // cells further along this row or in rows still to come this pass.)
-        if (!RowMovesOrWaits(grid_, y)) continue;
-        for (int x = 0; x < kMapColumns; ++x) {
+        // Most cells stand still with nothing waiting; the step visits the others.
+        RowMask cells = MovingOrWaiting(grid_, y);
+        while (cells != 0) {
+            const int x = FirstCell(cells);
+            cells &= cells - 1;
             GardenCellRef cell = grid_.at(x, y);
-            if ((cell.OffsetX | cell.OffsetY | cell.Pending) == 0 && !ResolvesAtRest(cell.Code)) continue;
             const int step = MotionStep[static_cast<std::size_t>(cell.Code)];
             StepTowardsRest(cell.OffsetY, step);
             StepTowardsRest(cell.OffsetX, step);
@@ -71,7 +73,11 @@ void Game::StepMotion()
             // The sum, not each offset: a cell sliding down-left counts as at rest.
             if (cell.OffsetX + cell.OffsetY != 0) continue;
             if (cell.Code == tcFlame) cell.Code = tcEmpty;
-            if (cell.Code == tcBombLit) Explode(x, y);
+            if (cell.Code == tcBombLit) {
+                Explode(x, y);
+                // It lit or burnt the cell to its right, or the row above, which is still to come.
+                cells = MovingOrWaiting(grid_, y) & CellsAfter(x);
+            }
             if (cell.Pending != 0) {
                 cell.Code = cell.Pending;
                 cell.Pending = 0;
