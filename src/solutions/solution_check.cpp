@@ -17,7 +17,8 @@ std::string PlayText(const SolutionPlay& play)
 
 }  // namespace
 
-SolutionPlay PlaySolution(const LevelSet& set, int n, const std::string& replay, std::optional<std::uint32_t> rng)
+SolutionPlay PlaySolution(const LevelSet& set, int n, const std::string& replay, std::optional<std::uint32_t> rng,
+                          const SolutionWatcher& watch)
 {
     const ParsedReplay parsed = ParseReplay(replay);
     if (!parsed.script)
@@ -36,6 +37,7 @@ SolutionPlay PlaySolution(const LevelSet& set, int n, const std::string& replay,
             if (run.suicide) game.Suicide1Click();
             game.MainGame(run.keys);
             ++tick;
+            if (watch) watch(game, tick);
             const GameVariables& vars = game.vars();
             if (vars.LevelDone) return {true, tick, {}};
             if (vars.Dying) {

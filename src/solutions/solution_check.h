@@ -10,6 +10,7 @@
 #include "world/level_set.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,10 +35,15 @@ struct SolutionCheck {
     SolutionPlay play;  // for all but Missing; a stale solution is played too
 };
 
+class Game;
+
+// Sees the game after each tick of a solution being played.
+using SolutionWatcher = std::function<void(const Game& game, std::uint64_t tick)>;
+
 // Plays a replay text on level n (1..10) of the set. With rng given, the
 // generator starts from that state instead of the replay's own.
 SolutionPlay PlaySolution(const LevelSet& set, int n, const std::string& replay,
-                          std::optional<std::uint32_t> rng = std::nullopt);
+                          std::optional<std::uint32_t> rng = std::nullopt, const SolutionWatcher& watch = {});
 
 // The verdict on level n's solution (which may be missing).
 SolutionCheck CheckSolution(const LevelSet& set, int n, const std::optional<LevelSolution>& solution,
