@@ -2,6 +2,7 @@
 
 #include "world/tiles.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -238,7 +239,8 @@ int TicksToBeginStep(int steps) { return steps <= 0 ? 0 : kTicksPerStep * (steps
 // T of 0 or less it gives nothing.
 int LastTickInTime(std::int32_t time, int hourglasses)
 {
-    const long long units = time > 0 ? static_cast<long long>(time) + kHourglassUnits * hourglasses : 0;
+    const long long perHourglass = std::min<long long>(kHourglassUnits, time);
+    const long long units = time > 0 ? time + perHourglass * hourglasses : 0;
     const long long tick = kTicksPerTimeUnit * (units + 1);
     return tick > 1'000'000'000 ? 1'000'000'000 : static_cast<int>(tick);
 }

@@ -46,7 +46,8 @@ std::string CellText(MapCell cell);
 // a pause, begins the last one (a step takes 4 ticks; the first begins at tick 1).
 int TicksToBeginStep(int steps);
 // The last tick at which a level with this time allowance (and hourglasses, each
-// worth up to 30 units) can still be finished before the hero dies of it.
+// worth up to 30 units but never more than the allowance) can still be finished
+// before the hero dies of it.
 int LastTickInTime(std::int32_t time, int hourglasses);
 
 }  // namespace ozzle

@@ -214,14 +214,24 @@ TEST(TimeCheck, FindsTheBestOrderOfApples)
     EXPECT_EQ(findings[0].kind, K::TimeTooShort);
 }
 
-TEST(TimeCheck, HourglassesMayGiveTimeBack)
+// 22 steps: the last begins at tick 85. An hourglass adds up to 30 units but
+// never lifts the time above the level's allowance: with time 4 it may give 4
+// back (to tick 135), with time 2 only 2 (to tick 75), with time 0 nothing.
+TEST(TimeCheck, HourglassesGiveBackNoMoreThanTheAllowance)
 {
     const std::vector<std::string> rows = {"@..8................A.D"};
     EXPECT_TRUE(CheckLevel(Level(rows, 4)).empty());
-    const auto findings = CheckLevel(Level(rows, 0));
-    ASSERT_EQ(findings.size(), 1u);
-    EXPECT_NE(findings[0].message.find("has time 0:"), std::string::npos) << findings[0].message;
-    EXPECT_NE(findings[0].message.find("counting every hourglass"), std::string::npos) << findings[0].message;
+    for (const std::int32_t time : {2, 0}) {
+        const auto findings = CheckLevel(Level(rows, time));
+        ASSERT_EQ(findings.size(), 1u) << time;
+        EXPECT_NE(findings[0].message.find("has time " + std::to_string(time) + ":"), std::string::npos);
+        EXPECT_NE(findings[0].message.find("counting every hourglass"), std::string::npos) << findings[0].message;
+
+        Garden garden(rows, GardenOptions{.time = time});
+        for (int tick = 0; tick < 120 && !garden.vars().LevelDone && !garden.vars().Dying; ++tick)
+            garden.Tick(testing::kRight);
+        EXPECT_TRUE(garden.vars().Dying) << "time " << time;
+    }
 }
 
 // The bound must never exceed the best walk, or a level that can be done in
