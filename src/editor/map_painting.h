@@ -13,12 +13,6 @@
 
 namespace ozzle {
 
-struct MapCell {
-    int column = 0;
-    int row = 0;
-    bool operator==(const MapCell&) const = default;
-};
-
 // The cell under a client position, or nothing outside the map. Row r starts
 // at y = 9 + 16r: the strip above the map takes the map's first pixel row.
 std::optional<MapCell> MapCellAt(QPoint client);

@@ -15,6 +15,14 @@ inline constexpr int kMapRows = 25;
 inline constexpr int kMapCells = kMapColumns * kMapRows;  // 800
 inline constexpr std::size_t kMaxTextLength = 10;       // passwords and the edit password
 
+// A cell as the game and the editor address it: column 0..31 from the left,
+// row 0..24 from the top.
+struct MapCell {
+    int column = 0;
+    int row = 0;
+    bool operator==(const MapCell&) const = default;
+};
+
 // A level's garden, held column by column: cell index = column * 25 + row.
 struct LevelMap {
     std::array<std::uint8_t, kMapCells> cells{};

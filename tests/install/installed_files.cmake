@@ -4,12 +4,9 @@
 set(sizes 16 22 24 32 48 64 128 256)
 set(expected
   bin/ozzle bin/ozzle-levels bin/ozzle-replay
-  share/ozzle/default.pbl share/ozzle/Ozzle.html share/ozzle/music.mid
+  share/ozzle/default.pbl share/ozzle/default.solutions share/ozzle/Ozzle.html share/ozzle/music.mid
   share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
   share/man/man6/ozzle.6.gz share/man/man1/ozzle-levels.1.gz share/man/man1/ozzle-replay.1.gz)
-foreach(letter A B C D E F G H I J)
-  list(APPEND expected share/ozzle/solutions/${letter}.replay)
-endforeach()
 foreach(size ${sizes})
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

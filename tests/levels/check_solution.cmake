@@ -1,13 +1,22 @@
-# Plays one level's solution and fails unless the next level starts (or, after
-# the last level, the game has ended) with no life lost.
+# Plays one level's solution with ozzle-replay and fails unless the next level
+# starts (or, after the last level, the game has ended) with no life lost. The
+# replay is cut out of the solutions file with ozzle-levels.
 #
-#   cmake -DPROGRAM=ozzle-replay -DLEVELS=default.pbl -DREPLAY=X.replay -DLEVEL=n -DRNG=state -DOUT=prefix -P …
-if(NOT EXISTS ${REPLAY})
-  message(FATAL_ERROR "no solution: ${REPLAY}")
+#   cmake -DPROGRAM=ozzle-replay -DLEVELS_TOOL=ozzle-levels -DLEVELS=default.pbl
+#         -DSOLUTIONS=default.solutions -DLEVEL=n -DRNG=state -DOUT=prefix -P …
+set(letters A B C D E F G H I J)
+math(EXPR index "${LEVEL} - 1")
+list(GET letters ${index} letter)
+execute_process(
+  COMMAND ${LEVELS_TOOL} replay ${SOLUTIONS} ${letter} ${OUT}.stored.replay
+  ERROR_VARIABLE stderr
+  RESULT_VARIABLE exit_code)
+if(NOT exit_code EQUAL 0)
+  message(FATAL_ERROR "no solution of level ${letter} in ${SOLUTIONS}: ${stderr}")
 endif()
-file(READ ${REPLAY} text)
+file(READ ${OUT}.stored.replay text)
 if(NOT text MATCHES "\nlevel ${LEVEL}\n")
-  message(FATAL_ERROR "${REPLAY} does not start at level ${LEVEL}")
+  message(FATAL_ERROR "the solution of level ${letter} does not start at level ${LEVEL}")
 endif()
 # The same keys from another generator state.
 string(REGEX REPLACE "\nrng [0-9]+\n" "\nrng ${RNG}\n" text "${text}")

@@ -58,7 +58,8 @@ protected:
 
 TEST_F(LevelsToolTest, BadArgumentsShowUsage)
 {
-    for (const char* args : {"", "decode", "encode one", "check a b", "frobnicate x y"}) {
+    for (const char* args : {"", "decode", "encode one", "check a b", "frobnicate x y", "verify", "record a b",
+                             "replay a b"}) {
         const ToolRun run = Tool(args);
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_NE(run.output.find("usage:"), std::string::npos) << args;
@@ -96,14 +97,19 @@ TEST_F(LevelsToolTest, CheckWarnsAboutUnplayableLevels)
     LevelSet set = BlankLevelSet();
     set.Level(2).Map.set(0, 0, tcEmpty);  // no hero
     set.Level(3).Map.set(1, 0, tcEmpty);  // no exit
+    set.Level(4).Map.set(31, 24, tcApple);  // far away, and no time to fetch it
     set.Level(4).Time = 0;
+    set.Level(5).Map.set(5, 6, tcKey);
     const auto bytes = EncodeLevelFile(set);
     WriteAll(At("warn.pbl"), std::string(bytes.begin(), bytes.end()));
     const ToolRun run = Tool("check " + At("warn.pbl"));
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.output.find("warning: level B has no hero start"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("warning: level C has no exit door"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("warning: level D has time 0"), std::string::npos) << run.output;
+    for (const char* warning : {"warning: level A has no apples: the exit opens at once\n",
+                                "warning: level B has no hero start\n", "warning: level C has no exit door\n",
+                                "warning: level D has time 0: the hero dies before he can finish",
+                                "warning: level E has a key at column 5, row 6 but no gate\n"})
+        EXPECT_NE(run.output.find(warning), std::string::npos) << warning << "\n" << run.output;
+    EXPECT_EQ(run.output.find("warning: level D has no apples"), std::string::npos) << run.output;
 }
 
 TEST_F(LevelsToolTest, CheckShowsTheGamesMessages)
@@ -129,6 +135,117 @@ TEST_F(LevelsToolTest, MalformedSourceWritesNothing)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find(At("bad.txt") + ":6: expected a whole number"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(At("out.pbl")));
+}
+
+// Solutions for the blank set: one step onto the door beside the start, which
+// has opened by the time he stands on it. ozzle-levels record makes the
+// solutions file once (each save waits for the disk); each test gets a copy.
+class SolutionsToolTest : public LevelsToolTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        recorded_ = fs::temp_directory_path() / ("ozzle-recorded-" + std::to_string(::getpid()));
+        fs::create_directories(recorded_);
+        WriteSet(BlankLevelSet(), recorded_ / "set.pbl");
+        for (int n = 1; n <= kLevelCount; ++n) {
+            const fs::path replay = recorded_ / (Letter(n) + ".replay");
+            WriteAll(replay, "ozzle-replay 1\nlevel " + std::to_string(n) + "\n1 R\n4 -\n");
+            const ToolRun run =
+                Tool("record " + (recorded_ / "set.pbl").string() + " " + Letter(n) + " " + replay.string());
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+        }
+    }
+    static void TearDownTestSuite() { fs::remove_all(recorded_); }
+    void SetUp() override
+    {
+        LevelsToolTest::SetUp();
+        for (const auto& entry : fs::directory_iterator(recorded_)) fs::copy(entry.path(), dir_);
+    }
+
+    static std::string Letter(int n) { return std::string(1, LevelLetter(n)); }
+    static void WriteSet(const LevelSet& set, const fs::path& path)
+    {
+        const auto bytes = EncodeLevelFile(set);
+        WriteAll(path, std::string(bytes.begin(), bytes.end()));
+    }
+    static fs::path recorded_;
+};
+fs::path SolutionsToolTest::recorded_;
+
+TEST_F(SolutionsToolTest, VerifyPassesWhenAllTenAreVerified)
+{
+    ASSERT_TRUE(fs::exists(At("set.solutions")));  // recorded beside set.pbl
+    for (const std::string& args : {"verify " + At("set.pbl"), "verify " + At("set.pbl") + " " + At("set.solutions"),
+                                    "verify --rng 4294967295 " + At("set.pbl")}) {
+        const ToolRun run = Tool(args);
+        EXPECT_EQ(run.exitCode, 0) << args << "\n" << run.output;
+        for (int n = 1; n <= kLevelCount; ++n)
+            EXPECT_NE(run.output.find(Letter(n) + ": verified: the hero reaches the exit at tick 5\n"),
+                      std::string::npos)
+                << run.output;
+    }
+    for (const char* rng : {"--rng", "--rng -1", "--rng 4294967296", "--rng x"})
+        EXPECT_EQ(Tool(std::string("verify ") + rng + " " + At("set.pbl")).exitCode, 2) << rng;
+}
+
+TEST_F(SolutionsToolTest, VerifyFailsOnStaleFailingAndMissingSolutions)
+{
+    LevelSet changed = BlankLevelSet();
+    changed.Level(3).Time = 299;                    // stale, still finishes
+    changed.Level(5).Map.set(1, 0, tcEmpty);        // stale, and the door is gone
+    changed.Level(5).Map.set(5, 5, tcDoorClosed);
+    WriteSet(changed, At("set.pbl"));
+    std::string solutions = ReadAll(At("set.solutions"));
+    solutions.replace(solutions.find("level 2\n1 R"), 11, "level 2\n1 L");  // the hero does not move: fails
+    solutions.erase(solutions.find("level D\n"), solutions.find("level E\n") - solutions.find("level D\n"));
+    WriteAll(At("set.solutions"), solutions);
+
+    const ToolRun run = Tool("verify " + At("set.pbl"));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    for (const char* line :
+         {"A: verified", "B: fails at tick 5: the replay ends before the level is finished (0 apples left)\n",
+          "C: stale: the level has changed since its solution was recorded; the solution still finishes it",
+          "D: missing\n", "E: stale: the level has changed since its solution was recorded; the solution no longer",
+          "J: verified"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+TEST_F(SolutionsToolTest, DamagedSolutionsAreShownByLine)
+{
+    std::string solutions = ReadAll(At("set.solutions"));
+    solutions.replace(solutions.find("level 2\n1 R"), 11, "level 2\n1 Q");  // line 13
+    WriteAll(At("set.solutions"), solutions);
+    ToolRun run = Tool("verify " + At("set.pbl"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find(At("set.solutions") + ":13: level B's replay: keys must be"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("B: fails: its replay cannot be read (line 3: keys must be"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("C: verified"), std::string::npos) << run.output;
+
+    // Nothing is written over a damaged file.
+    run = Tool("record " + At("set.pbl") + " A " + At("A.replay"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("left as it is"), std::string::npos) << run.output;
+    EXPECT_EQ(ReadAll(At("set.solutions")), solutions);
+}
+
+TEST_F(SolutionsToolTest, RecordKeepsOnlyWhatFinishesTheLevel)
+{
+    WriteAll(At("walks-off.replay"), "ozzle-replay 1\nlevel 1\n8 R\n");  // steps on past the door
+    ToolRun run = Tool("record " + At("set.pbl") + " A " + At("walks-off.replay") + " " + At("own.solutions"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("does not finish level A"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(At("own.solutions")));
+
+    run = Tool("record " + At("set.pbl") + " b " + At("B.replay") + " " + At("own.solutions"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    run = Tool("replay " + At("own.solutions") + " 2 " + At("out.replay"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(ReadAll(At("out.replay")), ReadAll(At("B.replay")));
+    run = Tool("replay " + At("own.solutions") + " A " + At("none.replay"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("level A has no solution"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
-// ozzle-levels: turns level sources into level files and back, and checks level files.
+// ozzle-levels: turns level sources into level files and back, checks level
+// files, and verifies and keeps the levels' solutions.
+#include "solutions/solution_check.h"
+#include "solutions/solutions_file.h"
+#include "world/level_checks.h"
 #include "world/level_file.h"
 #include "world/level_source.h"
 #include "world/level_store.h"
@@ -28,6 +32,9 @@ int Usage()
     std::cerr << "usage: ozzle-levels decode FILE.pbl OUT.txt\n"
                  "       ozzle-levels encode IN.txt FILE.pbl\n"
                  "       ozzle-levels check FILE.pbl\n"
+                 "       ozzle-levels verify FILE.pbl [FILE.solutions] [--rng N]\n"
+                 "       ozzle-levels record FILE.pbl LEVEL REPLAY [FILE.solutions]\n"
+                 "       ozzle-levels replay FILE.solutions LEVEL OUT.replay\n"
                  "       ozzle-levels render FILE.pbl LEVEL OUT.png   (LEVEL: A..J or 1..10)\n"
                  "       ozzle-levels facts FILE.pbl OUT.h   (build step: the default file's facts)\n";
     return kExitUsage;
@@ -57,6 +64,20 @@ std::optional<DecodedLevelFile> LoadForTool(const std::string& path, std::ostrea
         return std::nullopt;
     }
     return DecodeLevelFile(*file.bytes);
+}
+
+// A level named by its letter (A..J) or number (1..10); 0 when it is neither.
+int LevelNumber(const std::string& text)
+{
+    if (text.size() == 1 && text[0] >= 'A' && text[0] < 'A' + kLevelCount) return text[0] - 'A' + 1;
+    if (text.size() == 1 && text[0] >= 'a' && text[0] < 'a' + kLevelCount) return text[0] - 'a' + 1;
+    try {
+        std::size_t used = 0;
+        const int n = std::stoi(text, &used);
+        return used == text.size() && n >= 1 && n <= kLevelCount ? n : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 int Decode(const std::string& in, const std::string& out)
@@ -105,11 +126,8 @@ int Check(const std::string& path)
         const LevelCensus census = Count(level.Map);
         std::printf("%c: hero starts %d, exit doors %d, apples %d, trees %d, time %d, bonus %d\n", LevelLetter(n),
                     census.heroStarts, census.exitDoors, census.apples, census.trees, level.Time, level.Bonus);
-        if (census.heroStarts == 0) std::printf("warning: level %c has no hero start\n", LevelLetter(n));
-        if (census.exitDoors == 0) std::printf("warning: level %c has no exit door\n", LevelLetter(n));
-        if (level.Time <= 0)
-            std::printf("warning: level %c has time %d: the hero dies before he can finish\n", LevelLetter(n),
-                        level.Time);
+        for (const LevelFinding& finding : CheckLevel(level))
+            std::printf("warning: %s\n", FindingText(n, finding).c_str());
     }
     return kExitOk;
 }
@@ -139,21 +157,120 @@ int Facts(const std::string& path, const std::string& out)
     return WriteOut(out, header, path) ? kExitOk : kExitUsage;
 }
 
-#ifdef OZZLE_LEVELS_RENDER
-// A level named by its letter (A..J) or number (1..10); 0 when it is neither.
-int LevelNumber(const std::string& text)
+
+// The solutions file's problems, as FILE:LINE: what.
+void ShowProblems(const std::string& path, const std::vector<SolutionsProblem>& problems)
 {
-    if (text.size() == 1 && text[0] >= 'A' && text[0] < 'A' + kLevelCount) return text[0] - 'A' + 1;
-    if (text.size() == 1 && text[0] >= 'a' && text[0] < 'a' + kLevelCount) return text[0] - 'a' + 1;
-    try {
-        std::size_t used = 0;
-        const int n = std::stoi(text, &used);
-        return used == text.size() && n >= 1 && n <= kLevelCount ? n : 0;
-    } catch (const std::exception&) {
-        return 0;
+    for (const SolutionsProblem& problem : problems) {
+        std::cerr << path;
+        if (problem.line > 0) std::cerr << ":" << problem.line;
+        std::cerr << ": " << problem.what << "\n";
     }
 }
-#endif
+
+std::optional<LevelSet> LoadSet(const std::string& path)
+{
+    const auto decoded = LoadForTool(path, std::cerr);
+    if (!decoded) return std::nullopt;
+    return InterpretFields(decoded->fields);
+}
+
+// One line per level; exit 0 only when every level's solution is verified.
+int Verify(const std::string& levelsPath, const std::string& solutionsPath, std::optional<std::uint32_t> rng)
+{
+    const auto set = LoadSet(levelsPath);
+    if (!set) return kExitInvalid;
+    const SolutionsFileRead read = ReadSolutionsFile(solutionsPath);
+    if (!read.exists) std::cerr << solutionsPath << ": no such file: no level has a solution\n";
+    ShowProblems(solutionsPath, read.parsed.problems);
+    bool allVerified = read.parsed.problems.empty();
+    for (int n = 1; n <= kLevelCount; ++n) {
+        const SolutionCheck check = CheckSolution(*set, n, read.parsed.solutions.Level(n), rng);
+        std::printf("%c: %s\n", LevelLetter(n), SolutionCheckText(check).c_str());
+        allVerified &= check.verdict == SolutionVerdict::Verified;
+    }
+    return allVerified ? kExitOk : kExitInvalid;
+}
+
+// Keeps a replay as a level's solution, if it finishes the level.
+int Record(const std::string& levelsPath, const std::string& level, const std::string& replayPath,
+           const std::string& solutionsPath)
+{
+    const int n = LevelNumber(level);
+    if (n == 0) {
+        std::cerr << "ozzle-levels: no level " << level << " (A..J or 1..10)\n";
+        return kExitUsage;
+    }
+    const auto set = LoadSet(levelsPath);
+    if (!set) return kExitInvalid;
+    const auto replay = ReadTextFile(replayPath);
+    if (!replay) {
+        std::cerr << replayPath << ": cannot be read\n";
+        return kExitUsage;
+    }
+    SolutionsFileRead read = ReadSolutionsFile(solutionsPath);
+    if (!read.parsed.problems.empty()) {
+        // Writing it back would lose what could not be read.
+        ShowProblems(solutionsPath, read.parsed.problems);
+        std::cerr << solutionsPath << ": left as it is; mend it first\n";
+        return kExitInvalid;
+    }
+    const SolutionPlay play = PlaySolution(*set, n, *replay);
+    if (!play.finishes) {
+        std::cerr << replayPath << " does not finish level " << LevelLetter(n) << ": "
+                  << SolutionCheckText({SolutionVerdict::Fails, play}) << "\n";
+        return kExitInvalid;
+    }
+    read.parsed.solutions.Level(n) = SolutionFor(set->Level(n), *replay);
+    const std::string error = SaveSolutionsFile(solutionsPath, read.parsed.solutions);
+    if (!error.empty()) {
+        std::cerr << "ozzle-levels: cannot write " << solutionsPath << ": " << error << "\n";
+        return kExitUsage;
+    }
+    return kExitOk;
+}
+
+// Writes one level's stored replay as a replay file of its own.
+int ExtractReplay(const std::string& solutionsPath, const std::string& level, const std::string& out)
+{
+    const int n = LevelNumber(level);
+    if (n == 0) {
+        std::cerr << "ozzle-levels: no level " << level << " (A..J or 1..10)\n";
+        return kExitUsage;
+    }
+    const SolutionsFileRead read = ReadSolutionsFile(solutionsPath);
+    ShowProblems(solutionsPath, read.parsed.problems);
+    const auto& solution = read.parsed.solutions.Level(n);
+    if (!solution) {
+        std::cerr << solutionsPath << ": level " << LevelLetter(n) << " has no solution\n";
+        return kExitInvalid;
+    }
+    return WriteOut(out, std::vector<std::uint8_t>(solution->replay.begin(), solution->replay.end())) ? kExitOk
+                                                                                                      : kExitUsage;
+}
+
+// verify FILE.pbl [FILE.solutions] [--rng N]
+int VerifyCommand(std::vector<std::string> args)
+{
+    std::optional<std::uint32_t> rng;
+    for (auto it = args.begin(); it != args.end(); ++it) {
+        if (*it != "--rng") continue;
+        if (it + 1 == args.end()) return Usage();
+        try {
+            std::size_t used = 0;
+            const unsigned long long value = std::stoull(*(it + 1), &used);
+            if (used != (it + 1)->size() || value > 0xFFFFFFFFull || (*(it + 1))[0] == '-') return Usage();
+            rng = static_cast<std::uint32_t>(value);
+        } catch (const std::exception&) {
+            return Usage();
+        }
+        args.erase(it, it + 2);
+        break;
+    }
+    if (args.size() == 1) return Verify(args[0], SolutionsPathFor(args[0]), rng);
+    if (args.size() == 2) return Verify(args[0], args[1], rng);
+    return Usage();
+}
 
 int Render(const std::string& path, const std::string& level, const std::string& out)
 {
@@ -187,6 +304,10 @@ int Run(const std::vector<std::string>& args)
     if (args.size() == 2 && args[0] == "check") return Check(args[1]);
     if (args.size() == 3 && args[0] == "facts") return Facts(args[1], args[2]);
     if (args.size() == 4 && args[0] == "render") return Render(args[1], args[2], args[3]);
+    if (!args.empty() && args[0] == "verify") return VerifyCommand({args.begin() + 1, args.end()});
+    if (args.size() == 4 && args[0] == "record") return Record(args[1], args[2], args[3], SolutionsPathFor(args[1]));
+    if (args.size() == 5 && args[0] == "record") return Record(args[1], args[2], args[3], args[4]);
+    if (args.size() == 4 && args[0] == "replay") return ExtractReplay(args[1], args[2], args[3]);
     return Usage();
 }
 

@@ -1,0 +1,53 @@
+// The designer's checks of one level: faults that make it unplayable or unfair,
+// found from its map, time and bonus alone. The editor lists them ("Check
+// Level") and `ozzle-levels check` prints them as warnings; both word them with
+// FindingText. A level the game can be finished on in time never gets a time
+// finding (see docs/levels.md for how the time is estimated).
+#pragma once
+
+#include "world/hero_reach.h"
+#include "world/level_set.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ozzle {
+
+enum class FindingKind {
+    NoHeroStart,
+    ExtraHeroStart,     // at a start cell the game does not use
+    NoExitDoor,
+    ExtraExitDoor,      // at each door after the first, row by row
+    NoApples,
+    OutOfReach,         // an apple, apple tree, key or exit door the hero cannot get to
+    GateWithoutKey,     // at each gate of a level without keys
+    KeyWithoutGate,     // at each key of a level without gates
+    TimeTooShort,
+    DangerAtStart,      // at a creature or falling thing that gets the hero at the first tick
+};
+
+struct LevelFinding {
+    FindingKind kind = FindingKind::NoHeroStart;
+    std::optional<MapCell> cell;  // where it applies; none for the whole level
+    std::string message;          // follows "level X ": "has no hero start"
+};
+
+// Every finding for a level, in the order of the kinds above.
+std::vector<LevelFinding> CheckLevel(const LevelRecord& level);
+
+// "level B has no hero start"; n is 1..10.
+std::string FindingText(int n, const LevelFinding& finding);
+
+// "column 3, row 4", as the messages name cells.
+std::string CellText(MapCell cell);
+
+// Ticks from the start of a level until the hero, walking `steps` steps without
+// a pause, begins the last one (a step takes 4 ticks; the first begins at tick 1).
+int TicksToBeginStep(int steps);
+// The last tick at which a level with this time allowance (and hourglasses, each
+// worth up to 30 units but never more than the allowance) can still be finished
+// before the hero dies of it.
+int LastTickInTime(std::int32_t time, int hourglasses);
+
+}  // namespace ozzle
