@@ -4,6 +4,7 @@
 #include "replay/sha256.h"
 #include "world/level_file.h"
 #include "world/level_store.h"
+#include "world/safe_file_writer.h"
 
 #include <cctype>
 #include <filesystem>
@@ -226,8 +227,7 @@ SolutionsFileRead ReadSolutionsFile(const std::string& path)
 
 std::string SaveSolutionsFile(const std::string& path, const LevelSolutions& solutions)
 {
-    const std::string text = WriteSolutions(solutions);
-    return WriteFileAtomically(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    return WriteFileSafely(path, WriteSolutions(solutions)).error;
 }
 
 }  // namespace ozzle

@@ -6,6 +6,7 @@
 #include "world/level_file.h"
 #include "world/level_source.h"
 #include "world/level_store.h"
+#include "world/safe_file_reader.h"
 #include "world/safe_file_writer.h"
 #include "world/tiles.h"
 #include "standard_output.h"
@@ -203,9 +204,10 @@ int Record(const std::string& levelsPath, const std::string& level, const std::s
     }
     const auto set = LoadSet(levelsPath);
     if (!set) return kExitInvalid;
-    const auto replay = ReadTextFile(replayPath);
+    std::string why;
+    const auto replay = ReadTextFile(replayPath, &why);
     if (!replay) {
-        std::cerr << replayPath << ": cannot be read\n";
+        std::cerr << replayPath << ": cannot be read: " << why << "\n";
         return kExitUsage;
     }
     SolutionsFileRead read = ReadSolutionsFile(solutionsPath);
@@ -245,8 +247,7 @@ int ExtractReplay(const std::string& solutionsPath, const std::string& level, co
         std::cerr << solutionsPath << ": level " << LevelLetter(n) << " has no solution\n";
         return kExitInvalid;
     }
-    return WriteOut(out, std::vector<std::uint8_t>(solution->replay.begin(), solution->replay.end())) ? kExitOk
-                                                                                                      : kExitUsage;
+    return WriteOut(out, solution->replay, solutionsPath) ? kExitOk : kExitUsage;
 }
 
 // verify FILE.pbl [FILE.solutions] [--rng N]
