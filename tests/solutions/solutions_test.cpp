@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"LevelTwice", "level C\n", "level B\n", 16, "level B has a solution already", 3},
         Damage{"StrayLine", "end\nlevel D", "end\nhello\nlevel D", 23, "expected \"level A\" to \"level J\", found \"hello\"",
                0}),
-    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Damage>& test) { return std::string(test.param.name); });
 
 TEST(SolutionsFile, CommentsBlankLinesAndCarriageReturnsAreFine)
 {
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "fails at tick 3: the Suicide command ended the hero's life"},
         PlayCase{"UnreadableReplay", {"@.AD"}, 300, "level 2\n12 R\n", SolutionVerdict::Fails,
                  "fails: its replay cannot be read (line 3: \"level\" given twice)"}),
-    [](const ::testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PlayCase>& test) { return std::string(test.param.name); });
 
 TEST(SolutionCheck, MissingAndOtherGeneratorStates)
 {

@@ -137,7 +137,7 @@ TEST_P(BadRunTest, FailsWithAClearMessageAndWithoutHanging)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadRunTest, ::testing::ValuesIn(kBadRuns),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ToolsTest, EncodeRefusesToReplaceItsOwnSource)
 {

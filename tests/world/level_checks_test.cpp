@@ -49,7 +49,7 @@ struct CheckCase {
     std::vector<Expected> findings;  // all of them, in order
 };
 
-std::string CaseName(const ::testing::TestParamInfo<CheckCase>& info) { return info.param.name; }
+std::string CaseName(const ::testing::TestParamInfo<CheckCase>& test) { return test.param.name; }
 
 class LevelChecks : public ::testing::TestWithParam<CheckCase> {};
 
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"NutDrops", {"o##", ".##", "@AD"}, MapCell{0, 0}, "a nut at column 0, row 0 that falls onto"},
         StartCase{"EggRollsOffAnApple", {".0#", ".A#", "@.D"}, MapCell{1, 0}, "an egg"},
         StartCase{"NutRestingAboveHimStays", {"#", "o", "@AD"}, {}, ""}),
-    [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StartCase>& test) { return std::string(test.param.name); });
 
 TEST(DangerAtStartBush, MayGrowIntoTheStart)
 {
