@@ -40,7 +40,7 @@ private:
 
 class SoundRecorder : public GameEvents {
 public:
-    void PlayEffect(int number) override { effects.push_back(number); }
+    void PlayEffect(Sound effect) override { effects.push_back(SoundNumber(effect)); }
     void HighScoreDialogWanted() override { dialogWanted = true; }
     std::vector<int> effects;
     bool dialogWanted = false;
