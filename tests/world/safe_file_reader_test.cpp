@@ -83,7 +83,7 @@ TEST_P(SafeReaderTest, RefusesWithoutHangingOrReadingItAll)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SafeReaderTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SafeReader, ReadsARegularFileUpToItsLimitExactly)
 {

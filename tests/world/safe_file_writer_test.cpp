@@ -225,7 +225,7 @@ TEST_P(SafeWriterTest, WritesOnlyWhereADirectWriteWould)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SafeWriterTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TemporaryName, IsRecognisableAndFitsTheLimit)
 {
