@@ -213,12 +213,12 @@ SolutionsFileRead ReadSolutionsFile(const std::string& path)
     const FileBytes file = ReadFileBytes(path, kLargestFile);
     read.exists = file.exists;
     if (!file.exists) return read;
-    if (!file.bytes) {
-        read.parsed.problems.push_back({0, "cannot be read: " + file.systemError});
+    if (file.tooLarge) {
+        read.parsed.problems.push_back({0, "is too large for a solutions file"});
         return read;
     }
-    if (file.bytes->size() > kLargestFile) {
-        read.parsed.problems.push_back({0, "is too large for a solutions file"});
+    if (!file.bytes) {
+        read.parsed.problems.push_back({0, "cannot be read: " + file.systemError});
         return read;
     }
     read.parsed = ParseSolutions(std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()));

@@ -80,8 +80,9 @@ struct SolutionsFileRead {
 };
 SolutionsFileRead ReadSolutionsFile(const std::string& path);
 
-// Writes the file through a temporary file renamed over it, so that a failed
-// save leaves the old file whole. The system's error text, empty on success.
+// Writes the file through the safe writer (a temporary file renamed over it,
+// so that a failed save leaves the old file whole; never over a read-only
+// file, a device or a folder). The error text, empty on success.
 std::string SaveSolutionsFile(const std::string& path, const LevelSolutions& solutions);
 
 }  // namespace ozzle

@@ -81,7 +81,7 @@ LoadReport LevelStore::LoadLevels(const std::string& path, const DefaultFileFact
         report.endProgram = startingUp;
         return report;
     }
-    if (!file.bytes) {
+    if (!file.bytes && !file.tooLarge) {
         // The set stays exactly as it was: nothing has been decoded yet.
         report.failure = LoadFailure::IoError;
         report.systemError = file.systemError;
@@ -90,7 +90,8 @@ LoadReport LevelStore::LoadLevels(const std::string& path, const DefaultFileFact
         return report;
     }
 
-    const DecodedLevelFile decoded = DecodeLevelFile(*file.bytes);
+    // A file longer than a level file is not one; it is not even read whole.
+    const DecodedLevelFile decoded = file.tooLarge ? DecodedLevelFile{} : DecodeLevelFile(*file.bytes);
     switch (decoded.status) {
     case DecodedLevelFile::Status::NotLevelFile:
         report.failure = LoadFailure::NotLevelFile;
@@ -135,15 +136,14 @@ FileBytes ReadFileBytes(const std::string& path, std::size_t maxBytes)
 {
     FileBytes result;
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(maxBytes + 1);
     const ReadResult read = ReadRegularFile(path, maxBytes, [&bytes](std::string_view piece) {
         bytes.insert(bytes.end(), piece.begin(), piece.end());
     });
-    // An oversized file keeps the wrong size it was read with, which is all a caller needs to know.
-    if (read.Succeeded() || read.failure == ReadFailure::TooLarge) {
+    if (read.Succeeded()) {
         result.bytes = std::move(bytes);
     } else {
         result.exists = read.failure != ReadFailure::Missing;
+        result.tooLarge = read.failure == ReadFailure::TooLarge;
         result.systemError = read.error;
     }
     return result;

@@ -69,11 +69,11 @@ public:
     SaveReport SaveLevels(const std::string& path);
 };
 
-// Reads a regular file of up to maxBytes. A longer one is not read whole: it
-// comes back with a size other than its own (none, or maxBytes + 1 bytes), so
-// that a decoder refuses it. Empty optional and the reason on failure.
+// Reads a regular file of up to maxBytes; a longer one is not read whole but
+// reported as too large. Empty optional and the reason on failure.
 struct FileBytes {
     bool exists = true;
+    bool tooLarge = false;
     std::optional<std::vector<std::uint8_t>> bytes;
     std::string systemError;
 };

@@ -72,6 +72,20 @@ TEST(SolutionsFile, SavedSafelyBesideTheLevelFile)
     fs::remove_all(dir);
 }
 
+// A file too large to be a solutions file is reported as such, never taken
+// for an empty one (which a record command would then write back over it).
+TEST(SolutionsFile, TooLargeIsAProblemNotAnEmptyFile)
+{
+    const fs::path path = fs::temp_directory_path() / ("ozzle-solutions-huge-" + std::to_string(::getpid()));
+    { std::ofstream create(path); }
+    fs::resize_file(path, (64u << 20) + 1);  // holes: no disk used
+    const SolutionsFileRead read = ReadSolutionsFile(path.string());
+    EXPECT_TRUE(read.exists);
+    ASSERT_EQ(read.parsed.problems.size(), 1u);
+    EXPECT_EQ(read.parsed.problems[0].what, "is too large for a solutions file");
+    fs::remove(path);
+}
+
 // One fault put into a sound file; what the reader must say, and that every
 // level but the damaged one comes through untouched.
 struct Damage {

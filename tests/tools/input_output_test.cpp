@@ -52,6 +52,11 @@ protected:
         // Holes read as zeros: a file just over the limit that costs no disk.
         { std::ofstream create(At("huge")); }
         fs::resize_file(At("huge"), kMaxTextInputBytes + 1);
+        for (const char* level : {"A", "J"}) {
+            const std::string extract = std::string(OZZLE_LEVELS_TOOL) + " replay " + OZZLE_DEFAULT_SOLUTIONS + " " +
+                                        level + " " + At(std::string(level) + ".replay");
+            ASSERT_EQ(Tool(extract).exitCode, 0) << extract;
+        }
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -95,7 +100,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
 const std::string kLevels = OZZLE_LEVELS_TOOL;
 const std::string kReplay = OZZLE_REPLAY_TOOL;
 const std::string kDefault = OZZLE_DEFAULT_PBL;
-const std::string kSolutionA = std::string(OZZLE_SOLUTIONS) + "/A.replay";
+const std::string kSolutionA = "{dir}/A.replay";  // made from the default solutions for each test
 
 const BadRun kBadRuns[] = {
     // Inputs that are not regular files, or too big.
@@ -119,7 +124,7 @@ const BadRun kBadRuns[] = {
     {"CheckOntoAFullDisk", kLevels + " check " + kDefault, "/dev/full", 2,
      "ozzle-levels: cannot write the output: No space left on device"},
     {"SolveOntoAFullDisk",
-     std::string(OZZLE_SOLVE_TOOL) + " " + kDefault + " 1 " + OZZLE_SOLUTIONS + "/A.route {dir}/A.replay",
+     std::string(OZZLE_SOLVE_TOOL) + " " + kDefault + " 1 " + OZZLE_ROUTES + "/A.route {dir}/solved.replay",
      "/dev/full", 2, "ozzle-solve: cannot write the output: No space left on device"},
     {"EffectsReportOntoAFullDisk", std::string(OZZLE_AUDIO_TOOL) + " report " + OZZLE_EFFECTS, "/dev/full", 1,
      "ozzle-audio: cannot write the output: No space left on device"},
@@ -157,9 +162,10 @@ TEST_F(ToolsTest, EncodeRefusesToReplaceItsOwnSource)
 // short file, and a long word is neither kept nor echoed whole.
 TEST_F(ToolsTest, ReplayMemoryFollowsTheTickLinesNotTheBytes)
 {
-    const std::string replay = ReadAll(kSolutionA);
+    const std::string solutionA = At("A.replay");
+    const std::string replay = ReadAll(solutionA);
     WriteAll(At("commented.replay"), replay + "# " + std::string(60u << 20, 'x') + "\n");
-    const ToolRun small = Tool(kReplay + " " + kDefault + " " + kSolutionA);
+    const ToolRun small = Tool(kReplay + " " + kDefault + " " + solutionA);
     const ToolRun commented = Tool(kReplay + " " + kDefault + " " + At("commented.replay"));
     ASSERT_EQ(small.exitCode, 0) << small.errors;
     ASSERT_EQ(commented.exitCode, 0) << commented.errors;
@@ -188,7 +194,7 @@ TEST_F(ToolsTest, QuotedInputReachesTheTerminalEscaped)
 // the manual must say what that means.
 TEST_F(ToolsTest, TheManualExplainsTheLevelOfAFinishedGame)
 {
-    const ToolRun run = Tool(kReplay + " " + kDefault + " " + std::string(OZZLE_SOLUTIONS) + "/J.replay", At("out"));
+    const ToolRun run = Tool(kReplay + " " + kDefault + " " + At("J.replay"), At("out"));
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(ReadAll(At("out")).find(" level=11 "), std::string::npos) << ReadAll(At("out"));
     const std::string manual = ReadAll(OZZLE_REPLAY_MAN_PAGE);
