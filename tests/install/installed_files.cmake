@@ -8,8 +8,9 @@ set(expected
   share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
   share/man/man6/ozzle.6.gz share/man/man1/ozzle-levels.1.gz share/man/man1/ozzle-replay.1.gz)
 foreach(letter A B C D E F G H I J)
-  list(APPEND expected share/ozzle/solutions/${letter}.replay)
+  list(APPEND expected share/ozzle/solutions/${letter}.replay share/ozzle/levels/solutions/orchard/${letter}.replay)
 endforeach()
+list(APPEND expected share/ozzle/levels/orchard.pbl)
 foreach(size ${sizes})
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
