@@ -1,7 +1,7 @@
 #!/bin/sh
 # Remakes the solutions' replays from their routes for every level (or the
 # letters given), playing each route on the level source with ozzle-solve.
-# The default set's are in assets/levels/solutions/, another set's (orchard)
+# The default set's are in assets/levels/solutions/, another set's (orchard, thornwood)
 # in assets/levels/solutions/SET/.
 #   tools/solve/remake_solutions.sh BUILD_DIR [LETTERS] [SET]
 set -e
