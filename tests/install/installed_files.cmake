@@ -7,6 +7,9 @@ set(expected
   share/ozzle/default.pbl share/ozzle/default.solutions share/ozzle/Ozzle.html share/ozzle/music.mid
   share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
   share/man/man6/ozzle.6.gz share/man/man1/ozzle-levels.1.gz share/man/man1/ozzle-replay.1.gz)
+foreach(set_name orchard thornwood)
+  list(APPEND expected share/ozzle/levels/${set_name}.pbl share/ozzle/levels/${set_name}.solutions)
+endforeach()
 foreach(size ${sizes})
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

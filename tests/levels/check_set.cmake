@@ -1,4 +1,4 @@
-# ozzle-levels check on the default set: it must load and print no warning.
+# ozzle-levels check on a level set: it must load and print no warning.
 execute_process(
   COMMAND ${PROGRAM} check ${LEVELS}
   OUTPUT_VARIABLE output
@@ -8,6 +8,6 @@ if(NOT exit_code EQUAL 0)
   message(FATAL_ERROR "ozzle-levels check failed (${exit_code}): ${output}${stderr}")
 endif()
 if(output MATCHES "warning")
-  message(FATAL_ERROR "the default set has warnings:\n${output}")
+  message(FATAL_ERROR "${LEVELS} has warnings:\n${output}")
 endif()
 message(STATUS "${output}")
