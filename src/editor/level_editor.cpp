@@ -9,6 +9,7 @@
 #include "editor/level_settings_dialog.h"
 #include "editor/map_painting.h"
 #include "editor/palette.h"
+#include "world/tiles.h"
 
 #include <QAction>
 #include <QWidget>
