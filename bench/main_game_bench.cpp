@@ -1,4 +1,4 @@
-// MainGame on two gardens of the golden replays. Garden A has every mechanic
+// Game::Tick on two gardens of the golden replays. Garden A has every mechanic
 // busy at once (falling and rolling objects, explosions, eggs hatching,
 // butterflies, snails, monsters, bushes); garden E is a full thicket, where
 // hundreds of bushes draw from the generator every tick and the creatures
@@ -33,7 +33,7 @@ void RunGarden(benchmark::State& state, int level)
     start.StartGame(level);
     for (auto _ : state) {
         Game game = start;
-        for (int tick = 0; tick < kTicksPerRun; ++tick) game.MainGame(HeldKeys{});
+        for (int tick = 0; tick < kTicksPerRun; ++tick) game.Tick(TickInput{});
         benchmark::DoNotOptimize(game.grid());
     }
     state.SetItemsProcessed(state.iterations() * kTicksPerRun);

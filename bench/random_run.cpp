@@ -14,8 +14,10 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,7 +69,7 @@ void AddState(Digest& digest, const Game& game, const std::vector<int>& effects)
           std::int64_t{v.LevelDone}, std::int64_t{v.DeathCount}, std::int64_t{v.DoneCount},
           std::int64_t{v.IdleCount}, std::int64_t{v.TimeTick}, std::int64_t{v.TickPhase},
           std::int64_t{v.BushesGrow}, std::int64_t{game.random().State()},
-          std::int64_t{game.mode() == Mode::Game}})
+          std::int64_t{game.Playing()}})
         digest.Add(value);
     digest.Add(static_cast<std::int64_t>(effects.size()));
     for (int effect : effects) digest.Add(effect);
@@ -127,16 +129,17 @@ int main(int argc, char** argv)
         RandomPlayer player;
         Digest digest;
         int games = 1;
+        std::optional<std::string> name;  // the name goes in with the tick after the one that asked
         for (std::uint64_t tick = 1; tick <= ticks; ++tick) {
             recorder.effects.clear();
             recorder.dialogWanted = false;
-            bool suicide = false;
-            const HeldKeys keys = player.Next(suicide);
-            if (suicide) game.Suicide1Click();
-            game.MainGame(keys);
+            TickInput input;
+            input.keys = player.Next(input.suicide);
+            input.highScoreName = std::exchange(name, std::nullopt);
+            game.Tick(input);
             AddState(digest, game, recorder.effects);
-            if (recorder.dialogWanted) game.ConfirmHighScoreName("RANDOM");
-            if (game.mode() != Mode::Game) {
+            if (recorder.dialogWanted) name = "RANDOM";
+            if (!game.Playing()) {
                 game.StartGame(level);
                 ++games;
             }

@@ -1,4 +1,4 @@
-// One whole game tick as the player gets it: MainGame on the busy garden A of
+// One whole game tick as the player gets it: Game::Tick on the busy garden A of
 // the golden replays, the contact test, the view composed and copied onto the
 // window, and the gauges painted, on the offscreen platform. Each tick is
 // timed on its own so that the slowest ones show: the 99th percentile is
@@ -82,8 +82,7 @@ void WholeTickWithDrawing(benchmark::State& state)
         ++tick;
         const auto begin = std::chrono::steady_clock::now();
         const double cpuBegin = ThreadCpuSeconds();
-        game.MainGame(HeldKeys{.right = (tick / 40) % 2 == 0, .left = (tick / 40) % 2 == 1});
-        game.ContactTest();
+        game.Tick({.keys = {.right = (tick / 40) % 2 == 0, .left = (tick / 40) % 2 == 1}});
         view.Compose(game, gardens, false);
         QPainter painter(&window);
         view.PaintOnto(painter, game);

@@ -19,7 +19,7 @@ public:
     explicit QuitAtTitle(ozzle::MainWindow& game) : game_(game) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !seen_ && game_.game().mode() == ozzle::Mode::Title) {
+        if (event->type() == QEvent::Paint && !seen_ && game_.mode() == ozzle::WindowMode::Title) {
             seen_ = true;
             QTimer::singleShot(0, [this] {
                 const QString dir = game_.StartDir();

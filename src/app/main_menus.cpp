@@ -13,18 +13,18 @@ namespace {
 struct MenuRow {
     MenuName name;
     const char* caption;
-    Mode shownIn;
+    WindowMode shownIn;
 };
 
 // The bar, left to right. "&Help" shows in every mode.
 constexpr std::array<MenuRow, 7> kMenus = {{
-    {MenuName::TitleGame, "&Game", Mode::Title},
-    {MenuName::EditorFile, "&File", Mode::Edit},
-    {MenuName::EditorLevel, "&Level", Mode::Edit},
-    {MenuName::EditorOptions, "&Options", Mode::Edit},
-    {MenuName::PlayingGame, "&Game", Mode::Game},
-    {MenuName::TitleLevels, "&Levels", Mode::Title},
-    {MenuName::Help, "&Help", Mode::Title},
+    {MenuName::TitleGame, "&Game", WindowMode::Title},
+    {MenuName::EditorFile, "&File", WindowMode::Edit},
+    {MenuName::EditorLevel, "&Level", WindowMode::Edit},
+    {MenuName::EditorOptions, "&Options", WindowMode::Edit},
+    {MenuName::PlayingGame, "&Game", WindowMode::Game},
+    {MenuName::TitleLevels, "&Levels", WindowMode::Title},
+    {MenuName::Help, "&Help", WindowMode::Title},
 }};
 
 enum Flags : unsigned { kNone = 0, kCheckable = 1, kChecked = 2, kDisabled = 4, kSeparatorBefore = 8 };
@@ -104,10 +104,10 @@ MainMenus::MainMenus(QMenuBar& bar, Handler handler) : bar_(bar)
         });
         actions_[row.item] = action;
     }
-    ShowFor(Mode::Title);
+    ShowFor(WindowMode::Title);
 }
 
-void MainMenus::ShowFor(Mode mode)
+void MainMenus::ShowFor(WindowMode mode)
 {
     bar_.clear();
     for (const MenuRow& row : kMenus)

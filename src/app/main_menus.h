@@ -3,7 +3,7 @@
 // shows. Choosing an item calls the window back with the item.
 #pragma once
 
-#include "game/game.h"
+#include "app/window_mode.h"
 
 #include <QString>
 
@@ -41,7 +41,7 @@ public:
     // Puts the menus of a mode on the bar and takes the others off ("&Help"
     // always shows). Menus off the bar keep no mnemonic: "&Level" off the
     // bar must not catch the Alt+L of "&Levels".
-    void ShowFor(Mode mode);
+    void ShowFor(WindowMode mode);
 
     QAction& action(Item item) const { return *actions_.at(item); }
     QMenu& menu(MenuName name) const { return *menus_.at(name); }

@@ -46,14 +46,14 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
       audio_(std::make_unique<GameAudio>(std::move(audioOutput))),
       startDir_(startDir.isEmpty() ? CurrentStartDir() : startDir)
 {
-    audio_->SetInGame([this] { return game_.mode() == Mode::Game; });
+    audio_->SetInGame([this] { return game_.Playing(); });
     audio_->SetErrorBox([this](const QString& text) { prompter_->Error(text); });
     setWindowTitle(kCaption);
     canvas_ = new GameCanvas(keys_, [this](QPainter& window) {
-        if (editor_ && game_.mode() == Mode::Edit)
+        if (editor_ && mode_ == WindowMode::Edit)
             editor_->Paint(window);
         else if (painter_)
-            painter_->Paint(window);
+            painter_->Paint(window, mode_);
     });
     setCentralWidget(canvas_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -84,7 +84,7 @@ void MainWindow::StartUp()
 {
     sprites_.Load(QStringLiteral(":/pictures/G_Spr.png"), kSpriteCount, 48);   // 1. SpriteList
     view_ = std::make_unique<GameView>(sprites_);                                // 2. ViewBuffer
-    game_.SetMode(Mode::Title);                                                  // 3.
+    // 3. The window starts in mode Title (mode_).
     files_->ClearLevels();                                                       // 4. blank set, "Untitled"
     // 5. The tile tables are constant.
     // 6. The hero's scroll is 0 in a new Game.
@@ -125,7 +125,7 @@ void MainWindow::CreateDialogs()
 
     highScoreDialog_ = std::make_unique<HighScoreDialog>();
     connect(highScoreDialog_.get(), &HighScoreDialog::nameConfirmed, this, [this](const QString& name) {
-        game_.ConfirmHighScoreName(Windows1252FromQString(name));
+        queued_.highScoreName = Windows1252FromQString(name);  // the game takes it with the next tick
         DialogClosed(false);
     });
 
@@ -169,7 +169,7 @@ void MainWindow::DialogClosed(bool frozeGame)
 
 bool MainWindow::Running() const
 {
-    return game_.mode() == Mode::Game && !menus_->Paused();
+    return mode_ == WindowMode::Game && !menus_->Paused();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

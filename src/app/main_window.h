@@ -1,7 +1,9 @@
 // The main window: it owns everything the program keeps (the level set,
 // the game, the pictures, the high scores) and the collaborators that show
 // them, runs the start-up sequence, routes the menu commands, drives the
-// timer tick by mode, and asks before it closes.
+// timer tick by mode, and asks before it closes. The game is driven only
+// through Game::Tick: the timer gives it the keys and the commands queued
+// since the last tick, and tells who listens (tickGiven) what it gave.
 #pragma once
 
 #include "app/keyboard_sampler.h"
@@ -9,6 +11,7 @@
 #include "app/main_menus.h"
 #include "app/prompter.h"
 #include "app/settings_store.h"
+#include "app/window_mode.h"
 #include "audio/game_audio.h"
 #include "game/game.h"
 #include "view/game_view.h"
@@ -47,6 +50,9 @@ public:
     bool StartUpFailed() const { return startUpFailed_; }
 
     // --- The menu commands, and the timer's tick ------------------------------
+    // In a game: one Game::Tick with the keys held and the commands queued
+    // since the last tick. On the title: the walk, and a game once a level
+    // was chosen. In the editor: nothing.
     void Tick();
     void NewGame();
     void ExitGame();
@@ -64,6 +70,9 @@ public:
 
     // --- What tests and the tools look at ----------------------------------
     Game& game() { return game_; }
+    WindowMode mode() const { return mode_; }
+    // What the last tick gave the game (all false before the first one).
+    const TickInput& LastTickInput() const { return lastInput_; }
     LevelStore& levelStore() { return levelStore_; }
     MainMenus& menus() { return *menus_; }
     QTimer& timer() { return timer_; }
@@ -88,6 +97,9 @@ public:
 signals:
     // The close went ahead and the shutdown sequence has run.
     void closed();
+    // A game tick has just run with this input. Played through Game::Tick on
+    // a fresh Game from the same start, the inputs give the same game.
+    void tickGiven(const ozzle::TickInput& input);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,12 +114,17 @@ private:
     void CreateDialogs();
 
     void OnMenu(Item item);
-    // DrawGame outside a tick: the contact test, then a fresh frame.
+    // DrawGame outside a tick (a game's first picture, the pause banner): a
+    // fresh frame. The contact test that drawing makes reaches the game as a
+    // command (TickInput::pauseContactTest); the first picture's finds nothing.
     void DrawGame();
     void OpenDialog(QWidget& dialog);
     // A dialog that froze the game has closed: enable the window, resume.
     void DialogClosed(bool frozeGame);
     bool Running() const;  // a game in progress, not paused
+    // The game's tick: the queued commands go with the keys into Game::Tick.
+    void TickGame();
+    void SetMode(WindowMode mode);
 
     // The editor's part of the window (main_window_editor.cpp).
     void CreateEditor();
@@ -129,7 +146,6 @@ private:
     void KeyShown(bool shown) override;
     void GaugesChanged() override;
     void DrawView() override;
-    void HighScoreDialogWanted() override;
     void HighScoresChanged() override;
     void GameLeftForTitle() override;
 
@@ -154,6 +170,11 @@ private:
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<LevelEditor> editor_;
     std::unique_ptr<GameAudio> audio_;
+
+    WindowMode mode_ = WindowMode::Title;
+    // Commands given since the last tick; they reach the game with the next one.
+    TickInput queued_;
+    TickInput lastInput_;
 
     QString startDir_;
     QString helpFile_;

@@ -13,6 +13,8 @@
 #include "view/high_score_dialog.h"
 #include "widgets/data_files.h"
 
+#include <utility>
+
 namespace ozzle {
 
 void MainWindow::OnMenu(Item item)
@@ -43,29 +45,55 @@ void MainWindow::OnMenu(Item item)
 
 void MainWindow::Tick()
 {
-    if (game_.mode() == Mode::Game) game_.MainGame(keys_.Sample());
-    if (testing_) EndTestWhenLevelLeft();
+    if (mode_ == WindowMode::Game) TickGame();
     // Also when the game has just ended in this tick.
-    if (game_.mode() == Mode::Title) {
+    if (mode_ == WindowMode::Title) {
         title_.Attract();
         canvas_->update();
         if (startLevel_ > 0) NewGame();
     }
 }
 
+// Commands reach the game only between ticks, inside the next tick's input;
+// what the window gives is what a replay of this game would give.
+void MainWindow::TickGame()
+{
+    TickInput input = std::exchange(queued_, TickInput{});
+    input.keys = keys_.Sample();
+    const TickResult result = game_.Tick(input);
+    lastInput_ = input;
+    emit tickGiven(input);
+    if (result.highScoreDialogWanted) {
+        if (testing_)  // a test game earns no place in the table
+            game_.LeaveGame();
+        else if (!highScoreDialog_->isVisible())
+            OpenDialog(*highScoreDialog_);  // asked on every tick until a name is given
+    }
+    if (testing_) EndTestWhenLevelLeft();
+}
+
+void MainWindow::SetMode(WindowMode mode)
+{
+    mode_ = mode;
+    menus_->ShowFor(mode);
+}
+
 void MainWindow::NewGame()
 {
     if (startLevel_ == 0) startLevel_ = 1;
     panel_->ShowLabels(true);
-    menus_->ShowFor(Mode::Game);
+    SetMode(WindowMode::Game);
+    queued_ = {};
     game_.StartGame(startLevel_);
     audio_->StartMusic();
+    // The first picture's contact test can find nothing: no command for it.
     DrawGame();
 }
 
+// Exit Game, and Exit Editor too: the game answers with GameLeftForTitle.
 void MainWindow::ExitGame()
 {
-    game_.Exit2Click();
+    game_.LeaveGame();
 }
 
 // Back to the title, from the menu or from the game's end.
@@ -74,6 +102,7 @@ void MainWindow::GameLeftForTitle()
 {
     panel_->HideAll();
     startLevel_ = 0;
+    queued_ = {};  // commands for the game that has ended go with it
     menus_->action(Item::Pause).setChecked(false);
     if (!timer_.isActive()) timer_.start();
     audio_->StopMusic();
@@ -81,7 +110,7 @@ void MainWindow::GameLeftForTitle()
         BackToEditor();
         return;
     }
-    menus_->ShowFor(Mode::Title);
+    SetMode(WindowMode::Title);
     editor_->Leave();
     title_.RestartAttract();
     canvas_->update();
@@ -89,14 +118,14 @@ void MainWindow::GameLeftForTitle()
 
 void MainWindow::OpenEditor()
 {
-    menus_->ShowFor(Mode::Edit);
+    SetMode(WindowMode::Edit);
     panel_->HideAll();
     editor_->Enter();
 }
 
 void MainWindow::TogglePause()
 {
-    if (game_.mode() != Mode::Game) return;
+    if (mode_ != WindowMode::Game) return;
     QAction& pause = menus_->action(Item::Pause);
     if (pause.isChecked()) {
         pause.setChecked(false);
@@ -104,13 +133,16 @@ void MainWindow::TogglePause()
     } else {
         pause.setChecked(true);
         timer_.stop();
-        DrawGame();  // the pause banner shows at once
+        // The pause banner shows at once. Drawing makes a contact test, and
+        // the garden has moved since the tick's own: the next tick makes it.
+        queued_.pauseContactTest = true;
+        DrawGame();
     }
 }
 
 void MainWindow::Suicide()
 {
-    if (Running()) game_.Suicide1Click();
+    if (Running()) queued_.suicide = true;  // the hero dies in the next tick
 }
 
 // The sound checks the mode itself. Qt flips a checkable item when it is
@@ -142,7 +174,6 @@ void MainWindow::PlayEffect(Sound effect)
 
 void MainWindow::DrawGame()
 {
-    game_.ContactTest();
     view_->Compose(game_, levelStore_.Levels, menus_->Paused());
     canvas_->update();
 }
@@ -155,14 +186,14 @@ void MainWindow::AskLevelPassword()
 
 void MainWindow::ChangeSpeed()
 {
-    if (game_.mode() == Mode::Game) timer_.stop();
+    if (mode_ == WindowMode::Game) timer_.stop();
     speedDialog_->ShowSpeedInForce();
     OpenDialog(*speedDialog_);
 }
 
 void MainWindow::ShowAbout()
 {
-    if (game_.mode() == Mode::Game) timer_.stop();
+    if (mode_ == WindowMode::Game) timer_.stop();
     OpenDialog(*aboutDialog_);
 }
 
@@ -205,16 +236,6 @@ void MainWindow::DrawView()
 {
     view_->Compose(game_, levelStore_.Levels, menus_->Paused());
     canvas_->update();
-}
-
-// Asked on every tick until a name is given; the game ticks on underneath.
-void MainWindow::HighScoreDialogWanted()
-{
-    if (testing_) {  // a test game earns no place in the table
-        game_.Exit2Click();
-        return;
-    }
-    if (!highScoreDialog_->isVisible()) OpenDialog(*highScoreDialog_);
 }
 
 void MainWindow::HighScoresChanged()

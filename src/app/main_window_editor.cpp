@@ -31,8 +31,9 @@ void MainWindow::CreateEditor()
         [this] { return settings_.ReadText(kRefusedEditPasswordValue); },
         [this] { LeaveEditorForTitle(); },
         [this](int level) { StartTestGame(level); },
+        [this] { return mode_ == WindowMode::Edit; },
     };
-    editor_ = std::make_unique<LevelEditor>(levelStore_, game_, *canvas_, sprites_, levelItems, std::move(window));
+    editor_ = std::make_unique<LevelEditor>(levelStore_, *canvas_, sprites_, levelItems, std::move(window));
     canvas_->SetMouseHandler([this](QMouseEvent& event) { EditorMouse(event); });
 }
 
@@ -68,9 +69,8 @@ void MainWindow::EditorMouse(QMouseEvent& event)
 // Like Exit Editor, but the title's walk, the timer and the music stay as they are.
 void MainWindow::LeaveEditorForTitle()
 {
-    menus_->ShowFor(Mode::Title);
+    SetMode(WindowMode::Title);
     panel_->HideAll();
-    game_.SetMode(Mode::Title);
     canvas_->update();
 }
 
@@ -85,13 +85,13 @@ void MainWindow::StartTestGame(int level)
 // The tested level is left once the game has moved on to the next one.
 void MainWindow::EndTestWhenLevelLeft()
 {
-    if (game_.mode() == Mode::Game && game_.vars().LevelNo != testLevel_) game_.Exit2Click();
+    if (game_.Playing() && game_.vars().LevelNo != testLevel_) game_.LeaveGame();
 }
 
 void MainWindow::BackToEditor()
 {
     testing_ = false;
-    menus_->ShowFor(Mode::Edit);
+    SetMode(WindowMode::Edit);
     editor_->ReturnFromTest();
 }
 

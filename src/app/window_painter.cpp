@@ -21,12 +21,12 @@ WindowPainter::WindowPainter(const Game& game, const GameView& view, const Title
 {
 }
 
-void WindowPainter::Paint(QPainter& window) const
+void WindowPainter::Paint(QPainter& window, WindowMode mode) const
 {
-    switch (game_.mode()) {
-    case Mode::Title: title_.Paint(window); break;
-    case Mode::Game: PaintGame(window); break;
-    case Mode::Edit: break;
+    switch (mode) {
+    case WindowMode::Title: title_.Paint(window); break;
+    case WindowMode::Game: PaintGame(window); break;
+    case WindowMode::Edit: break;
     }
 }
 

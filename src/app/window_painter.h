@@ -3,6 +3,8 @@
 // editor, the bare background for now.
 #pragma once
 
+#include "app/window_mode.h"
+
 #include <QImage>
 
 class QPainter;
@@ -25,7 +27,7 @@ class WindowPainter {
 public:
     WindowPainter(const Game& game, const GameView& view, const TitleScreen& title);
 
-    void Paint(QPainter& window) const;
+    void Paint(QPainter& window, WindowMode mode) const;
 
 private:
     void PaintGame(QPainter& window) const;

@@ -9,17 +9,16 @@
 #include "editor/level_settings_dialog.h"
 #include "editor/map_painting.h"
 #include "editor/palette.h"
-#include "game/game.h"
+#include "world/tiles.h"
 
 #include <QAction>
 #include <QWidget>
 
 namespace ozzle {
 
-LevelEditor::LevelEditor(LevelStore& store, Game& game, QWidget& canvas, const SpriteSheet& sprites,
+LevelEditor::LevelEditor(LevelStore& store, QWidget& canvas, const SpriteSheet& sprites,
                          std::array<QAction*, kLevelCount> levelItems, EditorWindow window)
     : store_(store),
-      game_(game),
       canvas_(canvas),
       levelItems_(levelItems),
       window_(std::move(window)),
@@ -32,7 +31,7 @@ LevelEditor::~LevelEditor() = default;
 
 bool LevelEditor::Editing() const
 {
-    return game_.mode() == Mode::Edit;
+    return window_.editing();
 }
 
 LevelMap& LevelEditor::Map()
@@ -44,7 +43,6 @@ LevelMap& LevelEditor::Map()
 void LevelEditor::Enter()
 {
     view_->ShowLetter(true);
-    game_.SetMode(Mode::Edit);
     dragging_ = false;
     SelectTile(tcHeroStart, HighlightOf(tcHeroStart));
     ShowLevel(1);
@@ -59,7 +57,6 @@ void LevelEditor::Leave()
 
 void LevelEditor::ReturnFromTest()
 {
-    game_.SetMode(Mode::Edit);
     view_->ShowLetter(true);
     DrawEdit();
 }

@@ -25,7 +25,6 @@ namespace ozzle {
 class ClearLevelDialog;
 class EditPasswordDialog;
 class ExchangeDialog;
-class Game;
 class LevelSettingsDialog;
 class SpriteSheet;
 struct MapCell;
@@ -40,13 +39,14 @@ struct EditorWindow {
     std::function<QString()> refusedEditPassword;
     std::function<void()> leaveForTitle;       // the title's menus (the edit password was not given)
     std::function<void(int level)> testLevel;  // a game at that level on the set in memory
+    std::function<bool()> editing;             // the window shows the editor (not the title, not a game)
 };
 
 class LevelEditor {
 public:
     // `canvas` is the client area: the editor paints onto it and puts levelLetter
     // there. `levelItems` are "Level &A" … "Level &J" of the Level menu.
-    LevelEditor(LevelStore& store, Game& game, QWidget& canvas, const SpriteSheet& sprites,
+    LevelEditor(LevelStore& store, QWidget& canvas, const SpriteSheet& sprites,
                 std::array<QAction*, kLevelCount> levelItems, EditorWindow window);
     ~LevelEditor();
 
@@ -114,7 +114,6 @@ private:
     void LeaveLocked();
 
     LevelStore& store_;
-    Game& game_;
     QWidget& canvas_;
     std::array<QAction*, kLevelCount> levelItems_;
     EditorWindow window_;

@@ -129,14 +129,7 @@ void Game::Suicide()
 void Game::LeaveGame()
 {
     playing_ = false;
-    windowMode_ = Mode::Title;
     events_->GameLeftForTitle();
-}
-
-void Game::SetMode(Mode mode)
-{
-    playing_ = mode == Mode::Game;
-    if (mode != Mode::Game) windowMode_ = mode;
 }
 
 void Game::ConfirmHighScoreName(const std::string& name)

@@ -92,10 +92,6 @@ public:
 // The apples label: the number, or "Lots!" above 20.
 std::string ApplesText(std::int32_t applesLeft);
 
-// The window's modes. The game itself knows only whether it is played
-// (Game::Playing); Title and Edit are the window's.
-enum class Mode { Title, Game, Edit };
-
 // The game's variables, named as the game's design names them.
 struct GameVariables {
     std::uint8_t HeroX = 0, HeroY = 0;    // the hero's cell
@@ -118,6 +114,8 @@ struct GameVariables {
     std::int32_t TimeTick = 0;            // ticks since the last time step, 0..14
     std::int32_t TickPhase = 0;           // 0..3, for slow animations
     bool BushesGrow = false;              // cleared by the watering can
+
+    bool operator==(const GameVariables&) const = default;
 };
 
 class Game {
@@ -146,26 +144,13 @@ public:
     void LeaveGame();
     bool Playing() const { return playing_; }
 
-    // --- Commands the window still gives directly ---------------------------
-    // front end still calls this; goes when the window uses Tick
-    void Suicide1Click() { Suicide(); }
-    // front end still calls this; goes when the window uses Tick (LeaveGame)
-    void Exit2Click() { LeaveGame(); }
-    // front end still calls this; goes when the window uses Tick
-    void ConfirmHighScoreName(const std::string& name);
-    // front end still calls this; goes when the window uses Tick (Playing for Game)
-    Mode mode() const { return playing_ ? Mode::Game : windowMode_; }
-    // front end still calls this; goes when the window uses Tick
-    void SetMode(Mode mode);
-
     // --- The stages of a tick, public so that tests can drive them one by one.
     // The tick's rule itself, steps 1–16 (main_game.cpp), without commands.
-    // The window's timer still calls it directly; programs use Tick.
+    // Programs call Tick; only tests call this.
     void MainGame(const HeldKeys& keys);
     // The contact test the view makes while drawing: sets Dying if something
     // deadly overlaps the hero. MainGame makes it once a tick (step 6); a
-    // paused picture makes it again (TickInput::pauseContactTest). The window
-    // still calls it directly when it pauses; goes when the window uses Tick.
+    // paused picture makes it again (TickInput::pauseContactTest).
     void ContactTest();
     void InitLevel(int level);
     void HeroStage(const HeldKeys& keys);
@@ -218,6 +203,7 @@ private:
     void MoveSnail(int x, int y);
     bool MoveMonster(int x, int y);
     void Suicide();
+    void ConfirmHighScoreName(const std::string& name);  // empty becomes "Shy One"
 
     const LevelSet* levels_;
     GameEvents* events_;
@@ -227,7 +213,6 @@ private:
     Random random_;
     bool playing_ = false;
     bool dialogWantedThisTick_ = false;  // for the TickResult
-    Mode windowMode_ = Mode::Title;  // Title or Edit, only for mode(); goes with it
     HighScoreTable highScores_ = HighScoreTable::Default();
     std::string PendingHighScoreName_;
 };

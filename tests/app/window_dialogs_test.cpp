@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(window.StartLevel(), level);
 
         window.Tick();  // the next tick on the title starts the game
-        QCOMPARE(window.game().mode(), level > 0 ? Mode::Game : Mode::Title);
+        QCOMPARE(window.mode(), level > 0 ? WindowMode::Game : WindowMode::Title);
         if (level > 0) QCOMPARE(window.game().vars().LevelNo, level);
     }
 

@@ -8,15 +8,20 @@
 #include "app/settings_store.h"
 #include "app/status_panel.h"
 #include "view/game_view.h"
+#include "view/high_score_dialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QtTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace ozzle {
 
@@ -43,7 +48,7 @@ private slots:
         QVERIFY(!window.StartUpFailed());
         QVERIFY(test.script->shown.empty());
         QCOMPARE(window.windowTitle(), QStringLiteral("Ozzle's Garden - Untitled"));
-        QCOMPARE(window.game().mode(), Mode::Title);
+        QCOMPARE(window.mode(), WindowMode::Title);
         QCOMPARE(window.canvas().size(), QSize(638, 414));
         QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Levels", "&Help"}));
         QVERIFY(window.timer().isActive());
@@ -122,7 +127,7 @@ private slots:
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
         window.NewGame();
-        QCOMPARE(window.game().mode(), Mode::Game);
+        QCOMPARE(window.mode(), WindowMode::Game);
         QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Help"}));
         QVERIFY(window.menus().IsShown(MenuName::PlayingGame));
         QVERIFY(window.panel().scoreLabel().isVisibleTo(&window));
@@ -130,18 +135,18 @@ private slots:
         QCOMPARE(window.panel().livesLabel().text(), QStringLiteral("3"));
 
         window.menus().action(Item::ExitGame).trigger();
-        QCOMPARE(window.game().mode(), Mode::Title);
+        QCOMPARE(window.mode(), WindowMode::Title);
         QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Levels", "&Help"}));
         QVERIFY(window.panel().scoreLabel().isHidden());
 
         window.menus().action(Item::Editor).trigger();
-        QCOMPARE(window.game().mode(), Mode::Edit);
+        QCOMPARE(window.mode(), WindowMode::Edit);
         QCOMPARE(ShownMenus(window), (QStringList{"&File", "&Level", "&Options", "&Help"}));
         window.Tick();  // a tick in the editor does nothing
-        QCOMPARE(window.game().mode(), Mode::Edit);
+        QCOMPARE(window.mode(), WindowMode::Edit);
 
         window.menus().action(Item::ExitEditor).trigger();
-        QCOMPARE(window.game().mode(), Mode::Title);
+        QCOMPARE(window.mode(), WindowMode::Title);
         QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Levels", "&Help"}));
     }
 
@@ -226,8 +231,76 @@ private slots:
         QCOMPARE(after.TickPhase, before.TickPhase);
         QCOMPARE(after.HeroX, before.HeroX);
 
+        // The paused picture's contact test goes with the next tick; the
+        // Suicide given while paused does not.
+        window.Tick();
+        QVERIFY(window.LastTickInput().pauseContactTest);
+        QVERIFY(!window.LastTickInput().suicide);
+        QVERIFY(!window.game().vars().Dying);
+
         window.Suicide();
+        QVERIFY2(!window.game().vars().Dying, "a command waits for the tick");
+        window.Tick();
+        QVERIFY(window.LastTickInput().suicide);
+        QVERIFY(!window.LastTickInput().pauseContactTest);
         QVERIFY(window.game().vars().Dying);
+    }
+
+    // What the window gives the game, tick by tick, is all there is to it:
+    // played through Game::Tick on a fresh Game from the same start, the
+    // recorded inputs give the same game. Pause, Suicide and the name of the
+    // high-score dialog reach the game only inside those inputs.
+    void recordedInputsReplayTheSameGame()
+    {
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        MainWindow& window = *test.window;
+        window.timer().stop();  // the test gives the ticks
+        HighScoreTable table;
+        for (HighScoreEntry& entry : table.Entries) entry.HiScore = -1;  // even no points earn a place
+        window.game().highScores() = table;
+        Game replayed(window.levelStore().Levels);
+        replayed.highScores() = table;
+        replayed.random().SetState(window.game().random().State());
+        std::vector<TickInput> given;
+        connect(&window, &MainWindow::tickGiven, this, [&given](const TickInput& input) { given.push_back(input); });
+
+        window.NewGame();
+        replayed.StartGame(window.game().vars().LevelNo);
+        const auto hold = [&](int key, int ticks) {
+            if (key != 0) window.keys().Press(key, false);
+            for (int tick = 0; tick < ticks; ++tick) window.Tick();
+            if (key != 0) window.keys().Release(key, false);
+        };
+        hold(Qt::Key_Right, 30);
+        window.TogglePause();
+        window.Suicide();  // ignored while paused
+        window.TogglePause();
+        hold(Qt::Key_Down, 20);
+        for (int tick = 0; tick < 5000 && window.mode() == WindowMode::Game; ++tick) {
+            if (tick % 120 == 0 && !window.game().vars().Dying) window.Suicide();
+            if (tick % 120 == 60) {  // a pause while dying or coming back
+                window.TogglePause();
+                window.TogglePause();
+            }
+            if (window.highScoreDialog().isVisible()) {
+                window.highScoreDialog().nameField()->setText(QStringLiteral("Tess"));
+                window.highScoreDialog().accept();
+            }
+            hold(tick % 2 == 0 ? Qt::Key_Left : 0, 1);
+        }
+        QCOMPARE(window.mode(), WindowMode::Title);
+        QCOMPARE(window.game().highScores().Entries[0], (HighScoreEntry{"Tess", window.game().vars().Score}));
+        QVERIFY(std::ranges::any_of(given, [](const TickInput& input) { return input.suicide; }));
+        QVERIFY(std::ranges::any_of(given, [](const TickInput& input) { return input.pauseContactTest; }));
+        QVERIFY(std::ranges::any_of(given, [](const TickInput& input) { return input.highScoreName.has_value(); }));
+
+        for (const TickInput& input : given) QVERIFY(replayed.Tick(input).ran);
+        QVERIFY(!replayed.Playing());
+        QVERIFY(replayed.grid() == window.game().grid());
+        QVERIFY(replayed.vars() == window.game().vars());
+        QCOMPARE(replayed.random().State(), window.game().random().State());
+        QCOMPARE(replayed.highScores(), window.game().highScores());
     }
 
     void exitWhilePaused()
@@ -238,7 +311,7 @@ private slots:
         window.NewGame();
         window.TogglePause();
         window.ExitGame();
-        QCOMPARE(window.game().mode(), Mode::Title);
+        QCOMPARE(window.mode(), WindowMode::Title);
         QVERIFY(!window.menus().action(Item::Pause).isChecked());
         QVERIFY(window.timer().isActive());
         window.NewGame();
@@ -318,7 +391,7 @@ private slots:
         QCOMPARE(closed.count(), closes ? 1 : 0);
         QCOMPARE(test.script->shown.front().text, QStringLiteral("Save changes to Untitled?"));
         QCOMPARE(QFile::exists(target), saved);
-        if (!closes) QCOMPARE(window.game().mode(), Mode::Game);
+        if (!closes) QCOMPARE(window.mode(), WindowMode::Game);
         if (saved) {
             LevelStore reread;
             QVERIFY(reread.LoadLevels(target.toStdString()).Succeeded());

@@ -37,7 +37,7 @@ protected:
           speaker(*rig.audio)
     {
         rig.audio->LoadSounds();
-        rig.audio->SetInGame([this] { return garden.game.mode() == Mode::Game; });
+        rig.audio->SetInGame([this] { return garden.game.Playing(); });
         garden.game.SetEvents(&speaker);
     }
 
@@ -86,7 +86,7 @@ TEST_F(GameSounds, KeyGateAndDeathEachStartTheirOwnEffect)
     EXPECT_EQ(gate.sound, Start(4));
     Settle();
 
-    garden.game.Suicide1Click();
+    garden.Suicide();
     const Heard death = Tick();
     EXPECT_EQ(death.requests, (std::vector<int>{2}));
     EXPECT_EQ(death.sound, Start(2));

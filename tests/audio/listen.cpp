@@ -27,10 +27,8 @@ struct Speaker : GameEvents {
         requests.push_back(SoundNumber(effect));
         audio.PlayEffect(SoundNumber(effect));
     }
-    void HighScoreDialogWanted() override { dialogWanted = true; }
     GameAudio& audio;
     std::vector<int> requests;
-    bool dialogWanted = false;
 };
 
 int Listen(const std::string& levelPath, const std::string& replayPath, int tickMs)
@@ -54,7 +52,7 @@ int Listen(const std::string& levelPath, const std::string& replayPath, int tick
     Game game(store.Levels);
     Speaker speaker(audio);
     game.SetEvents(&speaker);
-    audio.SetInGame([&] { return game.mode() == Mode::Game; });
+    audio.SetInGame([&] { return game.Playing(); });
     audio.SetErrorBox([](const QString& message) { std::fprintf(stderr, "Error: %s\n", qPrintable(message)); });
     audio.LoadSounds();
     audio.InitMusic();
@@ -69,6 +67,7 @@ int Listen(const std::string& levelPath, const std::string& replayPath, int tick
     std::size_t run = 0;
     std::uint32_t inRun = 0;
     long tick = 0;
+    bool nameWanted = false;  // the name goes in with the tick after the one that asked
     QElapsedTimer clock;
     clock.start();
     QTimer timer;
@@ -78,20 +77,19 @@ int Listen(const std::string& levelPath, const std::string& replayPath, int tick
             ++run;
             inRun = 0;
         }
-        if (run >= script.runs.size() || game.mode() != Mode::Game) {
-            if (game.mode() == Mode::Game) game.Exit2Click();
+        if (run >= script.runs.size() || !game.Playing()) {
+            game.LeaveGame();
             audio.StopMusic();
             timer.stop();
             QTimer::singleShot(1500, [] { QCoreApplication::quit(); });
             return;
         }
-        const TickRun& keys = script.runs[run];
+        TickInput input = InputOf(script.runs[run]);
+        if (nameWanted) input.highScoreName = script.name;
         ++inRun;
         ++tick;
         speaker.requests.clear();
-        if (keys.suicide) game.Suicide1Click();
-        game.MainGame(keys.keys);
-        if (speaker.dialogWanted) game.ConfirmHighScoreName(script.name);
+        nameWanted = game.Tick(input).highScoreDialogWanted;
         if (!speaker.requests.empty()) {
             std::printf("tick %5ld  %7.3f s  asked", tick, clock.nsecsElapsed() / 1e9);
             for (int n : speaker.requests) std::printf(" %d", n);

@@ -144,7 +144,7 @@ private slots:
         Click(ed.window(), CellCentre(3, 3));
         Trigger(ed, Item::TestLevel);
         QVERIFY(ed.shown().empty());
-        QCOMPARE(ed.window().game().mode(), Mode::Game);
+        QCOMPARE(ed.window().mode(), WindowMode::Game);
         QCOMPARE(ed.window().game().vars().LevelNo, 3);
         QCOMPARE(int(ed.window().game().vars().HeroX), 6);
         QCOMPARE(int(ed.window().game().vars().HeroY), 7);
@@ -152,7 +152,7 @@ private slots:
         QVERIFY(!ed.editor().view().levelLetter().isVisibleTo(&ed.window()));
 
         Trigger(ed, Item::ExitGame);
-        QCOMPARE(ed.window().game().mode(), Mode::Edit);
+        QCOMPARE(ed.window().mode(), WindowMode::Edit);
         QVERIFY(ed.window().menus().IsShown(MenuName::EditorOptions));
         QVERIFY(!ed.window().menus().IsShown(MenuName::TitleLevels));
         QCOMPARE(ed.editor().EditLevel(), 3);
@@ -166,7 +166,7 @@ private slots:
         Trigger(ed, Item::ExitEditor);
         ed.window().NewGame();
         Trigger(ed, Item::ExitGame);
-        QCOMPARE(ed.window().game().mode(), Mode::Title);
+        QCOMPARE(ed.window().mode(), WindowMode::Title);
     }
 
     // The game's end and the level's completion both bring the editor back,
@@ -194,11 +194,11 @@ private slots:
         ed.window().game().highScores() = HighScoreTable();  // every score earns a place
         Trigger(ed, Item::TestLevel);
         const HighScoreTable table = ed.window().game().highScores();
-        for (int tick = 0; tick < 5000 && ed.window().game().mode() == Mode::Game; ++tick) {
+        for (int tick = 0; tick < 5000 && ed.window().mode() == WindowMode::Game; ++tick) {
             ed.window().keys().Press(completeLevel ? Qt::Key_Right : Qt::Key_Left, false);
             ed.window().Tick();
         }
-        QCOMPARE(ed.window().game().mode(), Mode::Edit);
+        QCOMPARE(ed.window().mode(), WindowMode::Edit);
         QCOMPARE(ed.editor().EditLevel(), 2);
         QVERIFY(ed.window().highScoreDialog().isHidden());
         QVERIFY(ed.window().game().vars().Score > 0);

@@ -37,7 +37,7 @@ private slots:
     void enteringStartsOnLevelAWithTheHeroChosen()
     {
         EditorUnderTest ed;
-        QCOMPARE(ed.window().game().mode(), Mode::Edit);
+        QCOMPARE(ed.window().mode(), WindowMode::Edit);
         QCOMPARE(ed.editor().EditLevel(), 1);
         QCOMPARE(ed.editor().SelectedTile(), int(tcHeroStart));
         QCOMPARE(ed.editor().view().highlight(), QPoint(14, 77));

@@ -174,12 +174,12 @@ private slots:
         QCOMPARE(ed.store().Levels, Protected("OPEN SESAM"));
         if (accepted) {
             QVERIFY(ed.shown().empty());
-            QCOMPARE(ed.window().game().mode(), Mode::Edit);
+            QCOMPARE(ed.window().mode(), WindowMode::Edit);
         } else {
             QCOMPARE(ed.shown().size(), std::size_t(1));
             QCOMPARE(ed.shown()[0].box, QStringLiteral("Warning"));
             QCOMPARE(ed.shown()[0].text, QStringLiteral("Incorrect Password. Unable to edit levels"));
-            QCOMPARE(ed.window().game().mode(), Mode::Title);
+            QCOMPARE(ed.window().mode(), WindowMode::Title);
             QVERIFY(ed.window().menus().IsShown(MenuName::TitleLevels));
             QVERIFY(!ed.window().menus().IsShown(MenuName::EditorOptions));
         }
@@ -195,7 +195,7 @@ private slots:
                 ed.editor().editPasswordDialog().cancelButton()->click();
             QVERIFY(ed.window().isEnabled());
             QVERIFY(ed.shown().empty());
-            QCOMPARE(ed.window().game().mode(), Mode::Title);
+            QCOMPARE(ed.window().mode(), WindowMode::Title);
             QVERIFY(ed.window().menus().IsShown(MenuName::TitleGame));
             QCOMPARE(ed.store().Levels, Protected("KEY"));  // still loaded
             // Asked again on the next entry, with an empty field.
@@ -212,7 +212,7 @@ private slots:
         ed.editor().editPasswordDialog().newButton()->click();
         QVERIFY(ed.window().isEnabled());
         QVERIFY(ed.shown().empty());
-        QCOMPARE(ed.window().game().mode(), Mode::Edit);
+        QCOMPARE(ed.window().mode(), WindowMode::Edit);
         QCOMPARE(ed.store().Levels, BlankLevelSet());
         QVERIFY(ed.store().CurrentFileName.empty());
         QCOMPARE(ed.window().windowTitle(), QStringLiteral("Ozzle's Garden - Untitled"));
@@ -250,7 +250,7 @@ private slots:
         QTest::keyClicks(ed.editor().editPasswordDialog().passwordField(), QStringLiteral("abcdefghijkl"));
         QCOMPARE(ed.editor().editPasswordDialog().passwordField()->text(), QStringLiteral("ABCDEFGHIJ"));
         ed.editor().editPasswordDialog().okButton()->click();
-        QCOMPARE(ed.window().game().mode(), Mode::Edit);
+        QCOMPARE(ed.window().mode(), WindowMode::Edit);
         QVERIFY(ed.shown().empty());
     }
 };

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ozzle::testing {
@@ -72,10 +73,18 @@ public:
     GardenCellRef cell(int x, int y) { return game.grid().at(x, y); }
     int code(int x, int y) const { return game.grid().code(x, y); }
 
+    // Ticks through the driver; the commands given since the last tick go
+    // with the first.
     void Tick(const HeldKeys& keys = kNoKeys, int ticks = 1)
     {
-        for (int i = 0; i < ticks; ++i) game.MainGame(keys);
+        for (int i = 0; i < ticks; ++i) {
+            TickInput input = std::exchange(commands, TickInput{});
+            input.keys = keys;
+            game.Tick(input);
+        }
     }
+    void Suicide() { commands.suicide = true; }
+    void ConfirmName(const std::string& name) { commands.highScoreName = name; }
 
     // Ticks until the hero is at rest again after a step (or at most `limit`).
     void Step(const HeldKeys& keys)
@@ -107,6 +116,7 @@ public:
     LevelSet levels;
     EventLog log;
     Game game;
+    TickInput commands;  // given since the last tick
 };
 
 }  // namespace ozzle::testing

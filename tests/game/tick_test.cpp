@@ -35,7 +35,7 @@ TEST(Time, AReturnRestoresTheTimeButNotTheBonus)
     Garden g(kShutIn, {.time = 300, .bonus = 500});
     g.Tick(kNoKeys, 150);
     ASSERT_EQ(g.vars().BonusLeft, 490);
-    g.game.Suicide1Click();
+    g.Suicide();
     ASSERT_NE(TicksUntil(g, [&] { return !g.vars().Dying; }), -1);
     EXPECT_EQ(g.vars().TimeLeft, 300);
     EXPECT_EQ(g.vars().BonusLeft, 490) << "the clock stood still while he was dying";
@@ -46,7 +46,7 @@ TEST(Death, TheHeroReturnsToTheStartCellWhichIsEmptiedWithWhatWaitedThere)
     Garden g({"@...A"});
     g.Step(kRight);
     g.Step(kRight);
-    g.game.Suicide1Click();
+    g.Suicide();
     g.Tick();
     EXPECT_EQ(g.vars().HeroState, hsVanish);
     EXPECT_EQ(g.vars().Lives, 2);
@@ -69,8 +69,8 @@ TEST(Death, WithTheLastLifeTheGameEnds)
 {
     Garden g(kShutIn);
     g.vars().Lives = 1;
-    g.game.Suicide1Click();
-    EXPECT_NE(TicksUntil(g, [&] { return g.game.mode() == Mode::Title; }), -1);
+    g.Suicide();
+    EXPECT_NE(TicksUntil(g, [&] { return !g.game.Playing(); }), -1);
     EXPECT_EQ(g.vars().Lives, 0);
     EXPECT_EQ(g.log.leftForTitle, 1);
     EXPECT_EQ(g.log.dialogRequests, 0);
@@ -80,8 +80,9 @@ TEST(Death, WithTheLastLifeTheGameEnds)
 TEST(Death, SuicideDoesNothingOutsideAGame)
 {
     Garden g(kShutIn);
-    g.game.Exit2Click();
-    g.game.Suicide1Click();
+    g.game.LeaveGame();
+    g.Suicide();
+    g.Tick();
     EXPECT_FALSE(g.vars().Dying);
 }
 
@@ -90,15 +91,15 @@ TEST(GameEnd, AScoreThatBeatsTheTenthWaitsForANameThenEntersIt)
     Garden g(kShutIn);
     g.vars().Lives = 1;
     g.vars().Score = 950;
-    g.game.Suicide1Click();
+    g.Suicide();
     ASSERT_NE(TicksUntil(g, [&] { return g.log.dialogRequests > 0; }), -1);
     g.Tick(kNoKeys, 30);  // the game goes on behind the dialog, asking every tick
-    EXPECT_EQ(g.game.mode(), Mode::Game);
+    EXPECT_TRUE(g.game.Playing());
     EXPECT_EQ(g.log.dialogRequests, 31);
-    g.game.ConfirmHighScoreName("");
+    g.ConfirmName("");
     const std::int32_t phaseBefore = g.vars().TickPhase;
     g.Tick();
-    EXPECT_EQ(g.game.mode(), Mode::Title);
+    EXPECT_FALSE(g.game.Playing());
     EXPECT_EQ(g.game.highScores().Entries[1], (HighScoreEntry{"Shy One", 950}));
     EXPECT_EQ(g.game.highScores().Entries[9].HiScore, 200);
     EXPECT_TRUE(g.game.pendingHighScoreName().empty());
@@ -111,8 +112,8 @@ TEST(GameEnd, AScoreEqualToTheTenthEntersNothing)
     Garden g(kShutIn);
     g.vars().Lives = 1;
     g.vars().Score = 100;
-    g.game.Suicide1Click();
-    ASSERT_NE(TicksUntil(g, [&] { return g.game.mode() == Mode::Title; }), -1);
+    g.Suicide();
+    ASSERT_NE(TicksUntil(g, [&] { return !g.game.Playing(); }), -1);
     EXPECT_EQ(g.log.dialogRequests, 0);
     EXPECT_EQ(g.game.highScores(), HighScoreTable::Default());
 }
@@ -155,9 +156,9 @@ TEST(LevelEnd, AfterLevelJTheGameEnds)
         EXPECT_EQ(g.vars().LevelNo, 11);
         g.Tick();
         if (bonus == 0) {
-            EXPECT_EQ(g.game.mode(), Mode::Title);
+            EXPECT_FALSE(g.game.Playing());
         } else {
-            EXPECT_EQ(g.game.mode(), Mode::Game) << "500 earns a place: the name first";
+            EXPECT_TRUE(g.game.Playing()) << "500 earns a place: the name first";
             EXPECT_EQ(g.log.dialogRequests, 1);
         }
     }
