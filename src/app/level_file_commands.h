@@ -52,6 +52,7 @@ public:
 
 private:
     bool SaveTo(const QString& path);
+    bool SaveAsName(const QString& path);
 
     LevelStore& store_;
     Prompter& prompter_;

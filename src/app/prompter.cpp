@@ -1,15 +1,12 @@
 #include "app/prompter.h"
 
+#include "app/level_open_dialog.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
 namespace ozzle {
-namespace {
-
-const QString kLevelFilter = QStringLiteral("Ozzle's Garden Levels (*.pbl)");
-
-}  // namespace
 
 void BoxPrompter::Warning(const QString& text)
 {
@@ -36,18 +33,14 @@ Answer BoxPrompter::Confirm(const QString& text, bool withCancel)
 
 std::optional<QString> BoxPrompter::OpenLevelFile()
 {
-    QFileDialog dialog(parent_, QString(), QString(), kLevelFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("PBL"));
-    dialog.setOption(QFileDialog::ReadOnly, false);
+    LevelOpenDialog dialog(parent_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+    return LevelFileToOpen(dialog.selectedFiles().first());
 }
 
 std::optional<QString> BoxPrompter::SaveLevelFile()
 {
-    QFileDialog dialog(parent_, QString(), QString(), kLevelFilter);
+    QFileDialog dialog(parent_, QString(), QString(), kLevelFileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pbl"));
