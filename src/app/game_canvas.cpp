@@ -25,6 +25,10 @@ void GameCanvas::paintEvent(QPaintEvent* /*event*/)
 
 void GameCanvas::keyPressEvent(QKeyEvent* event)
 {
+    if (key_ && key_(*event)) {
+        event->accept();
+        return;
+    }
     keys_.Press(event->key(), event->isAutoRepeat());
     QWidget::keyPressEvent(event);
 }

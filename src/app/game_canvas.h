@@ -1,6 +1,7 @@
 // The main window's client area: a fixed 638 x 414 surface, maroon where no
 // picture covers it. Painting is the window's; held keys go to the sampler;
-// mouse presses, moves and releases go to the mouse handler (the editor's).
+// mouse presses, moves and releases go to the mouse handler, and keys first to
+// the key handler (both the editor's).
 #pragma once
 
 #include <QWidget>
@@ -19,6 +20,8 @@ public:
     GameCanvas(KeyboardSampler& keys, std::function<void(QPainter&)> paint);
 
     void SetMouseHandler(std::function<void(QMouseEvent&)> mouse) { mouse_ = std::move(mouse); }
+    // A key the handler takes (it returns true) does not reach the sampler.
+    void SetKeyHandler(std::function<bool(QKeyEvent&)> key) { key_ = std::move(key); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,6 +36,7 @@ private:
     KeyboardSampler& keys_;
     std::function<void(QPainter&)> paint_;
     std::function<void(QMouseEvent&)> mouse_;
+    std::function<bool(QKeyEvent&)> key_;
 };
 
 }  // namespace ozzle

@@ -1,9 +1,12 @@
 #include "app/level_file_commands.h"
 
 #include "app/prompter.h"
+#include "solutions/solutions_file.h"
 #include "world/level_store.h"
 
 #include <QAction>
+
+#include <filesystem>
 
 namespace ozzle {
 
@@ -27,8 +30,9 @@ void ShowLoadMessages(Prompter& prompter, const LoadReport& report)
     }
 }
 
-LevelFileCommands::LevelFileCommands(LevelStore& store, Prompter& prompter, QAction& saveItem, Window window)
-    : store_(store), prompter_(prompter), saveItem_(saveItem), window_(std::move(window))
+LevelFileCommands::LevelFileCommands(LevelStore& store, LevelSolutions& solutions, Prompter& prompter, QAction& saveItem,
+                                     Window window)
+    : store_(store), solutions_(solutions), prompter_(prompter), saveItem_(saveItem), window_(std::move(window))
 {
 }
 
@@ -41,6 +45,8 @@ void LevelFileCommands::SetTitle()
 void LevelFileCommands::ClearLevels()
 {
     store_.ClearLevels();
+    solutions_ = {};
+    keepDamagedSolutions_ = false;
     saveItem_.setEnabled(false);
     SetTitle();
 }
@@ -71,6 +77,7 @@ void LevelFileCommands::OpenFile()
     ShowLoadMessages(prompter_, report);
     if (report.failure == LoadFailure::BadChecksum) ClearLevels();  // the blank set is untitled
     if (store_.LoadSucceeded) {
+        LoadSolutionsBeside(path->toStdString());
         store_.CurrentFileName = path->toStdString();
         saveItem_.setEnabled(true);
         SetTitle();
@@ -105,7 +112,42 @@ bool LevelFileCommands::SaveTo(const QString& path)
     const SaveReport report = store_.SaveLevels(path.toStdString());
     if (!report.succeeded)
         prompter_.Error(QStringLiteral("%1\n\n%2").arg(path, QString::fromStdString(report.systemError)));
-    return report.succeeded;
+    return report.succeeded && SaveSolutionsBeside(path);
+}
+
+void LevelFileCommands::LoadSolutionsBeside(const std::string& levelFilePath)
+{
+    const std::string path = SolutionsPathFor(levelFilePath);
+    SolutionsFileRead read = ReadSolutionsFile(path);
+    solutions_ = std::move(read.parsed.solutions);
+    keepDamagedSolutions_ = !read.parsed.problems.empty();
+    if (!keepDamagedSolutions_) return;
+    QString text = QStringLiteral("The solutions file %1 is damaged:").arg(QString::fromStdString(path));
+    for (const SolutionsProblem& problem : read.parsed.problems)
+        text += problem.line > 0 ? QStringLiteral("\nline %1: %2").arg(problem.line).arg(QString::fromStdString(problem.what))
+                                 : QStringLiteral("\n") + QString::fromStdString(problem.what);
+    text += QStringLiteral("\n\nThe solutions that could be read are kept. When the levels are saved, the damaged "
+                           "file is kept as %1.bak.")
+                .arg(QString::fromStdString(path));
+    prompter_.Warning(text);
+}
+
+// A set without solutions writes no solutions file unless one is there
+// already (it must not keep solutions the set no longer has).
+bool LevelFileCommands::SaveSolutionsBeside(const QString& levelFilePath)
+{
+    const std::string path = SolutionsPathFor(levelFilePath.toStdString());
+    std::error_code ignored;
+    const bool exists = std::filesystem::exists(path, ignored);
+    if (!exists && solutions_ == LevelSolutions{}) return true;
+    if (exists && keepDamagedSolutions_) {
+        std::filesystem::copy_file(path, path + ".bak", std::filesystem::copy_options::overwrite_existing, ignored);
+        keepDamagedSolutions_ = false;
+    }
+    const std::string error = SaveSolutionsFile(path, solutions_);
+    if (error.empty()) return true;
+    prompter_.Error(QStringLiteral("%1\n\n%2").arg(QString::fromStdString(path), QString::fromStdString(error)));
+    return false;
 }
 
 }  // namespace ozzle

@@ -13,6 +13,7 @@ namespace ozzle {
 
 class LevelStore;
 class Prompter;
+struct LevelSolutions;
 struct LoadReport;
 
 // What the caption calls a file: its name after the last "/", without a final
@@ -31,7 +32,9 @@ public:
         std::function<void(const LoadReport&)> loaded;
     };
 
-    LevelFileCommands(LevelStore& store, Prompter& prompter, QAction& saveItem, Window window);
+    // `solutions` go with the set: read beside the level file it comes from,
+    // written beside the file it is saved to, emptied with the set.
+    LevelFileCommands(LevelStore& store, LevelSolutions& solutions, Prompter& prompter, QAction& saveItem, Window window);
 
     // SetTitle: the caption becomes "Ozzle's Garden - " and the display name.
     void SetTitle();
@@ -50,11 +53,19 @@ public:
     void Save();
     void SaveAs();
 
+    // The solutions file beside a level file just read (none without one). A
+    // damaged file is reported; what could be read is kept, and the damaged
+    // file itself is kept as NAME.solutions.bak when the set is next saved.
+    void LoadSolutionsBeside(const std::string& levelFilePath);
+
 private:
     bool SaveTo(const QString& path);
     bool SaveAsName(const QString& path);
+    bool SaveSolutionsBeside(const QString& levelFilePath);
 
     LevelStore& store_;
+    LevelSolutions& solutions_;
+    bool keepDamagedSolutions_ = false;
     Prompter& prompter_;
     QAction& saveItem_;
     Window window_;

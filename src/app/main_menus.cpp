@@ -17,11 +17,12 @@ struct MenuRow {
 };
 
 // The bar, left to right. "&Help" shows in every mode.
-constexpr std::array<MenuRow, 7> kMenus = {{
+constexpr std::array<MenuRow, 8> kMenus = {{
     {MenuName::TitleGame, "&Game", WindowMode::Title},
     {MenuName::EditorFile, "&File", WindowMode::Edit},
     {MenuName::EditorLevel, "&Level", WindowMode::Edit},
     {MenuName::EditorOptions, "&Options", WindowMode::Edit},
+    {MenuName::EditorTools, "&Tools", WindowMode::Edit},
     {MenuName::PlayingGame, "&Game", WindowMode::Game},
     {MenuName::TitleLevels, "&Levels", WindowMode::Title},
     {MenuName::Help, "&Help", WindowMode::Title},
@@ -67,6 +68,21 @@ constexpr ItemRow kItems[] = {
     {MenuName::EditorOptions, Item::Undo, "&Undo", "Ctrl+Z", kSeparatorBefore},
     {MenuName::EditorOptions, Item::Redo, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", kNone},
     {MenuName::EditorOptions, Item::TestLevel, "&Test Level", "Ctrl+T", kSeparatorBefore},
+    {MenuName::EditorOptions, Item::RecordSolution, "&Record Solution", "Ctrl+R", kNone},
+    {MenuName::EditorOptions, Item::CheckLevel, "&Check Level", "Ctrl+K", kNone},
+
+    // The tools are a choice of one: the editor keeps their checks.
+    {MenuName::EditorTools, Item::Pencil, "&Pencil", "Ctrl+1", kCheckable | kChecked},
+    {MenuName::EditorTools, Item::Line, "&Line", "Ctrl+2", kCheckable},
+    {MenuName::EditorTools, Item::Rectangle, "&Rectangle", "Ctrl+3", kCheckable},
+    {MenuName::EditorTools, Item::FilledRectangle, "F&illed Rectangle", "Ctrl+4", kCheckable},
+    {MenuName::EditorTools, Item::Fill, "&Flood Fill", "Ctrl+5", kCheckable},
+    {MenuName::EditorTools, Item::Select, "&Select", "Ctrl+6", kCheckable},
+    {MenuName::EditorTools, Item::Copy, "&Copy", "Ctrl+C", kSeparatorBefore},
+    {MenuName::EditorTools, Item::Cut, "Cu&t", "Ctrl+X", kNone},
+    {MenuName::EditorTools, Item::Paste, "P&aste at the Cursor", "Ctrl+V", kNone},
+    {MenuName::EditorTools, Item::FlipHorizontally, "Flip &Horizontally", "Ctrl+H", kNone},
+    {MenuName::EditorTools, Item::FlipVertically, "Flip &Vertically", "Ctrl+J", kNone},
 
     {MenuName::PlayingGame, Item::Pause, "&Pause", "Ctrl+P", kCheckable},
     {MenuName::PlayingGame, Item::Sound, "Sou&nd", "Ctrl+Q", kCheckable | kChecked},

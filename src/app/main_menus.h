@@ -17,15 +17,16 @@ class QMenuBar;
 namespace ozzle {
 
 // The menus of the bar, left to right: the title's "&Game", the editor's
-// "&File", "&Level" and "&Options", the game's "&Game", the title's "&Levels", "&Help".
-enum class MenuName { TitleGame, EditorFile, EditorLevel, EditorOptions, PlayingGame, TitleLevels, Help };
+// "&File", "&Level", "&Options" and "&Tools", the game's "&Game", the title's "&Levels", "&Help".
+enum class MenuName { TitleGame, EditorFile, EditorLevel, EditorOptions, EditorTools, PlayingGame, TitleLevels, Help };
 
 // Every command item, grouped by its menu.
 enum class Item {
     NewGame, LevelPassword, ClearHighScores, TitleGameSpeed, Exit,
     NewLevelSet, EditorOpen, Save, SaveAs, ExitEditor,
     EditLevelA, EditLevelB, EditLevelC, EditLevelD, EditLevelE, EditLevelF, EditLevelG, EditLevelH, EditLevelI, EditLevelJ,
-    LevelSettings, ExchangeLevels, ClearLevel, Undo, Redo, TestLevel,
+    LevelSettings, ExchangeLevels, ClearLevel, Undo, Redo, TestLevel, RecordSolution, CheckLevel,
+    Pencil, Line, Rectangle, FilledRectangle, Fill, Select, Copy, Cut, Paste, FlipHorizontally, FlipVertically,
     Pause, Sound, Music, Suicide, GameSpeed, ExitGame,
     TitleOpen, Editor,
     HelpContents, About,

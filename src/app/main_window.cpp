@@ -64,7 +64,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
     move(kInitialPosition);
     menus_ = std::make_unique<MainMenus>(*menuBar(), [this](Item item) { OnMenu(item); });
     files_ = std::make_unique<LevelFileCommands>(
-        levelStore_, *prompter_, menus_->action(Item::Save),
+        levelStore_, solutions_, *prompter_, menus_->action(Item::Save),
         LevelFileCommands::Window{[this](const QString& caption) { setWindowTitle(caption); },
                                   [this] { canvas_->update(); },
                                   [this](const LoadReport& report) { editor_->LevelsLoaded(report); }});
@@ -122,6 +122,7 @@ void MainWindow::LoadDefaultLevels()
     const LoadReport report = levelStore_.LoadLevels(path.toStdString(), &kDefaultFileFacts);
     ShowLoadMessages(*prompter_, report);
     if (report.failure == LoadFailure::BadChecksum) files_->ClearLevels();
+    if (report.Succeeded()) files_->LoadSolutionsBeside(path.toStdString());
     startUpFailed_ = report.endProgram;
     canvas_->update();
 }

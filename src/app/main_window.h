@@ -14,6 +14,8 @@
 #include "app/window_mode.h"
 #include "audio/game_audio.h"
 #include "game/game.h"
+#include "replay/replay_file.h"
+#include "solutions/solutions_file.h"
 #include "view/game_view.h"
 #include "view/sprite_sheet.h"
 #include "view/title_screen.h"
@@ -74,6 +76,7 @@ public:
     // What the last tick gave the game (all false before the first one).
     const TickInput& LastTickInput() const { return lastInput_; }
     LevelStore& levelStore() { return levelStore_; }
+    LevelSolutions& solutions() { return solutions_; }
     MainMenus& menus() { return *menus_; }
     QTimer& timer() { return timer_; }
     int TickInterval() const { return tickInterval_; }
@@ -93,6 +96,7 @@ public:
     LevelEditor& editor() { return *editor_; }
     GameAudio& audio() { return *audio_; }
     bool TestingLevel() const { return testing_; }
+    bool RecordingSolution() const { return recording_; }
 
     // The session ends (logout, or the application quits without a close):
     // the shutdown runs without the question about unsaved levels.
@@ -140,6 +144,9 @@ private:
     void EditorMouse(QMouseEvent& event);
     void LeaveEditorForTitle();      // the edit password was not given
     void StartTestGame(int level);   // "Test Level": a game at the edited level
+    void StartRecordedTest(int level);  // "Record Solution": the same, its ticks recorded
+    void RecordTick(const TickInput& input);  // the tick's input, while a recorded test runs
+    void OfferRecording();           // after a recorded test: the editor may keep it
     void EndTestWhenLevelLeft();     // after a tick: the tested level is done
     void BackToEditor();             // the test game has ended or was left
 
@@ -159,6 +166,7 @@ private:
 
     std::unique_ptr<Prompter> prompter_;
     LevelStore levelStore_;
+    LevelSolutions solutions_;  // the set's, read and written beside its level file
     Game game_;
     SpriteSheet sprites_;
     std::unique_ptr<GameView> view_;
@@ -192,6 +200,9 @@ private:
     bool closing_ = false;
     bool testing_ = false;  // the game is a test of the edited level
     int testLevel_ = 0;
+    bool recording_ = false;         // the test's ticks are recorded
+    bool recordingFinished_ = false; // … and it has finished the level
+    ReplayScript recorded_;
 };
 
 }  // namespace ozzle

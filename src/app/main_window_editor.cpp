@@ -7,9 +7,13 @@
 #include "app/settings_store.h"
 #include "app/status_panel.h"
 #include "editor/level_editor.h"
+#include "replay/replay_writer.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStatusBar>
+#include <QTimer>
 
 #include <map>
 
@@ -17,10 +21,12 @@ namespace ozzle {
 
 void MainWindow::CreateEditor()
 {
-    std::array<QAction*, kLevelCount> levelItems{};
+    EditorItems items;
     for (int n = 1; n <= kLevelCount; ++n)
-        levelItems[static_cast<std::size_t>(n - 1)] =
+        items.levels[static_cast<std::size_t>(n - 1)] =
             &menus_->action(static_cast<Item>(static_cast<int>(Item::EditLevelA) + n - 1));
+    for (int n = 0; n < kToolCount; ++n)
+        items.tools[static_cast<std::size_t>(n)] = &menus_->action(static_cast<Item>(static_cast<int>(Item::Pencil) + n));
     EditorWindow window{
         [this](QWidget& dialog) { OpenDialog(dialog); },
         [this] { DialogClosed(false); },
@@ -32,9 +38,16 @@ void MainWindow::CreateEditor()
         [this] { LeaveEditorForTitle(); },
         [this](int level) { StartTestGame(level); },
         [this] { return mode_ == WindowMode::Edit; },
+        [this](int level) { StartRecordedTest(level); },
+        [this](const QString& text) { return prompter_->Confirm(text, false) == Answer::Yes; },
     };
-    editor_ = std::make_unique<LevelEditor>(levelStore_, *canvas_, sprites_, levelItems, std::move(window));
+    editor_ = std::make_unique<LevelEditor>(levelStore_, solutions_, *canvas_, *statusBar(), sprites_, items, std::move(window));
     canvas_->SetMouseHandler([this](QMouseEvent& event) { EditorMouse(event); });
+    canvas_->setMouseTracking(true);  // the status bar names the tile under the mouse
+    connect(this, &MainWindow::tickGiven, this, &MainWindow::RecordTick);
+    canvas_->SetKeyHandler([this](QKeyEvent& event) {
+        return mode_ == WindowMode::Edit && editor_->KeyPress(event.key(), event.modifiers(), event.text());
+    });
 }
 
 void MainWindow::EditorMenu(Item item)
@@ -47,10 +60,21 @@ void MainWindow::EditorMenu(Item item)
         {Item::Undo, &LevelEditor::Undo},
         {Item::Redo, &LevelEditor::Redo},
         {Item::TestLevel, &LevelEditor::TestLevel},
+        {Item::RecordSolution, &LevelEditor::RecordSolution},
+        {Item::CheckLevel, &LevelEditor::CheckLevel},
+        {Item::Copy, &LevelEditor::Copy},
+        {Item::Cut, &LevelEditor::Cut},
+        {Item::Paste, &LevelEditor::Paste},
     };
     const int level = static_cast<int>(item) - static_cast<int>(Item::EditLevelA) + 1;
+    const int tool = static_cast<int>(item) - static_cast<int>(Item::Pencil);
+    if (mode_ != WindowMode::Edit) return;
     if (level >= 1 && level <= kLevelCount)
         editor_->ChooseLevel(level);
+    else if (tool >= 0 && tool < kToolCount)
+        editor_->ChooseTool(static_cast<EditorTool>(tool));
+    else if (item == Item::FlipHorizontally || item == Item::FlipVertically)
+        editor_->Flip(item == Item::FlipHorizontally);
     else if (const auto command = kCommands.find(item); command != kCommands.end())
         (editor_.get()->*command->second)();
 }
@@ -74,6 +98,36 @@ void MainWindow::LeaveEditorForTitle()
     canvas_->update();
 }
 
+// The game starts from the generator's state as it is now; the replay says so.
+void MainWindow::StartRecordedTest(int level)
+{
+    recording_ = true;
+    recordingFinished_ = false;
+    recorded_ = ReplayScript{};
+    recorded_.level = level;
+    recorded_.rng = game_.random().State();
+    StartTestGame(level);
+}
+
+// Every tick's input until the level is finished (the ticks after it, the
+// bonus counting down, are no part of the solution).
+void MainWindow::RecordTick(const TickInput& input)
+{
+    if (!recording_ || recordingFinished_) return;
+    AppendTick(recorded_, input);
+}
+
+void MainWindow::OfferRecording()
+{
+    const bool finished = recordingFinished_;
+    recording_ = recordingFinished_ = false;
+    if (!finished) return;
+    // Not inside the game's tick that ended the test: the question waits for an answer.
+    QTimer::singleShot(0, this, [this, level = testLevel_, replay = WriteReplay(recorded_)] {
+        if (mode_ == WindowMode::Edit) editor_->OfferSolution(level, replay);
+    });
+}
+
 void MainWindow::StartTestGame(int level)
 {
     testing_ = true;
@@ -85,6 +139,7 @@ void MainWindow::StartTestGame(int level)
 // The tested level is left once the game has moved on to the next one.
 void MainWindow::EndTestWhenLevelLeft()
 {
+    if (recording_ && game_.Playing() && game_.vars().LevelDone) recordingFinished_ = true;
     if (game_.Playing() && game_.vars().LevelNo != testLevel_) game_.LeaveGame();
 }
 
@@ -93,6 +148,7 @@ void MainWindow::BackToEditor()
     testing_ = false;
     SetMode(WindowMode::Edit);
     editor_->ReturnFromTest();
+    OfferRecording();
 }
 
 }  // namespace ozzle

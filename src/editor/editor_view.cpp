@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
 
 #include <art/pictures.h>
 
@@ -39,7 +40,7 @@ EditorView::EditorView(QWidget& window, const SpriteSheet& sprites)
     levelLetter_->hide();
 }
 
-void EditorView::Paint(QPainter& window, const LevelMap& map) const
+void EditorView::Paint(QPainter& window, const LevelMap& map, const EditorOverlay& overlay) const
 {
     const QRect icon(0, 0, layout::kIcon, layout::kIcon);
     for (int column = 0; column < kMapColumns; ++column)
@@ -52,6 +53,33 @@ void EditorView::Paint(QPainter& window, const LevelMap& map) const
     window.drawImage(layout::kPalettePanel.topLeft(), palettePicture_);
     window.drawImage(highlight_, highlightPicture_);
     window.drawImage(layout::kBlowup.topLeft(), chosenSprite_);
+    PaintOverlay(window, overlay);
+}
+
+// Marks in colours the icons hardly use: a dashed yellow selection, a white and
+// black cursor frame, and the preview as a light wash over its cells.
+void EditorView::PaintOverlay(QPainter& window, const EditorOverlay& overlay) const
+{
+    window.save();
+    window.setClipRect(QRect(layout::kMapMouseArea.topLeft(), layout::kMapMouseArea.bottomRight()));
+    for (const MapCell cell : overlay.preview) window.fillRect(CellRect(cell), QColor(255, 255, 255, 110));
+    window.setBrush(Qt::NoBrush);
+    if (overlay.selection) {
+        const CellArea& area = *overlay.selection;
+        const QRect box = CellRect({area.left, area.top}).united(CellRect({area.right, area.bottom})).adjusted(0, 0, -1, -1);
+        window.setPen(QPen(Qt::black, 1));
+        window.drawRect(box);
+        window.setPen(QPen(QColor(255, 230, 0), 1, Qt::DashLine));
+        window.drawRect(box);
+    }
+    if (overlay.cursor) {
+        const QRect box = CellRect(*overlay.cursor).adjusted(0, 0, -1, -1);
+        window.setPen(QPen(Qt::black, 1));
+        window.drawRect(box);
+        window.setPen(QPen(Qt::white, 1));
+        window.drawRect(box.adjusted(1, 1, -1, -1));
+    }
+    window.restore();
 }
 
 void EditorView::ShowChoice(int code, QPoint highlight)

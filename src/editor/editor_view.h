@@ -4,10 +4,14 @@
 // (chosenSprite) and the level's letter (levelLetter).
 #pragma once
 
+#include "editor/map_tools.h"
 #include "world/level_set.h"
 
 #include <QImage>
 #include <QPoint>
+
+#include <optional>
+#include <vector>
 
 class QLabel;
 class QPainter;
@@ -17,13 +21,22 @@ namespace ozzle {
 
 class SpriteSheet;
 
+// What the tools draw over the map: none of it is part of the level, and
+// without it the picture is the editor's plain picture.
+struct EditorOverlay {
+    std::optional<MapCell> cursor;     // the keyboard's map cursor
+    std::optional<CellArea> selection;
+    std::vector<MapCell> preview;      // the cells a line or rectangle being dragged will paint
+};
+
 class EditorView {
 public:
     // Loads the editor's pictures; levelLetter is made on `window`, hidden.
     EditorView(QWidget& window, const SpriteSheet& sprites);
 
-    // DrawEdit's drawing: the whole map of `map`, then the pictures over it.
-    void Paint(QPainter& window, const LevelMap& map) const;
+    // DrawEdit's drawing: the whole map of `map`, then the pictures over it,
+    // then the tools' marks.
+    void Paint(QPainter& window, const LevelMap& map, const EditorOverlay& overlay = {}) const;
 
     // The palette cell at `highlight` (panel pixels) is chosen and `code` is
     // its tile: highlightPicture moves there, chosenSprite shows the code's sprite.
@@ -41,6 +54,8 @@ public:
     const QImage& icons() const { return icons_; }
 
 private:
+    void PaintOverlay(QPainter& window, const EditorOverlay& overlay) const;
+
     const SpriteSheet& sprites_;
     QImage icons_;  // G_Ico: icon of code n at x = 16n
     QImage palettePicture_, bottomStrip_, rightStrip_, topStrip_;

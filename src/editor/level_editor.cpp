@@ -2,13 +2,16 @@
 // palette and painting with the mouse.
 #include "level_editor.h"
 
+#include "editor/check_level_dialog.h"
 #include "editor/clear_level_dialog.h"
 #include "editor/edit_password_dialog.h"
 #include "editor/editor_layout.h"
+#include "editor/editor_status.h"
 #include "editor/exchange_dialog.h"
 #include "editor/level_settings_dialog.h"
 #include "editor/map_painting.h"
 #include "editor/palette.h"
+#include "editor/solution_checks.h"
 #include "world/tiles.h"
 
 #include <QAction>
@@ -16,14 +19,17 @@
 
 namespace ozzle {
 
-LevelEditor::LevelEditor(LevelStore& store, QWidget& canvas, const SpriteSheet& sprites,
-                         std::array<QAction*, kLevelCount> levelItems, EditorWindow window)
+LevelEditor::LevelEditor(LevelStore& store, LevelSolutions& solutions, QWidget& canvas, QStatusBar& statusBar,
+                         const SpriteSheet& sprites, EditorItems items, EditorWindow window)
     : store_(store),
+      solutions_(solutions),
       canvas_(canvas),
-      levelItems_(levelItems),
+      items_(items),
       window_(std::move(window)),
+      status_(std::make_unique<EditorStatus>(statusBar)),
       view_(std::make_unique<EditorView>(canvas, sprites))
 {
+    checks_ = std::make_unique<SolutionChecks>(solutions_, [this](int n, SolutionState state) { status_->ShowSolution(n, state); });
     CreateDialogs();
 }
 
@@ -43,27 +49,31 @@ LevelMap& LevelEditor::Map()
 void LevelEditor::Enter()
 {
     view_->ShowLetter(true);
-    dragging_ = false;
+    status_->SetShown(true);
+    dragging_ = shaping_ = movingSelection_ = false;
     SelectTile(tcHeroStart, HighlightOf(tcHeroStart));
     ShowLevel(1);
+    if (solutionsUnchecked_) SolutionsReplaced();
     if (!store_.Levels.EditPassword.empty()) AskEditPassword();
 }
 
 void LevelEditor::Leave()
 {
-    dragging_ = false;
+    dragging_ = shaping_ = movingSelection_ = false;
     view_->ShowLetter(false);
+    status_->SetShown(false);
 }
 
 void LevelEditor::ReturnFromTest()
 {
     view_->ShowLetter(true);
+    status_->SetShown(true);
     DrawEdit();
 }
 
 void LevelEditor::Paint(QPainter& window) const
 {
-    view_->Paint(window, store_.Levels.Level(editLevel_).Map);
+    view_->Paint(window, store_.Levels.Level(editLevel_).Map, Overlay());
 }
 
 void LevelEditor::DrawEdit()
@@ -75,14 +85,15 @@ void LevelEditor::DrawEdit()
 // ClearCheck: no item of the Level menu is checked; the caller checks one.
 void LevelEditor::ClearCheck()
 {
-    for (QAction* item : levelItems_) item->setChecked(false);
+    for (QAction* item : items_.levels) item->setChecked(false);
 }
 
 void LevelEditor::ShowLevel(int n)
 {
     editLevel_ = n;
+    SetSelection(std::nullopt);
     ClearCheck();
-    levelItems_[static_cast<std::size_t>(n - 1)]->setChecked(true);
+    items_.levels[static_cast<std::size_t>(n - 1)]->setChecked(true);
     DrawEdit();
 }
 
@@ -91,6 +102,7 @@ void LevelEditor::SelectTile(int code, QPoint highlight)
     selectedTile_ = code;
     view_->ShowChoice(code, highlight);
     dragging_ = false;
+    status_->ShowTile(code, std::nullopt);
     canvas_.update(editor_layout::kPalettePanel);
 }
 
@@ -114,27 +126,45 @@ void LevelEditor::PaletteMouseDown(QPoint at)
     SelectTile(choice->code, choice->highlight);
 }
 
-// A click on the map starts a stroke; the hero's start and the exit door are
-// placed by single clicks, every other tile is also painted while dragging.
+// With the pencil a click on the map starts a stroke; the hero's start and
+// the exit door are placed by single clicks, every other tile is also painted
+// while dragging. The other tools are in level_editor_tools.cpp.
 void LevelEditor::MapMouseDown(QPoint client, Qt::MouseButton button)
 {
     const std::optional<MapCell> cell = MapCellAt(client);
-    if (!cell || IsPlacedOnce(Map().at(cell->column, cell->row))) return;
+    if (!cell) return;
+    cursor_ = mouseAt_ = *cell;
+    if (tool_ != EditorTool::Pencil) {
+        ToolMouseDown(*cell, button);
+        return;
+    }
+    if (IsPlacedOnce(Map().at(cell->column, cell->row))) return;
     paintTile_ = button == Qt::RightButton ? int(tcEmpty) : selectedTile_;
     Record();  // the whole stroke is one step
     dragging_ = !IsPlacedOnce(paintTile_);
     Paint(*cell);
+    if (!dragging_) checks_->Recheck(store_.Levels, editLevel_);
 }
 
 void LevelEditor::MouseMove(QPoint client)
 {
-    if (!dragging_ || !Editing()) return;
-    if (const std::optional<MapCell> cell = MapCellAt(client)) Paint(*cell);
+    if (!Editing()) return;
+    ShowUnderMouse(client);
+    const std::optional<MapCell> cell = MapCellAt(client);
+    if (!cell) return;
+    if (dragging_) Paint(*cell);
+    if ((shaping_ || movingSelection_) && !(*cell == mouseAt_)) {
+        mouseAt_ = *cell;
+        if (shaping_ && tool_ == EditorTool::Select) SetSelection(AreaBetween(pressedAt_, *cell));
+        canvas_.update();
+    }
 }
 
 void LevelEditor::MouseUp()
 {
+    if (dragging_) checks_->Recheck(store_.Levels, editLevel_);
     dragging_ = false;
+    ToolMouseUp();
 }
 
 // Every cell written marks the set modified, even when its code stays the same,

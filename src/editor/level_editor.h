@@ -1,16 +1,20 @@
 // The level editor, one of the main window's three modes: it shows one level
-// of the set as a map of icons beside a palette, paints tiles with the mouse,
-// and runs the editor's level commands and dialogs. The window owns it, calls
+// of the set as a map of icons beside a palette, paints tiles with the mouse
+// or the keyboard and the drawing tools, and runs the editor's level commands
+// and dialogs, the level checks and the solutions' states. The window owns it, calls
 // it from its menu handlers, its paint and its mouse events, and does the
 // window's part (menus, the title screen, the file commands, starting a test
 // game) through the callbacks of EditorWindow.
 #pragma once
 
 #include "editor/edit_history.h"
+#include "editor/editor_tool.h"
 #include "editor/editor_view.h"
+#include "editor/map_tools.h"
 #include "world/level_store.h"
 
 #include <QPoint>
+#include <QString>
 
 #include <array>
 #include <functional>
@@ -18,11 +22,16 @@
 
 class QAction;
 class QPainter;
+class QStatusBar;
 class QWidget;
 
 namespace ozzle {
 
+class CheckLevelDialog;
 class ClearLevelDialog;
+class EditorStatus;
+class SolutionChecks;
+struct LevelSolutions;
 class EditPasswordDialog;
 class ExchangeDialog;
 class LevelSettingsDialog;
@@ -40,14 +49,23 @@ struct EditorWindow {
     std::function<void()> leaveForTitle;       // the title's menus (the edit password was not given)
     std::function<void(int level)> testLevel;  // a game at that level on the set in memory
     std::function<bool()> editing;             // the window shows the editor (not the title, not a game)
+    std::function<void(int level)> recordSolution;  // the same, its ticks recorded
+    std::function<bool(const QString&)> confirm;    // a Yes/No question
+};
+
+// The menu items the editor keeps checked: "Level &A" … "Level &J" and the tools.
+struct EditorItems {
+    std::array<QAction*, kLevelCount> levels{};
+    std::array<QAction*, kToolCount> tools{};
 };
 
 class LevelEditor {
 public:
     // `canvas` is the client area: the editor paints onto it and puts levelLetter
-    // there. `levelItems` are "Level &A" … "Level &J" of the Level menu.
-    LevelEditor(LevelStore& store, QWidget& canvas, const SpriteSheet& sprites,
-                std::array<QAction*, kLevelCount> levelItems, EditorWindow window);
+    // there. `statusBar` is the window's, shown while the editor is. `solutions`
+    // are the set's (the window reads and writes them with the level file).
+    LevelEditor(LevelStore& store, LevelSolutions& solutions, QWidget& canvas, QStatusBar& statusBar,
+                const SpriteSheet& sprites, EditorItems items, EditorWindow window);
     ~LevelEditor();
 
     // --- Entering and leaving ------------------------------------------------
@@ -59,8 +77,11 @@ public:
     void Paint(QPainter& window) const;  // DrawEdit's picture; the window's paint calls it in mode Edit
     void DrawEdit();                     // the whole map again, and the level's letter
     void MouseDown(QPoint client, Qt::MouseButton button);
-    void MouseMove(QPoint client);
+    void MouseMove(QPoint client);  // with or without a button held
     void MouseUp();
+    // A key in the editor: the map cursor, painting, the palette. False when
+    // the key is not the editor's.
+    bool KeyPress(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
     // --- Menu commands -------------------------------------------------------
     void ChooseLevel(int n);  // "Level &A" … "Level &J"
@@ -71,6 +92,19 @@ public:
     void Undo();
     void Redo();
     void TestLevel();
+    void RecordSolution();
+    void CheckLevel();  // "&Check Level"
+
+    // --- The Tools menu ---------------------------------------------------------
+    void ChooseTool(EditorTool tool);
+    void Copy();
+    void Cut();
+    void Paste();  // at the map cursor
+    void Flip(bool horizontally);
+
+    // A recorded Test Level game has finished level n: the designer may keep it
+    // as the level's solution (it is played again first).
+    void OfferSolution(int n, const std::string& replay);
 
     // A level file was read over the set (or the read failed after the file
     // was found): nothing to undo; a protected set must be unlocked in the editor.
@@ -89,6 +123,13 @@ public:
     LevelSettingsDialog& levelSettingsDialog() { return *levelSettingsDialog_; }
     EditPasswordDialog& editPasswordDialog() { return *editPasswordDialog_; }
     const EditHistory& history() const { return history_; }
+    EditorTool Tool() const { return tool_; }
+    MapCell Cursor() const { return cursor_; }
+    std::optional<CellArea> Selection() const { return selection_; }
+    const std::optional<Clip>& Clipboard() const { return clip_; }
+    EditorStatus& status() { return *status_; }
+    SolutionChecks& solutionChecks() { return *checks_; }
+    CheckLevelDialog& checkLevelDialog() { return *checkLevelDialog_; }
 
 private:
     void CreateDialogs();
@@ -100,10 +141,27 @@ private:
     void PaletteMouseDown(QPoint at);
     void MapMouseDown(QPoint client, Qt::MouseButton button);
     void Paint(MapCell cell);
+    // The drawing tools (level_editor_tools.cpp).
+    void ToolMouseDown(MapCell cell, Qt::MouseButton button);
+    void ToolMouseUp();
+    // One tool action: `change` writes the map and returns the cells written.
+    // When it wrote any, it is one undo step, and the level is checked again.
+    void Act(const std::function<std::vector<MapCell>(LevelMap&)>& change);
+    void MoveCursor(int dx, int dy, bool extend);
+    void MoveSelection(int dx, int dy);
+    void KeyPaint(int code);  // Space and Delete
+    void StepPalette(int step);
+    void JumpPalette(QChar letter);
+    void ShowUnderMouse(QPoint client);
+    void ShowCursorTile();
+    void GoToFinding(std::optional<MapCell> cell);
+    void SetSelection(std::optional<CellArea> area);
+    EditorOverlay Overlay() const;
+    void SolutionsReplaced();  // another set, or solutions changed: check them all again
     void AskEditPassword();
     // Before a step that changes the set: it can be undone.
     void Record();
-    void Changed();  // the set has changed: Modified, and the whole map again
+    void Changed();  // the set has changed: Modified, the whole map again, its solutions checked again
 
     // The dialogs' answers.
     void ExchangeWith(int other);
@@ -114,9 +172,13 @@ private:
     void LeaveLocked();
 
     LevelStore& store_;
+    LevelSolutions& solutions_;
     QWidget& canvas_;
-    std::array<QAction*, kLevelCount> levelItems_;
+    EditorItems items_;
     EditorWindow window_;
+    std::unique_ptr<EditorStatus> status_;
+    std::unique_ptr<SolutionChecks> checks_;
+    std::unique_ptr<CheckLevelDialog> checkLevelDialog_;
     std::unique_ptr<EditorView> view_;
     std::unique_ptr<LevelSettingsDialog> levelSettingsDialog_;
     std::unique_ptr<EditPasswordDialog> editPasswordDialog_;
@@ -128,6 +190,18 @@ private:
     int selectedTile_ = 0;
     int paintTile_ = 0;
     bool dragging_ = false;
+
+    EditorTool tool_ = EditorTool::Pencil;
+    MapCell cursor_{};
+    bool cursorShown_ = false;  // once the keyboard has moved it, or a finding put it somewhere
+    std::optional<CellArea> selection_;
+    MapCell selectionAnchor_{};
+    std::optional<Clip> clip_;
+    bool shaping_ = false;  // a line, a rectangle or a selection is being dragged out
+    bool movingSelection_ = false;
+    MapCell pressedAt_{};
+    MapCell mouseAt_{};
+    bool solutionsUnchecked_ = true;
 };
 
 }  // namespace ozzle

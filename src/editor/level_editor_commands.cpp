@@ -1,12 +1,15 @@
 // The editor's commands: the Level and Options menus, New, the edit password,
-// undo and redo, and a test game.
+// undo and redo, a test game and a recorded solution.
 #include "level_editor.h"
 
+#include "editor/check_level_dialog.h"
 #include "editor/clear_level_dialog.h"
 #include "editor/edit_password_dialog.h"
 #include "editor/exchange_dialog.h"
 #include "editor/level_settings_dialog.h"
+#include "editor/solution_checks.h"
 #include "game/game.h"
+#include "solutions/solution_check.h"
 
 #include <utility>
 
@@ -35,12 +38,17 @@ void LevelEditor::CreateDialogs()
     clearLevelDialog_ = std::make_unique<ClearLevelDialog>();
     QObject::connect(clearLevelDialog_.get(), &ClearLevelDialog::closedByYes, [this] { ClearCurrentLevel(); });
     QObject::connect(clearLevelDialog_.get(), &ClearLevelDialog::closedByNo, [this] { window_.dialogClosed(); });
+
+    checkLevelDialog_ = std::make_unique<CheckLevelDialog>();
+    QObject::connect(checkLevelDialog_.get(), &CheckLevelDialog::closedWithChoice,
+                     [this](std::optional<MapCell> cell) { GoToFinding(cell); });
+    QObject::connect(checkLevelDialog_.get(), &CheckLevelDialog::closedWithoutChoice, [this] { window_.dialogClosed(); });
 }
 
 void LevelEditor::HideDialogs()
 {
     for (QWidget* dialog : std::initializer_list<QWidget*>{levelSettingsDialog_.get(), editPasswordDialog_.get(), exchangeDialog_.get(),
-                                                           clearLevelDialog_.get()})
+                                                           clearLevelDialog_.get(), checkLevelDialog_.get()})
         dialog->hide();
 }
 
@@ -53,6 +61,13 @@ void LevelEditor::Changed()
 {
     store_.Modified = true;
     DrawEdit();
+    checks_->RecheckAll(store_.Levels);
+}
+
+void LevelEditor::SolutionsReplaced()
+{
+    solutionsUnchecked_ = false;
+    checks_->RecheckAll(store_.Levels);
 }
 
 // --- The Level menu and the Options menu -----------------------------------
@@ -75,6 +90,7 @@ void LevelEditor::ExchangeWith(int other)
     if (other >= 1 && other <= kLevelCount) {
         Record();
         std::swap(store_.Levels.Level(editLevel_), store_.Levels.Level(other));
+        std::swap(solutions_.Level(editLevel_), solutions_.Level(other));  // a solution goes with its level
         Changed();
     }
     window_.dialogClosed();
@@ -108,6 +124,7 @@ void LevelEditor::StoreLevelSettings()
     levelSettingsDialog_->StoreInto(store_.Levels);
     window_.dialogClosed();
     store_.Modified = true;
+    checks_->RecheckAll(store_.Levels);  // a shorter time may fail a solution
 }
 
 // New: the blank set; the editor stays on the same letter.
@@ -117,6 +134,7 @@ void LevelEditor::NewLevelSet()
     Record();
     window_.clearLevels();
     DrawEdit();
+    SolutionsReplaced();
 }
 
 // --- The edit password -------------------------------------------------------
@@ -145,6 +163,7 @@ void LevelEditor::NewInsteadOfLocked()
     history_.Clear();
     window_.dialogClosed();
     DrawEdit();
+    SolutionsReplaced();
 }
 
 // Cancel, the close box or a refused password: back to the title screen.
@@ -159,6 +178,8 @@ void LevelEditor::LeaveLocked()
 void LevelEditor::LevelsLoaded(const LoadReport& report)
 {
     if (report.Succeeded() || report.failure == LoadFailure::BadChecksum) history_.Clear();
+    solutionsUnchecked_ = true;  // checked now in the editor, or when it is entered
+    if (Editing()) SolutionsReplaced();
     const bool fileWasRead = report.failure != LoadFailure::Missing && report.failure != LoadFailure::IoError;
     if (fileWasRead && Editing() && !store_.Levels.EditPassword.empty()) AskEditPassword();
 }
@@ -193,6 +214,36 @@ void LevelEditor::TestLevel()
     if (!Editing()) return;
     Leave();
     window_.testLevel(editLevel_);
+}
+
+// A Test Level game whose ticks are recorded; when it finishes the level the
+// window offers it back through OfferSolution.
+void LevelEditor::RecordSolution()
+{
+    if (!Editing()) return;
+    Leave();
+    window_.recordSolution(editLevel_);
+}
+
+// The recording is played again on the level as it is before it is offered:
+// a game that does not replay to the same end is no proof.
+void LevelEditor::OfferSolution(int n, const std::string& replay)
+{
+    const QString letter(QChar::fromLatin1(LevelLetter(n)));
+    const SolutionPlay play = PlaySolution(store_.Levels, n, replay);
+    if (!play.finishes) {
+        window_.warning(QStringLiteral("The recorded game does not finish level %1 when it is played again (tick %2: %3). "
+                                       "It was not kept.")
+                            .arg(letter)
+                            .arg(play.tick)
+                            .arg(QString::fromStdString(play.why)));
+        return;
+    }
+    if (!window_.confirm(QStringLiteral("Level %1 was finished. Keep this game as the level's solution?").arg(letter)))
+        return;
+    solutions_.Level(n) = SolutionFor(store_.Levels.Level(n), replay);
+    store_.Modified = true;  // it is saved with the level file
+    checks_->Recheck(store_.Levels, n);
 }
 
 }  // namespace ozzle

@@ -224,6 +224,9 @@ constexpr bool BurnsInExplosion(int code) { return code >= tcEmpty && code <= tc
 
 // Short English name of a code ("tcNut"), for tools and messages.
 const char* TileName(int code);
+// The tile's name as the designer and the player read it ("Rock, rounded
+// top-left"): the help page's words; the editor's tooltips and status bar.
+const char* TileLabel(int code);
 
 static_assert(tcBombFalling == kTileCodeCount - 1);
 static_assert(SpriteOf[tcFakeRock] == 84 && SpriteOf[tcBorder] == 88);

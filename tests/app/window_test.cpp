@@ -33,7 +33,7 @@ class WindowTest : public QObject {
     {
         QStringList shown;
         for (MenuName name : {MenuName::TitleGame, MenuName::EditorFile, MenuName::EditorLevel, MenuName::EditorOptions,
-                              MenuName::PlayingGame, MenuName::TitleLevels, MenuName::Help})
+                              MenuName::EditorTools, MenuName::PlayingGame, MenuName::TitleLevels, MenuName::Help})
             if (window.menus().IsShown(name)) shown << window.menus().menu(name).title();
         return shown;
     }
@@ -142,7 +142,7 @@ private slots:
 
         window.menus().action(Item::Editor).trigger();
         QCOMPARE(window.mode(), WindowMode::Edit);
-        QCOMPARE(ShownMenus(window), (QStringList{"&File", "&Level", "&Options", "&Help"}));
+        QCOMPARE(ShownMenus(window), (QStringList{"&File", "&Level", "&Options", "&Tools", "&Help"}));
         window.Tick();  // a tick in the editor does nothing
         QCOMPARE(window.mode(), WindowMode::Edit);
 
