@@ -1,5 +1,7 @@
 #include "app/prompter.h"
 
+#include "widgets/data_files.h"
+
 #include "app/level_open_dialog.h"
 
 #include <QFileDialog>
@@ -33,9 +35,16 @@ Answer BoxPrompter::Confirm(const QString& text, bool withCancel)
 
 std::optional<QString> BoxPrompter::OpenLevelFile()
 {
+    if (openFolder_.isEmpty()) {
+        const QString levels = DataFolder() + QStringLiteral("levels");
+        if (QFileInfo(levels).isDir()) openFolder_ = levels;
+    }
     LevelOpenDialog dialog(parent_);
+    if (!openFolder_.isEmpty()) dialog.setDirectory(openFolder_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return LevelFileToOpen(dialog.selectedFiles().first());
+    const QString path = LevelFileToOpen(dialog.selectedFiles().first());
+    openFolder_ = QFileInfo(path).absolutePath();
+    return path;
 }
 
 std::optional<QString> BoxPrompter::SaveLevelFile()

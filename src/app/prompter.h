@@ -39,6 +39,9 @@ public:
 
 private:
     QWidget* parent_;
+    // Where the next Open dialog starts: the level sets that come with the
+    // game the first time, then the folder of the file last opened.
+    QString openFolder_;
 };
 
 }  // namespace ozzle
