@@ -65,7 +65,12 @@ bool LevelFileCommands::SaveModified()
     }
     if (!store_.CurrentFileName.empty()) return SaveTo(QString::fromStdString(store_.CurrentFileName));
     const std::optional<QString> path = prompter_.SaveLevelFile();
-    return path && SaveAsName(*path);
+    if (!path) return false;
+    store_.CurrentFileName = path->toStdString();
+    if (!SaveTo(*path)) return false;  // a failed save ends the command here
+    saveItem_.setEnabled(true);
+    SetTitle();
+    return true;
 }
 
 void LevelFileCommands::OpenFile()
@@ -93,18 +98,12 @@ void LevelFileCommands::Save()
 
 void LevelFileCommands::SaveAs()
 {
-    if (const std::optional<QString> path = prompter_.SaveLevelFile()) SaveAsName(*path);
-}
-
-// The set takes the new name only once it is there: after a failed save, Save
-// still writes to the old name and the caption still shows it.
-bool LevelFileCommands::SaveAsName(const QString& path)
-{
-    if (!SaveTo(path)) return false;  // a failed save ends the command here
-    store_.CurrentFileName = path.toStdString();
+    const std::optional<QString> path = prompter_.SaveLevelFile();
+    if (!path) return;
+    store_.CurrentFileName = path->toStdString();
+    if (!SaveTo(*path)) return;  // a failed save ends the command here
     saveItem_.setEnabled(true);
     SetTitle();
-    return true;
 }
 
 bool LevelFileCommands::SaveTo(const QString& path)

@@ -60,7 +60,6 @@ public:
 
 private:
     bool SaveTo(const QString& path);
-    bool SaveAsName(const QString& path);
     bool SaveSolutionsBeside(const QString& levelFilePath);
 
     LevelStore& store_;
