@@ -6,11 +6,15 @@
 #include "widgets/windows1252_text.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
+#include <limits>
 
 namespace ozzle {
 
@@ -104,7 +108,7 @@ private slots:
     {
         HighScoreTable table = HighScoreTable::Default();
         table.InsertHighScore(Windows1252FromQString(QStringLiteral("Zoë, the gardener")), 950);
-        QVERIFY(!SaveHiScore(SettingsStore(), table));
+        QVERIFY(SaveHiScore(SettingsStore(), table).Succeeded());
 
         HighScoreTable loaded = HighScoreTable::Default();
         loaded.ResetHighScores();
@@ -135,6 +139,38 @@ private slots:
         QCOMPARE(table.Entries[9], (HighScoreEntry{"Ozzle", 100}));
     }
 
+    // A huge file (a name of half a megabyte): the table is read through one
+    // opening of the store and written through one, so loading or saving all
+    // twenty values costs about as much as one value, not twenty times that.
+    // The name is cut to what the name dialog takes.
+    void hugeFileIsParsedOncePerLoadAndSave()
+    {
+        WriteFile("[1.0]\nHiName0=" + QByteArray(512 * 1024, 'N') + "\nHiScore0=5000\n");
+        const SettingsStore store;
+        const auto fastest = [](const std::function<void()>& run) {
+            qint64 best = std::numeric_limits<qint64>::max();
+            for (int round = 0; round < 3; ++round) {
+                QElapsedTimer clock;
+                clock.start();
+                run();
+                best = std::min(best, clock.nsecsElapsed());
+            }
+            return best;
+        };
+        HighScoreTable table = HighScoreTable::Default();
+        const qint64 oneRead = fastest([&] { (void)store.ReadText(QStringLiteral("HiScore0")); });
+        const qint64 load = fastest([&] { LoadHiScore(store, table); });
+        QCOMPARE(QStringFromWindows1252(table.Entries[0].HiName), QString(20, u'N'));
+        QCOMPARE(table.Entries[0].HiScore, 5000);
+
+        // The file keeps its size: the first write is of the whole table.
+        WriteFile("[1.0]\nJunk=" + QByteArray(512 * 1024, 'J') + "\n");
+        const qint64 oneWrite = fastest([&] { QVERIFY(store.WriteText(QStringLiteral("Speed"), QStringLiteral("60"))); });
+        const qint64 save = fastest([&] { QVERIFY(SaveHiScore(store, table).Succeeded()); });
+        QVERIFY2(load < 5 * oneRead, qPrintable(QStringLiteral("load %1 ns, one value %2 ns").arg(load).arg(oneRead)));
+        QVERIFY2(save < 5 * oneWrite, qPrintable(QStringLiteral("save %1 ns, one value %2 ns").arg(save).arg(oneWrite)));
+    }
+
     void writeFailureIsReported()
     {
         // A settings folder that cannot exist: its parent is a file.
@@ -145,7 +181,9 @@ private slots:
 
         QVERIFY(!WriteSpeed(SettingsStore(), 100));
         QCOMPARE(ReadSpeed(SettingsStore()), 55);
-        QCOMPARE(SaveHiScore(SettingsStore(), HighScoreTable::Default()), std::optional<QString>(QStringLiteral("HiName0")));
+        const SettingsWriteReport report = SaveHiScore(SettingsStore(), HighScoreTable::Default());
+        QCOMPARE(report.failed, std::optional<QString>(QStringLiteral("HiName0")));
+        QVERIFY(report.setAsideAs.isEmpty());  // there was no file to set aside
         QCOMPARE(WriteFailureText(QStringLiteral("Speed")), QStringLiteral("Failed to set data for 'Speed'"));
     }
 };
