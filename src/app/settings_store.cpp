@@ -22,14 +22,23 @@ QString TextOf(const QVariant& value)
     return {};
 }
 
+// What a file held before a write replaced it.
+struct FormerFile {
+    QString name;
+    std::optional<QByteArray> bytes;  // none: there was no file
+};
+
 // Writes the values through one opening of the store; the name of the first
-// one that did not reach the file, or none.
-std::optional<QString> WriteOnce(const SettingValues& values, bool* unreadable)
+// one that did not reach the file, or none. `unreadable`: the file could not
+// be parsed or written. Qt finds a file it cannot parse (a byte-order mark, a
+// stray line before the group) only while it writes over it, dropping what
+// it did not understand, so the file's bytes are kept in `former` first.
+std::optional<QString> WriteOnce(const SettingValues& values, bool* unreadable, FormerFile* former)
 {
     if (values.isEmpty()) return std::nullopt;
     QSettings settings(kOrganisation, kApplication);
-    // The file is parsed when the store opens: a file Qt cannot parse would
-    // refuse every write, and writing over it could drop what it holds.
+    former->name = settings.fileName();
+    if (QFile file(former->name); file.open(QIODevice::ReadOnly)) former->bytes = file.readAll();
     *unreadable = settings.status() != QSettings::NoError;
     if (*unreadable || !settings.isWritable()) return values.first().first;
     settings.beginGroup(kGroup);
@@ -55,24 +64,22 @@ QHash<QString, QString> SettingsStore::ReadTexts(const QStringList& names) const
 SettingsWriteReport SettingsStore::WriteTexts(const SettingValues& values, const SettingValues& all) const
 {
     bool unreadable = false;
+    FormerFile former;
     SettingsWriteReport report;
-    report.failed = WriteOnce(values, &unreadable);
-    if (!report.failed || !unreadable) return report;
-    const QString file = FileName();
-    if (!QFile::exists(file)) return report;
+    report.failed = WriteOnce(values, &unreadable, &former);
+    if (!report.failed || !unreadable || !former.bytes) return report;
 
-    // Keep the player's file for a look by hand, and start a clean one.
-    const QString aside = file + kSetAsideSuffix;
-    QFile::remove(aside);
-    if (!QFile::rename(file, aside)) return report;
+    // Keep the player's file as it was for a look by hand, and start a clean one.
+    const QString aside = former.name + kSetAsideSuffix;
+    QFile copy(aside);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(*former.bytes) != former.bytes->size() ||
+        !copy.flush())
+        return report;
+    copy.close();
     report.setAsideAs = aside;
-    report.failed = WriteOnce(all, &unreadable);
+    QFile::remove(former.name);
+    report.failed = WriteOnce(all, &unreadable, &former);
     return report;
-}
-
-QString SettingsStore::FileName() const
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication).fileName();
 }
 
 QString WriteFailureText(const QString& name)

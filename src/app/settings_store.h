@@ -39,15 +39,12 @@ public:
 
     // Writes the values through one opening of the store. When the store's
     // file cannot be parsed (a byte-order mark, a stray line before the
-    // group) or written, that file is set aside as "<name>.bad" and `all`
+    // group) or written, a copy of it as it was is set aside as "<name>.bad" and `all`
     // (everything the game keeps, `values` included) goes to a fresh file, so
     // nothing this session knows is lost.
     SettingsWriteReport WriteTexts(const SettingValues& values, const SettingValues& all) const;
     SettingsWriteReport WriteTexts(const SettingValues& values) const { return WriteTexts(values, values); }
     bool WriteText(const QString& name, const QString& value) const { return WriteTexts({{name, value}}).Succeeded(); }
-
-    // The file the store keeps its values in.
-    QString FileName() const;
 };
 
 // The error box text for a value that could not be written.
