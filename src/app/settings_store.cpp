@@ -33,10 +33,11 @@ struct FormerFile {
 // be parsed or written. Qt finds a file it cannot parse (a byte-order mark, a
 // stray line before the group) only while it writes over it, dropping what
 // it did not understand, so the file's bytes are kept in `former` first.
-std::optional<QString> WriteOnce(const SettingValues& values, bool* unreadable, FormerFile* former)
+std::optional<QString> WriteOnce(const SettingValues& values, bool* unreadable, FormerFile* former, int* openings)
 {
     if (values.isEmpty()) return std::nullopt;
     QSettings settings(kOrganisation, kApplication);
+    ++*openings;
     former->name = settings.fileName();
     if (QFile file(former->name); file.open(QIODevice::ReadOnly)) former->bytes = file.readAll();
     *unreadable = settings.status() != QSettings::NoError;
@@ -55,6 +56,7 @@ std::optional<QString> WriteOnce(const SettingValues& values, bool* unreadable, 
 QHash<QString, QString> SettingsStore::ReadTexts(const QStringList& names) const
 {
     QSettings settings(kOrganisation, kApplication);
+    ++openings_;
     settings.beginGroup(kGroup);
     QHash<QString, QString> texts;
     for (const QString& name : names) texts.insert(name, TextOf(settings.value(name)));
@@ -66,7 +68,7 @@ SettingsWriteReport SettingsStore::WriteTexts(const SettingValues& values, const
     bool unreadable = false;
     FormerFile former;
     SettingsWriteReport report;
-    report.failed = WriteOnce(values, &unreadable, &former);
+    report.failed = WriteOnce(values, &unreadable, &former, &openings_);
     if (!report.failed || !unreadable || !former.bytes) return report;
 
     // Keep the player's file as it was for a look by hand, and start a clean one.
@@ -78,7 +80,7 @@ SettingsWriteReport SettingsStore::WriteTexts(const SettingValues& values, const
     copy.close();
     report.setAsideAs = aside;
     QFile::remove(former.name);
-    report.failed = WriteOnce(all, &unreadable, &former);
+    report.failed = WriteOnce(all, &unreadable, &former, &openings_);
     return report;
 }
 

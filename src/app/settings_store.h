@@ -45,6 +45,12 @@ public:
     SettingsWriteReport WriteTexts(const SettingValues& values, const SettingValues& all) const;
     SettingsWriteReport WriteTexts(const SettingValues& values) const { return WriteTexts(values, values); }
     bool WriteText(const QString& name, const QString& value) const { return WriteTexts({{name, value}}).Succeeded(); }
+
+    // How many times this store has opened (and so parsed) its file.
+    int Openings() const { return openings_; }
+
+private:
+    mutable int openings_ = 0;
 };
 
 // The error box text for a value that could not be written.

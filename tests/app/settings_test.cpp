@@ -6,15 +6,12 @@
 #include "widgets/windows1252_text.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
-#include <limits>
 
 namespace ozzle {
 
@@ -145,30 +142,24 @@ private slots:
     // The name is cut to what the name dialog takes.
     void hugeFileIsParsedOncePerLoadAndSave()
     {
+        // Each opening parses the whole file, so a large one must be opened
+        // once for a whole load and once for a whole save, not once a value.
         WriteFile("[1.0]\nHiName0=" + QByteArray(512 * 1024, 'N') + "\nHiScore0=5000\n");
-        const SettingsStore store;
-        const auto fastest = [](const std::function<void()>& run) {
-            qint64 best = std::numeric_limits<qint64>::max();
-            for (int round = 0; round < 3; ++round) {
-                QElapsedTimer clock;
-                clock.start();
-                run();
-                best = std::min(best, clock.nsecsElapsed());
-            }
-            return best;
-        };
         HighScoreTable table = HighScoreTable::Default();
-        const qint64 oneRead = fastest([&] { (void)store.ReadText(QStringLiteral("HiScore0")); });
-        const qint64 load = fastest([&] { LoadHiScore(store, table); });
+        const SettingsStore loading;
+        LoadHiScore(loading, table);
+        QCOMPARE(loading.Openings(), 1);
+        QCOMPARE(ReadSpeed(loading), 55);
+        QCOMPARE(loading.Openings(), 2);
+        // The dialog takes twenty characters; a longer name was not typed there.
         QCOMPARE(QStringFromWindows1252(table.Entries[0].HiName), QString(20, u'N'));
         QCOMPARE(table.Entries[0].HiScore, 5000);
 
-        // The file keeps its size: the first write is of the whole table.
-        WriteFile("[1.0]\nJunk=" + QByteArray(512 * 1024, 'J') + "\n");
-        const qint64 oneWrite = fastest([&] { QVERIFY(store.WriteText(QStringLiteral("Speed"), QStringLiteral("60"))); });
-        const qint64 save = fastest([&] { QVERIFY(SaveHiScore(store, table).Succeeded()); });
-        QVERIFY2(load < 5 * oneRead, qPrintable(QStringLiteral("load %1 ns, one value %2 ns").arg(load).arg(oneRead)));
-        QVERIFY2(save < 5 * oneWrite, qPrintable(QStringLiteral("save %1 ns, one value %2 ns").arg(save).arg(oneWrite)));
+        const SettingsStore saving;
+        QVERIFY(SaveHiScore(saving, table).Succeeded());
+        QCOMPARE(saving.Openings(), 1);
+        LoadHiScore(SettingsStore(), table);
+        QCOMPARE(QStringFromWindows1252(table.Entries[0].HiName), QString(20, u'N'));
     }
 
     void writeFailureIsReported()
