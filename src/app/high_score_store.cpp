@@ -2,6 +2,7 @@
 
 #include "app/settings_store.h"
 #include "game/high_scores.h"
+#include "view/view_layout.h"
 #include "widgets/windows1252_text.h"
 
 #include <limits>
@@ -46,25 +47,44 @@ std::int32_t ScoreFromText(const QString& text)
     return static_cast<std::int32_t>(clean && negative ? -value : value);
 }
 
-void LoadHiScore(const SettingsStore& store, HighScoreTable& table)
+QStringList HighScoreValueNames()
+{
+    QStringList names;
+    for (int index = 0; index < kHighScoreCount; ++index) names << NameValue(index) << ScoreValue(index);
+    return names;
+}
+
+SettingValues HighScoreValues(const HighScoreTable& table)
+{
+    SettingValues values;
+    for (int index = 0; index < kHighScoreCount; ++index) {
+        const HighScoreEntry& entry = table.Entries[static_cast<std::size_t>(index)];
+        values.append({NameValue(index), QStringFromWindows1252(entry.HiName)});
+        values.append({ScoreValue(index), QString::number(entry.HiScore)});
+    }
+    return values;
+}
+
+void LoadHiScore(const QHash<QString, QString>& stored, HighScoreTable& table)
 {
     for (int index = 0; index < kHighScoreCount; ++index) {
         HighScoreEntry& entry = table.Entries[static_cast<std::size_t>(index)];
-        const QString name = store.ReadText(NameValue(index));
+        // The dialog takes no longer name; a longer one was not typed here.
+        const QString name = stored.value(NameValue(index)).left(layout::kHighNameMaxLength);
         if (!name.isEmpty()) entry.HiName = Windows1252FromQString(name);
-        const QString score = store.ReadText(ScoreValue(index));
+        const QString score = stored.value(ScoreValue(index));
         if (!score.isEmpty()) entry.HiScore = ScoreFromText(score);
     }
 }
 
-std::optional<QString> SaveHiScore(const SettingsStore& store, const HighScoreTable& table)
+void LoadHiScore(const SettingsStore& store, HighScoreTable& table)
 {
-    for (int index = 0; index < kHighScoreCount; ++index) {
-        const HighScoreEntry& entry = table.Entries[static_cast<std::size_t>(index)];
-        if (!store.WriteText(NameValue(index), QStringFromWindows1252(entry.HiName))) return NameValue(index);
-        if (!store.WriteText(ScoreValue(index), QString::number(entry.HiScore))) return ScoreValue(index);
-    }
-    return std::nullopt;
+    LoadHiScore(store.ReadTexts(HighScoreValueNames()), table);
+}
+
+SettingsWriteReport SaveHiScore(const SettingsStore& store, const HighScoreTable& table)
+{
+    return store.WriteTexts(HighScoreValues(table));
 }
 
 }  // namespace ozzle

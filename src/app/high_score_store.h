@@ -2,14 +2,16 @@
 // "HiScore0".."HiScore9", the digit being the entry's number minus one.
 #pragma once
 
+#include "app/settings_store.h"
+
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
-#include <optional>
 
 namespace ozzle {
 
-class SettingsStore;
 struct HighScoreTable;
 
 // A stored score text read as a whole number: leading blanks, an optional sign,
@@ -17,12 +19,18 @@ struct HighScoreTable;
 // follows, the digits read so far count, without their sign (0 if none).
 std::int32_t ScoreFromText(const QString& text);
 
-// LoadHiScore: stored names and scores replace the entries' current ones; an
-// absent or empty value leaves the entry as it is. Not sorted again.
+// The names of the twenty values, for a load that reads them with others.
+QStringList HighScoreValueNames();
+// The table as values to write, all twenty.
+SettingValues HighScoreValues(const HighScoreTable& table);
+
+// LoadHiScore: stored names and scores (as read: name to text) replace the
+// entries' current ones; an absent or empty value leaves the entry as it is.
+// A name longer than the name dialog allows is cut to that length. Not sorted again.
+void LoadHiScore(const QHash<QString, QString>& stored, HighScoreTable& table);
 void LoadHiScore(const SettingsStore& store, HighScoreTable& table);
 
-// SaveHiScore: writes all ten entries. Stops at the first value the store
-// refuses and returns its name.
-std::optional<QString> SaveHiScore(const SettingsStore& store, const HighScoreTable& table);
+// SaveHiScore: writes all ten entries through one opening of the store.
+SettingsWriteReport SaveHiScore(const SettingsStore& store, const HighScoreTable& table);
 
 }  // namespace ozzle

@@ -65,12 +65,7 @@ bool LevelFileCommands::SaveModified()
     }
     if (!store_.CurrentFileName.empty()) return SaveTo(QString::fromStdString(store_.CurrentFileName));
     const std::optional<QString> path = prompter_.SaveLevelFile();
-    if (!path) return false;
-    store_.CurrentFileName = path->toStdString();
-    if (!SaveTo(*path)) return false;  // a failed save ends the command here
-    saveItem_.setEnabled(true);
-    SetTitle();
-    return true;
+    return path && SaveAsName(*path);
 }
 
 void LevelFileCommands::OpenFile()
@@ -98,12 +93,18 @@ void LevelFileCommands::Save()
 
 void LevelFileCommands::SaveAs()
 {
-    const std::optional<QString> path = prompter_.SaveLevelFile();
-    if (!path) return;
-    store_.CurrentFileName = path->toStdString();
-    if (!SaveTo(*path)) return;  // a failed save ends the command here
+    if (const std::optional<QString> path = prompter_.SaveLevelFile()) SaveAsName(*path);
+}
+
+// The set takes the new name only once it is there: after a failed save, Save
+// still writes to the old name and the caption still shows it.
+bool LevelFileCommands::SaveAsName(const QString& path)
+{
+    if (!SaveTo(path)) return false;  // a failed save ends the command here
+    store_.CurrentFileName = path.toStdString();
     saveItem_.setEnabled(true);
     SetTitle();
+    return true;
 }
 
 bool LevelFileCommands::SaveTo(const QString& path)

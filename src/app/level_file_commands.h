@@ -60,6 +60,7 @@ public:
 
 private:
     bool SaveTo(const QString& path);
+    bool SaveAsName(const QString& path);
     bool SaveSolutionsBeside(const QString& levelFilePath);
 
     LevelStore& store_;

@@ -19,6 +19,8 @@
 #include "world/default_file_facts.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -70,6 +72,10 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
     timer_.setInterval(kDefaultTickInterval);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::Tick);
 
+    // A session that ends (logout) asks no question but keeps the high scores.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SaveHighScores(); });
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &MainWindow::SessionEnded);
+
     StartUp();
     CreateEditor();
     CreateDialogs();
@@ -93,9 +99,11 @@ void MainWindow::StartUp()
     tickInterval_ = kDefaultTickInterval;                                        // 9.
     LoadDefaultLevels();                                                         // 10–11.
     helpFile_ = startDir_ + kHelpFileName;                                       // 12.
-    tickInterval_ = ReadSpeed(settings_);                                        // 13.
+    // The speed and the high scores are read through one opening of the store.
+    const QHash<QString, QString> stored = settings_.ReadTexts(QStringList{kSpeedValue} + HighScoreValueNames());
+    tickInterval_ = TickIntervalFromText(stored.value(kSpeedValue));             // 13. ReadSpeed
     timer_.setInterval(tickInterval_);
-    LoadHiScore(settings_, game_.highScores());                                  // 14.
+    LoadHiScore(stored, game_.highScores());                                     // 14.
     title_.DrawHigh(game_.highScores());                                         // 15.
     connect(audio_.get(), &GameAudio::MenuStateChanged, this, &MainWindow::SyncSoundMenus);
     audio_->LoadSounds();                                                        // 16.
@@ -145,7 +153,7 @@ void MainWindow::CreateDialogs()
         setEnabled(true);
         tickInterval_ = interval;
         timer_.setInterval(interval);
-        if (!WriteSpeed(settings_, interval)) prompter_->Error(WriteFailureText(kSpeedValue));
+        SaveSettings(SpeedValues(interval));
         DialogClosed(true);
     });
     connect(speedDialog_.get(), &SpeedDialog::closedByCancel, this, [this] { DialogClosed(true); });
@@ -175,7 +183,9 @@ bool MainWindow::Running() const
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (closing_ || !MayClose()) {
+    // A dialog is up (the window is disabled): what it holds would be lost,
+    // the high-score name among it, which cannot be refused.
+    if (closing_ || !isEnabled() || !MayClose()) {
         event->ignore();
         return;
     }
@@ -197,13 +207,40 @@ void MainWindow::ShutDown()
     timer_.stop();
     // The view buffer goes with the window.
     audio_->CloseMusic();
-    if (const std::optional<QString> failed = SaveHiScore(settings_, game_.highScores()))
-        prompter_->Error(WriteFailureText(*failed));
+    SaveHighScores();
     audio_->ReleaseSounds();
     for (QWidget* window : std::initializer_list<QWidget*>{aboutDialog_.get(), highScoreDialog_.get(), passwordDialog_.get(),
                                                            speedDialog_.get(), help_.get()})
         if (window) window->hide();
     editor_->HideDialogs();
+}
+
+// The session ends without a close: no question can be asked, so the level
+// file is left as it is, but the high scores are written.
+void MainWindow::SessionEnded()
+{
+    if (closing_ || startUpFailed_) return;
+    closing_ = true;
+    ShutDown();
+    emit closed();
+}
+
+void MainWindow::SaveHighScores()
+{
+    SaveSettings(HighScoreValues(game_.highScores()));
+}
+
+// Everything the game keeps in the store, for a fresh file when the old one
+// cannot be read.
+SettingValues MainWindow::KeptSettings() const
+{
+    return SpeedValues(tickInterval_) + HighScoreValues(game_.highScores());
+}
+
+void MainWindow::SaveSettings(const SettingValues& values)
+{
+    if (const std::optional<QString> text = WriteReportText(settings_.WriteTexts(values, KeptSettings())))
+        prompter_->Error(*text);
 }
 
 void MainWindow::changeEvent(QEvent* event)

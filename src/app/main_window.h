@@ -98,6 +98,10 @@ public:
     bool TestingLevel() const { return testing_; }
     bool RecordingSolution() const { return recording_; }
 
+    // The session ends (logout, or the application quits without a close):
+    // the shutdown runs without the question about unsaved levels.
+    void SessionEnded();
+
 signals:
     // The close went ahead and the shutdown sequence has run.
     void closed();
@@ -114,6 +118,10 @@ private:
     void StartUp();
     bool MayClose();
     void ShutDown();
+    // The settings: a write with its one error box; all the store keeps.
+    void SaveHighScores();
+    void SaveSettings(const SettingValues& values);
+    SettingValues KeptSettings() const;
     void LoadDefaultLevels();
     void CreateDialogs();
 

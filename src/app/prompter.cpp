@@ -2,16 +2,13 @@
 
 #include "widgets/data_files.h"
 
+#include "app/level_open_dialog.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
 namespace ozzle {
-namespace {
-
-const QString kLevelFilter = QStringLiteral("Ozzle's Garden Levels (*.pbl)");
-
-}  // namespace
 
 void BoxPrompter::Warning(const QString& text)
 {
@@ -42,20 +39,17 @@ std::optional<QString> BoxPrompter::OpenLevelFile()
         const QString levels = DataFolder() + QStringLiteral("levels");
         if (QFileInfo(levels).isDir()) openFolder_ = levels;
     }
-    QFileDialog dialog(parent_, QString(), openFolder_, kLevelFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("PBL"));
-    dialog.setOption(QFileDialog::ReadOnly, false);
+    LevelOpenDialog dialog(parent_);
+    if (!openFolder_.isEmpty()) dialog.setDirectory(openFolder_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    const QString path = dialog.selectedFiles().first();
+    const QString path = LevelFileToOpen(dialog.selectedFiles().first());
     openFolder_ = QFileInfo(path).absolutePath();
     return path;
 }
 
 std::optional<QString> BoxPrompter::SaveLevelFile()
 {
-    QFileDialog dialog(parent_, QString(), QString(), kLevelFilter);
+    QFileDialog dialog(parent_, QString(), QString(), kLevelFileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pbl"));

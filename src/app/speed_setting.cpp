@@ -28,9 +28,14 @@ int ReadSpeed(const SettingsStore& store)
     return TickIntervalFromText(store.ReadText(kSpeedValue));
 }
 
+SettingValues SpeedValues(int tickInterval)
+{
+    return {{kSpeedValue, QString::number(tickInterval)}};
+}
+
 bool WriteSpeed(const SettingsStore& store, int tickInterval)
 {
-    return store.WriteText(kSpeedValue, QString::number(tickInterval));
+    return store.WriteTexts(SpeedValues(tickInterval)).Succeeded();
 }
 
 }  // namespace ozzle

@@ -2,11 +2,11 @@
 // the settings store as "Speed", in milliseconds.
 #pragma once
 
+#include "app/settings_store.h"
+
 #include <QString>
 
 namespace ozzle {
-
-class SettingsStore;
 
 inline constexpr int kDefaultTickInterval = 55;
 inline constexpr int kFastestTickInterval = 10;
@@ -18,6 +18,8 @@ int TickIntervalFromText(const QString& text);
 
 // ReadSpeed: the stored interval, or the default when none is stored.
 int ReadSpeed(const SettingsStore& store);
+// The value WriteSpeed writes.
+SettingValues SpeedValues(int tickInterval);
 // WriteSpeed: false when the store could not be written.
 bool WriteSpeed(const SettingsStore& store, int tickInterval);
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+
 namespace ozzle {
 
 class SettingsTest : public QObject {
@@ -104,7 +105,7 @@ private slots:
     {
         HighScoreTable table = HighScoreTable::Default();
         table.InsertHighScore(Windows1252FromQString(QStringLiteral("Zoë, the gardener")), 950);
-        QVERIFY(!SaveHiScore(SettingsStore(), table));
+        QVERIFY(SaveHiScore(SettingsStore(), table).Succeeded());
 
         HighScoreTable loaded = HighScoreTable::Default();
         loaded.ResetHighScores();
@@ -135,6 +136,32 @@ private slots:
         QCOMPARE(table.Entries[9], (HighScoreEntry{"Ozzle", 100}));
     }
 
+    // A huge file (a name of half a megabyte): the table is read through one
+    // opening of the store and written through one, so loading or saving all
+    // twenty values costs about as much as one value, not twenty times that.
+    // The name is cut to what the name dialog takes.
+    void hugeFileIsParsedOncePerLoadAndSave()
+    {
+        // Each opening parses the whole file, so a large one must be opened
+        // once for a whole load and once for a whole save, not once a value.
+        WriteFile("[1.0]\nHiName0=" + QByteArray(512 * 1024, 'N') + "\nHiScore0=5000\n");
+        HighScoreTable table = HighScoreTable::Default();
+        const SettingsStore loading;
+        LoadHiScore(loading, table);
+        QCOMPARE(loading.Openings(), 1);
+        QCOMPARE(ReadSpeed(loading), 55);
+        QCOMPARE(loading.Openings(), 2);
+        // The dialog takes twenty characters; a longer name was not typed there.
+        QCOMPARE(QStringFromWindows1252(table.Entries[0].HiName), QString(20, u'N'));
+        QCOMPARE(table.Entries[0].HiScore, 5000);
+
+        const SettingsStore saving;
+        QVERIFY(SaveHiScore(saving, table).Succeeded());
+        QCOMPARE(saving.Openings(), 1);
+        LoadHiScore(SettingsStore(), table);
+        QCOMPARE(QStringFromWindows1252(table.Entries[0].HiName), QString(20, u'N'));
+    }
+
     void writeFailureIsReported()
     {
         // A settings folder that cannot exist: its parent is a file.
@@ -145,7 +172,9 @@ private slots:
 
         QVERIFY(!WriteSpeed(SettingsStore(), 100));
         QCOMPARE(ReadSpeed(SettingsStore()), 55);
-        QCOMPARE(SaveHiScore(SettingsStore(), HighScoreTable::Default()), std::optional<QString>(QStringLiteral("HiName0")));
+        const SettingsWriteReport report = SaveHiScore(SettingsStore(), HighScoreTable::Default());
+        QCOMPARE(report.failed, std::optional<QString>(QStringLiteral("HiName0")));
+        QVERIFY(report.setAsideAs.isEmpty());  // there was no file to set aside
         QCOMPARE(WriteFailureText(QStringLiteral("Speed")), QStringLiteral("Failed to set data for 'Speed'"));
     }
 };

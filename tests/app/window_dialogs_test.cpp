@@ -1,5 +1,6 @@
 // The dialogs the menus open: the level password, the game speed and About.
-// Each opens without a loop of its own while the main window is disabled.
+// Each opens without a loop of its own while the main window is disabled, and
+// the window cannot be closed under it.
 #include "app_test_support.h"
 
 #include "app/about_dialog.h"
@@ -10,7 +11,9 @@
 #include "widgets/upper_case_field.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
@@ -168,6 +171,60 @@ private slots:
         test.window->aboutDialog().okButton()->click();
         QVERIFY(test.window->isEnabled());
         QVERIFY(test.window->timer().isActive());
+    }
+
+    // Closing the window under a dialog would lose what the dialog holds: the
+    // close is refused, and no question about unsaved levels is asked.
+    void noCloseWhileADialogIsUp_data()
+    {
+        QTest::addColumn<int>("dialog");
+        QTest::newRow("level password") << 0;
+        QTest::newRow("game speed") << 1;
+        QTest::newRow("about") << 2;
+    }
+    void noCloseWhileADialogIsUp()
+    {
+        QFETCH(int, dialog);
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        MainWindow& window = *test.window;
+        window.levelStore().Modified = true;
+        QWidget* shown = nullptr;
+        switch (dialog) {
+        case 0: window.AskLevelPassword(); shown = &window.passwordDialog(); break;
+        case 1: window.ChangeSpeed(); shown = &window.speedDialog(); break;
+        default: window.ShowAbout(); shown = &window.aboutDialog(); break;
+        }
+        QVERIFY(!window.isEnabled());
+        QSignalSpy closed(&window, &MainWindow::closed);
+
+        QVERIFY(!window.close());
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(test.script->shown.empty());
+        QVERIFY(shown->isVisible());
+        QVERIFY(window.levelStore().Modified);
+    }
+
+    // The session ends (logout) with a dialog up and unsaved levels: nothing
+    // can be asked, so the levels stay unsaved, but the high scores are kept.
+    void sessionEndKeepsTheHighScores()
+    {
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        MainWindow& window = *test.window;
+        window.game().highScores().InsertHighScore("Bea", 950);
+        window.levelStore().Modified = true;
+        window.AskLevelPassword();
+        QSignalSpy closed(&window, &MainWindow::closed);
+
+        QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(test.script->shown.empty());
+        QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiName1")), QStringLiteral("Bea"));
+        QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiScore1")), QStringLiteral("950"));
+
+        window.SessionEnded();  // the shutdown runs once
+        QCOMPARE(closed.count(), 1);
     }
 
     void speedWriteFailureIsReported()

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/settings_store.h"
 #include "app/status_panel.h"
+#include "game/high_scores.h"
 #include "view/game_view.h"
 #include "view/high_score_dialog.h"
 
@@ -355,6 +356,44 @@ private slots:
         QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiName1")), QStringLiteral("Bea"));
         QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiScore1")), QStringLiteral("950"));
         QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiScore9")), QStringLiteral("200"));
+    }
+
+    // A settings file Qt cannot parse refuses every write. The scores are
+    // not lost: that file is set aside (the one box says where) and the
+    // whole table and the speed go to a fresh file the next start reads.
+    void unreadableSettingsFileIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf");
+        QTest::newRow("stray line before the group") << QByteArray("junk\n");
+    }
+    void unreadableSettingsFileIsSetAside()
+    {
+        QFETCH(QByteArray, before);
+        const QByteArray contents = before + "[1.0]\nSpeed=80\nHiName0=Ann\nHiScore0=5000\n";
+        WriteSettingsFile(contents);
+        StartFolder folder;
+        HighScoreTable session;
+        int speed = 0;
+        {
+            WindowUnderTest test(folder);
+            test.window->game().highScores().InsertHighScore("Bea", 4000);
+            session = test.window->game().highScores();
+            speed = test.window->TickInterval();
+            QVERIFY(test.window->close());
+            QCOMPARE(test.script->shown.size(), std::size_t(1));
+            QCOMPARE(test.script->shown[0].box, QStringLiteral("Error"));
+            QVERIFY(test.script->shown[0].text.contains(SettingsFile() + QStringLiteral(".bad")));
+        }
+        QFile aside(SettingsFile() + QStringLiteral(".bad"));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), contents);
+
+        WindowUnderTest next(folder);
+        QCOMPARE(next.window->game().highScores(), session);
+        QCOMPARE(next.window->TickInterval(), speed);
+        QVERIFY(next.window->close());
+        QVERIFY(next.script->shown.empty());
     }
 
     // Unsaved levels: Yes saves (asking for a name when there is none), No
