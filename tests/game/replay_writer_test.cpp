@@ -23,15 +23,17 @@ TEST(ReplayWriter, WhatItWritesReadsBackTheSame)
         ReplayScript script;
     };
     const Case cases[] = {
-        {"header only", {1, 0, "", std::nullopt, {}}},
-        {"every header", {10, 4294967295u, "Ann Lee", sha, {RunOf(3, {})}}},
+        {"header only", {.level = 1}},
+        {"every header",
+         {.level = 10, .rng = 4294967295u, .name = "Ann Lee", .levelFileSha256 = sha, .runs = {RunOf(3, {})}}},
         {"every letter alone",
-         {2, 7, "", std::nullopt,
-          {RunOf(1, {.right = true}), RunOf(2, {.left = true}), RunOf(3, {.up = true}), RunOf(4, {.down = true}),
+         {.level = 2,
+          .rng = 7,
+          .runs = {RunOf(1, {.right = true}), RunOf(2, {.left = true}), RunOf(3, {.up = true}), RunOf(4, {.down = true}),
            RunOf(5, {.space = true}), RunOf(6, {}, true), RunOf(7, {}, false, true)}}},
         {"all letters at once",
-         {3, 0, "", std::nullopt,
-          {RunOf(kMaxRunLength, {true, true, true, true, true}, true, true), RunOf(1, {.right = true, .up = true}, false, true)}}},
+         {.level = 3,
+          .runs = {RunOf(kMaxRunLength, {true, true, true, true, true}, true, true), RunOf(1, {.right = true, .up = true}, false, true)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -44,14 +46,14 @@ TEST(ReplayWriter, WhatItWritesReadsBackTheSame)
 
 TEST(ReplayWriter, WritesTheFileOzzleSolveAlwaysWrote)
 {
-    ReplayScript script{4, 0, "", std::nullopt, {RunOf(12, {.right = true}), RunOf(3, {}), RunOf(2, {.space = true})}};
+    ReplayScript script{.level = 4, .runs = {RunOf(12, {.right = true}), RunOf(3, {}), RunOf(2, {.space = true})}};
     EXPECT_EQ(WriteReplay(script, "Level D, made by ozzle-solve from its route."),
               "ozzle-replay 1\n# Level D, made by ozzle-solve from its route.\nlevel 4\nrng 0\n12 R\n3 -\n2 S\n");
 }
 
 TEST(ReplayWriter, LeavesOutWhatANameLineCannotHold)
 {
-    ReplayScript script{1, 0, " Ann # 1\r\n", std::nullopt, {}};
+    ReplayScript script{.level = 1, .name = " Ann # 1\r\n"};
     const ParsedReplay parsed = ParseReplay(WriteReplay(script));
     ASSERT_TRUE(parsed.script);
     EXPECT_EQ(parsed.script->name, "Ann  1");
