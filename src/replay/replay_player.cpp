@@ -21,9 +21,11 @@ void ReplayPlayer::SetEvents(GameEvents* sink)
 void ReplayPlayer::PlayThrough()
 {
     driver_.Start(game_);
+    driver_.LeaveWhereTheScriptSays(game_);
     keyframes_.push_back({game_.Snapshot(), driver_.position()});
     levelStarts_.push_back({0, game_.vars().LevelNo});
     while (driver_.Step(game_)) {
+        driver_.LeaveWhereTheScriptSays(game_);
         const std::uint64_t tick = driver_.tick();
         if (auto divergence = driver_.CompareCheckpoint(game_); divergence && !diverged_) diverged_ = divergence;
         const int level = game_.vars().LevelNo;
@@ -45,6 +47,7 @@ void ReplayPlayer::Restore(const Keyframe& keyframe)
 bool ReplayPlayer::Step()
 {
     if (!driver_.Step(game_)) return false;
+    driver_.LeaveWhereTheScriptSays(game_);
     driver_.CompareCheckpoint(game_);  // only moves past it: the first pass has judged it
     return true;
 }

@@ -38,6 +38,7 @@ ReplayOutcome RunReplay(const LevelSet& levels, const ReplayScript& script,
         if (traceSink) traceSink(TraceLine(driver.tick(), game, recorder.effects));
         note(driver.CompareCheckpoint(game));
     }
+    driver.LeaveWhereTheScriptSays(game);
     note(driver.UnreachedCheckpoint(game));
     outcome.ticks = driver.tick();
     outcome.resultLine = ResultLine(game, outcome.ticks);

@@ -11,7 +11,11 @@ void ScriptDriver::Start(Game& game)
     game.StartGame(script_.level);
     position_ = {};
     nameGivenAt_ = 0;
-    if (script_.exited && totalTicks_ == 0) game.LeaveGame();
+}
+
+void ScriptDriver::LeaveWhereTheScriptSays(Game& game) const
+{
+    if (script_.exited && position_.tick == totalTicks_ && game.Playing()) game.LeaveGame();
 }
 
 bool ScriptDriver::Step(Game& game)
@@ -34,7 +38,6 @@ bool ScriptDriver::Step(Game& game)
     }
     at.nameDue = game.Tick(input).highScoreDialogWanted;
     ++at.inRun;
-    if (script_.exited && at.tick == totalTicks_ && game.Playing()) game.LeaveGame();
     return true;
 }
 

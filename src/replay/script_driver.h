@@ -30,13 +30,15 @@ public:
     explicit ScriptDriver(const ReplayScript& script);
 
     // Sets the game up as the script starts it: the replay's high-score table,
-    // the generator, StartGame (and leaves at once if the script is only "exit").
+    // the generator, StartGame.
     void Start(Game& game);
 
-    // Plays the next tick: its input, the name when it is due, and the game left
-    // after the last tick when the script says "exit". False when the script or
-    // the game has ended (then nothing is done).
+    // Plays the next tick: its input, and the name when it is due. False when
+    // the script or the game has ended (then nothing is done).
     bool Step(Game& game);
+    // After the start or a Step: leaves the game when the script says "exit"
+    // and this was its last tick (the trace shows the tick's state before).
+    void LeaveWhereTheScriptSays(Game& game) const;
 
     // After a Step: the checkpoint at this tick, when the game's grid does not
     // match it.

@@ -44,6 +44,31 @@ TEST(ReplayWriter, WhatItWritesReadsBackTheSame)
     }
 }
 
+TEST(ReplayWriter, CheckpointsStandAfterTheirTicksSplittingRuns)
+{
+    ReplayScript script{.level = 1,
+                        .runs = {RunOf(250, {.right = true}), RunOf(50, {})},
+                        .tenthScore = 900,
+                        .nameTick = 260,
+                        .checkpoints = {{0, 1}, {100, 0xabc}, {200, 2}, {250, 3}, {300, 4}, {301, 5}},
+                        .exited = true};
+    // Tick 0 and tick 301 have no place in a file: they are left out.
+    EXPECT_EQ(WriteReplay(script),
+              "ozzle-replay 1\nlevel 1\nrng 0\ntenth 900\nnamed 260\n"
+              "100 R\n= 0000000000000abc\n100 R\n= 0000000000000002\n50 R\n= 0000000000000003\n"
+              "50 -\n= 0000000000000004\nexit\n");
+
+    const ParsedReplay parsed = ParseReplay(WriteReplay(script));
+    ASSERT_TRUE(parsed.script) << parsed.error.line << ": " << parsed.error.what;
+    EXPECT_EQ(parsed.script->checkpoints, (std::vector<Checkpoint>{{100, 0xabc}, {200, 2}, {250, 3}, {300, 4}}));
+    EXPECT_EQ(TickCount(*parsed.script), 300u);
+    EXPECT_EQ(parsed.script->tenthScore, 900);
+    EXPECT_EQ(parsed.script->nameTick, 260u);
+    EXPECT_TRUE(parsed.script->exited);
+    // Written again, the split runs give the same text.
+    EXPECT_EQ(WriteReplay(*parsed.script), WriteReplay(script));
+}
+
 TEST(ReplayWriter, WritesTheFileOzzleSolveAlwaysWrote)
 {
     ReplayScript script{.level = 4, .runs = {RunOf(12, {.right = true}), RunOf(3, {}), RunOf(2, {.space = true})}};
@@ -78,6 +103,7 @@ TEST(ReplayWriter, TicksWithTheSameInputShareARunUpToTheLongestALineHolds)
                                            RunOf(1, {.right = true}), RunOf(2, {})};
     EXPECT_EQ(script.runs, expected);
     EXPECT_EQ(script.name, "Ann");
+    EXPECT_EQ(script.nameTick, 6u);  // the tick the name came with
 
     script.runs = {RunOf(kMaxRunLength - 1, {})};
     AppendTick(script, TickInput{});
