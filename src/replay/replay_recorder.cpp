@@ -1,6 +1,7 @@
 #include "replay/replay_recorder.h"
 
 #include "replay/replay_writer.h"
+#include "replay/script_driver.h"
 #include "replay/sha256.h"
 #include "replay/trace.h"
 #include "world/level_file.h"
@@ -14,6 +15,21 @@ RecordingStart StartOf(const Game& startedGame, std::optional<std::string> level
 }
 
 std::string LevelSetSha256(const LevelSet& set) { return Sha256Hex(EncodeLevelFile(set)); }
+
+ReplayScript WithCheckpoints(const LevelSet& levels, ReplayScript script)
+{
+    script.checkpoints.clear();
+    std::vector<Checkpoint> made;
+    Game game(levels);
+    ScriptDriver driver(script);
+    driver.Start(game);
+    while (driver.Step(game))
+        if (driver.tick() % ReplayRecorder::kCheckpointEvery == 0) made.push_back({driver.tick(), GridHash(game.grid())});
+    if (driver.tick() > 0 && (made.empty() || made.back().tick < driver.tick()))
+        made.push_back({driver.tick(), GridHash(game.grid())});
+    script.checkpoints = std::move(made);
+    return script;
+}
 
 ReplayRecorder::ReplayRecorder(const RecordingStart& start)
 {

@@ -33,6 +33,12 @@ RecordingStart StartOf(const Game& startedGame, std::optional<std::string> level
 // Level game played on the set in memory.
 std::string LevelSetSha256(const LevelSet& set);
 
+// The script with the checkpoints a recorder would have written (every
+// kCheckpointEvery ticks and after the last tick played), found by playing it
+// on `levels`; checkpoints it had are replaced. For replays made without a
+// recorder (ozzle-solve's).
+ReplayScript WithCheckpoints(const LevelSet& levels, ReplayScript script);
+
 class ReplayRecorder {
 public:
     static constexpr std::uint64_t kCheckpointEvery = 100;
