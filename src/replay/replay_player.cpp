@@ -4,8 +4,19 @@
 
 namespace ozzle {
 
-ReplayPlayer::ReplayPlayer(const LevelSet& levels, ReplayScript script, GameEvents* sink)
-    : script_(std::move(script)), game_(levels), sink_(sink), driver_(script_)
+namespace {
+
+constexpr std::uint64_t kMostSnapshots = 1024;
+
+}  // namespace
+
+ReplayPlayer::ReplayPlayer(const LevelSet& levels, ReplayScript script, GameEvents* sink, std::uint64_t maxTicks)
+    : script_(std::move(script)),
+      game_(levels),
+      sink_(sink),
+      driver_(script_),
+      maxTicks_(maxTicks),
+      snapshotEvery_(std::max(kSnapshotEvery, std::min(TickCount(script_), maxTicks) / kMostSnapshots + 1))
 {
     PlayThrough();
     game_.SetEvents(sink_);
@@ -24,16 +35,17 @@ void ReplayPlayer::PlayThrough()
     driver_.LeaveWhereTheScriptSays(game_);
     keyframes_.push_back({game_.Snapshot(), driver_.position()});
     levelStarts_.push_back({0, game_.vars().LevelNo});
-    while (driver_.Step(game_)) {
+    while (driver_.tick() < maxTicks_ && driver_.Step(game_)) {
         driver_.LeaveWhereTheScriptSays(game_);
         const std::uint64_t tick = driver_.tick();
         if (auto divergence = driver_.CompareCheckpoint(game_); divergence && !diverged_) diverged_ = divergence;
         const int level = game_.vars().LevelNo;
         if (level != levelStarts_.back().level && level <= kLevelCount) levelStarts_.push_back({tick, level});
-        if (tick % kSnapshotEvery == 0) keyframes_.push_back({game_.Snapshot(), driver_.position()});
+        if (tick % snapshotEvery_ == 0) keyframes_.push_back({game_.Snapshot(), driver_.position()});
     }
-    if (!diverged_) diverged_ = driver_.UnreachedCheckpoint(game_);
     totalTicks_ = driver_.tick();
+    cut_ = totalTicks_ == maxTicks_ && game_.Playing() && totalTicks_ < TickCount(script_);
+    if (!diverged_ && !cut_) diverged_ = driver_.UnreachedCheckpoint(game_);
     nameGivenAt_ = driver_.nameGivenAt();
     Restore(keyframes_.front());
 }
@@ -46,7 +58,7 @@ void ReplayPlayer::Restore(const Keyframe& keyframe)
 
 bool ReplayPlayer::Step()
 {
-    if (!driver_.Step(game_)) return false;
+    if (CurrentTick() >= totalTicks_ || !driver_.Step(game_)) return false;
     driver_.LeaveWhereTheScriptSays(game_);
     driver_.CompareCheckpoint(game_);  // only moves past it: the first pass has judged it
     return true;
@@ -55,8 +67,8 @@ bool ReplayPlayer::Step()
 void ReplayPlayer::Seek(std::uint64_t tick)
 {
     tick = std::min(tick, totalTicks_);
-    const std::size_t nearest = static_cast<std::size_t>(tick / kSnapshotEvery);
-    if (CurrentTick() > tick || CurrentTick() < nearest * kSnapshotEvery) Restore(keyframes_[nearest]);
+    const std::size_t nearest = static_cast<std::size_t>(tick / snapshotEvery_);
+    if (CurrentTick() > tick || CurrentTick() < nearest * snapshotEvery_) Restore(keyframes_[nearest]);
     game_.SetEvents(nullptr);
     while (CurrentTick() < tick && Step()) {
     }

@@ -2,11 +2,15 @@
 // front end, jumps to any tick, and hands the game over to the player.
 //
 // The whole script is played once, silently, when the player is made: that
-// pass keeps a snapshot of the game every kSnapshotEvery ticks and learns the
+// pass keeps a snapshot of the game every SnapshotEvery() ticks and learns the
 // length of the replay (TotalTicks), the ticks at which each level began
 // (LevelStarts) and the first checkpoint that does not match (Diverged). A
 // seek restores the snapshot at or before the tick and plays on from it with
-// the events muted, so it never plays more than kSnapshotEvery ticks.
+// the events muted, so it never plays more than SnapshotEvery() ticks.
+//
+// A replay is watched up to kMaxTicks ticks: a file can ask for far more (a
+// game waiting for a name waits for ever), and the first pass must end. Very
+// long replays keep their snapshots further apart, at most about a thousand.
 //
 // The game inside plays with the replay's own high-score table (made from the
 // script's tenth score, HighScoresFor): never keep that table as the player's.
@@ -32,11 +36,15 @@ struct LevelStart {
 
 class ReplayPlayer {
 public:
-    static constexpr std::uint64_t kSnapshotEvery = 256;
+    static constexpr std::uint64_t kSnapshotEvery = 256;  // at the least
+    // About 15 hours at the default speed; the first pass takes about 2 s.
+    static constexpr std::uint64_t kMaxTicks = 1000000;
 
     // `levels` must outlive the player; `sink` may be null (then nobody hears
-    // anything). Stands at tick 0, the game just started, afterwards.
-    ReplayPlayer(const LevelSet& levels, ReplayScript script, GameEvents* sink = nullptr);
+    // anything). Stands at tick 0, the game just started, afterwards. A
+    // smaller `maxTicks` is for tests.
+    ReplayPlayer(const LevelSet& levels, ReplayScript script, GameEvents* sink = nullptr,
+                 std::uint64_t maxTicks = kMaxTicks);
     ReplayPlayer(const ReplayPlayer&) = delete;
     ReplayPlayer& operator=(const ReplayPlayer&) = delete;
 
@@ -51,8 +59,11 @@ public:
 
     std::uint64_t CurrentTick() const { return driver_.tick(); }
     // The ticks the replay plays: all of the script's, or fewer when the game
-    // ends before the script does.
+    // ends before the script does, at most kMaxTicks.
     std::uint64_t TotalTicks() const { return totalTicks_; }
+    // The script went on past the most ticks watched with the game still played.
+    bool Cut() const { return cut_; }
+    std::uint64_t SnapshotEvery() const { return snapshotEvery_; }
     bool AtEnd() const { return CurrentTick() == totalTicks_; }
     const std::vector<LevelStart>& LevelStarts() const { return levelStarts_; }
     // The first checkpoint whose grid the game does not reproduce.
@@ -80,8 +91,11 @@ private:
     Game game_;
     GameEvents* sink_;
     ScriptDriver driver_;
-    std::vector<Keyframe> keyframes_;  // keyframes_[k] is the state after k * kSnapshotEvery ticks
+    std::uint64_t maxTicks_;
+    std::uint64_t snapshotEvery_;
+    std::vector<Keyframe> keyframes_;  // keyframes_[k] is the state after k * snapshotEvery_ ticks
     std::uint64_t totalTicks_ = 0;
+    bool cut_ = false;
     std::vector<LevelStart> levelStarts_;
     std::optional<Divergence> diverged_;
     std::uint64_t nameGivenAt_ = 0;  // 0: the name never came

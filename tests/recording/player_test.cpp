@@ -124,6 +124,31 @@ TEST(ReplayPlayer, StepsTellTheSinkASeekOnlyWhereItLanded)
     EXPECT_EQ(sink.scores, std::vector<std::int32_t>{player.game().vars().Score});
 }
 
+TEST(ReplayPlayer, AReplayFarLongerThanAnyoneWatchesIsCut)
+{
+    // Garden D has time for millions of ticks; the file asks for 10^8 more.
+    const ReplayScript script = ParseReplay("ozzle-replay 1\nlevel 4\n300 R\n= 0000000000000000\n100000000 -\n"
+                                            "= 0000000000000001\n")
+                                    .script.value();
+    ReplayPlayer player(Gardens(), script, nullptr, 6000);
+    EXPECT_EQ(player.TotalTicks(), 6000u);
+    EXPECT_TRUE(player.Cut());
+    ASSERT_TRUE(player.Diverged());
+    EXPECT_EQ(player.Diverged()->tick, 300u);  // the one past the cut is not judged
+    player.Seek(6000);
+    EXPECT_TRUE(player.AtEnd());
+    EXPECT_FALSE(player.Step());
+    EXPECT_EQ(player.CurrentTick(), 6000u);
+
+    // Snapshots further apart for a long replay, never more than about a thousand.
+    ReplayPlayer longer(Gardens(), script, nullptr, 270000);
+    EXPECT_GT(longer.SnapshotEvery(), ReplayPlayer::kSnapshotEvery);
+    EXPECT_LE(longer.TotalTicks() / longer.SnapshotEvery(), 1024u);
+    ReplayPlayer shortOne(Gardens(), RandomGame(1, 5, 1000));
+    EXPECT_FALSE(shortOne.Cut());
+    EXPECT_EQ(shortOne.SnapshotEvery(), ReplayPlayer::kSnapshotEvery);
+}
+
 // Takes over at `at`, plays on with other keys the window's way, and checks
 // that the new recording replays to the same trace. The new game's table.
 HighScoreTable TakeOverAndPlayOn(const LevelSet& levels, const ReplayScript& script, std::uint64_t at,
