@@ -27,9 +27,9 @@
 namespace ozzle {
 namespace {
 
-// The longest replay the window plays: about fifteen hours at the game's
-// own pace. A longer one would take long to open and much memory to seek in.
-constexpr std::uint64_t kMaxWatchedTicks = 1'000'000;
+// The longest replay the window plays (about fifteen hours at the game's own
+// pace): its player's first pass over it takes a couple of seconds at most.
+constexpr std::uint64_t kMaxWatchedTicks = ReplayPlayer::kMaxTicks;
 
 // The high-score table on the title screen: entry k's line starts at
 // y = 180 + 16 k in the picture, which stands one pixel up and left.
