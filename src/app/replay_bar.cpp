@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QSlider>
+#include <QStyleOptionSlider>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,6 +22,47 @@ QChar LevelLetter(int level) { return QChar(u'A' + std::clamp(level, 1, 10) - 1)
 
 }  // namespace
 
+// The timeline, with a mark where each level begins and a red one where the
+// replay stops playing the same.
+class TimelineSlider : public QSlider {
+public:
+    TimelineSlider() : QSlider(Qt::Horizontal) { setMinimumHeight(sizeHint().height() + kMarkHeight); }
+
+    void SetMarks(std::vector<int> levels, std::optional<int> stop)
+    {
+        levels_ = std::move(levels);
+        stop_ = stop;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QSlider::paintEvent(event);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+        const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+        const int span = groove.width() - handle.width();
+        const auto x = [&](int value) {
+            return groove.left() + handle.width() / 2 +
+                   QStyle::sliderPositionFromValue(minimum(), maximum(), value, span, option.upsideDown);
+        };
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        for (int value : levels_) painter.drawLine(x(value), height() - kMarkHeight, x(value), height() - 1);
+        if (stop_) {
+            painter.setPen(QPen(QColor(192, 0, 0), 2));
+            painter.drawLine(x(*stop_), 0, x(*stop_), height() - 1);
+        }
+    }
+
+private:
+    static constexpr int kMarkHeight = 4;
+    std::vector<int> levels_;
+    std::optional<int> stop_;
+};
+
 QString GroupedNumber(std::uint64_t value)
 {
     QString digits = QString::number(value);
@@ -29,7 +72,7 @@ QString GroupedNumber(std::uint64_t value)
 
 ReplayBar::ReplayBar(QWidget* parent) : QWidget(parent)
 {
-    timeline_ = new QSlider(Qt::Horizontal);
+    timeline_ = new TimelineSlider;
     timeline_->setToolTip(QStringLiteral("Timeline: drag or click to go to any tick"));
     timeline_->setFocusPolicy(Qt::NoFocus);
     connect(timeline_, &QSlider::valueChanged, this, [this](int value) {
@@ -100,6 +143,9 @@ void ReplayBar::Load(std::uint64_t total, const std::vector<LevelMark>& levels, 
         QAction* go = levels_->addAction(QStringLiteral("Level %1 \u2013 tick %2").arg(LevelLetter(mark.level)).arg(GroupedNumber(mark.tick)));
         connect(go, &QAction::triggered, this, [this, tick = mark.tick] { emit seekRequested(tick); });
     }
+    std::vector<int> starts;
+    for (const LevelMark& mark : marks_) starts.push_back(static_cast<int>(mark.tick));
+    timeline_->SetMarks(std::move(starts), stopsAt ? std::optional(static_cast<int>(*stopsAt)) : std::nullopt);
     stop_->setText(stopsAt ? QStringLiteral("Plays differently from tick %1").arg(GroupedNumber(*stopsAt)) : QString());
     stop_->setVisible(stopsAt.has_value());
 }
@@ -123,6 +169,11 @@ void ReplayBar::SetSpeed(int quarters)
 {
     const int index = speed_->findData(quarters);
     if (index >= 0) speed_->setCurrentIndex(index);
+}
+
+QSlider& ReplayBar::timeline() const
+{
+    return *timeline_;
 }
 
 QString ReplayBar::TickText() const

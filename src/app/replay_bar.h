@@ -19,6 +19,8 @@ class QToolButton;
 
 namespace ozzle {
 
+class TimelineSlider;
+
 // The speeds, in quarters of the game's own pace.
 inline constexpr int kReplaySpeedQuarters[] = {1, 2, 4, 8, 16, 32, 64};
 inline constexpr int kNormalSpeedQuarters = 4;
@@ -44,7 +46,7 @@ public:
     QToolButton& stepButton() const { return *step_; }
     QToolButton& takeOverButton() const { return *takeOver_; }
     QComboBox& speedBox() const { return *speed_; }
-    QSlider& timeline() const { return *timeline_; }
+    QSlider& timeline() const;
     QMenu& levelMenu() const { return *levels_; }
     QString TickText() const;
 
@@ -56,7 +58,7 @@ signals:
     void takeOverRequested();
 
 private:
-    QSlider* timeline_ = nullptr;
+    TimelineSlider* timeline_ = nullptr;
     QToolButton* play_ = nullptr;
     QToolButton* step_ = nullptr;
     QComboBox* speed_ = nullptr;
