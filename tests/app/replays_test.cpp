@@ -2,6 +2,7 @@
 // by ozzle-replay to the same end, watching with seeking, taking over, and
 // the files that cannot be watched or written.
 #include "app_test_support.h"
+#include "editor_fixture.h"
 
 #include "app/game_canvas.h"
 #include "app/high_score_replays.h"
@@ -12,6 +13,7 @@
 #include "app/replay_library.h"
 #include "app/replay_watch.h"
 #include "app/settings_store.h"
+#include "replay/replay_recorder.h"
 #include "replay/replay_runner.h"
 #include "replay/replay_writer.h"
 #include "replay/trace.h"
@@ -201,6 +203,38 @@ private slots:
         const ToolRun run = RunTool(driven.folder.file(QStringLiteral("default.pbl")), path);
         QVERIFY2(run.exitCode == 0, run.errors.constData());
         QCOMPARE(run.lastGrid, HashText(GridHash(driven.window.game().grid())));
+    }
+
+    // A Test Level game is recorded on the set in memory, edits and all, and
+    // ends where the window left it.
+    void testLevelGameIsRecorded()
+    {
+        LevelSet set = BlankLevelSet();
+        LevelMap& map = set.Level(2).Map;
+        map.set(5, 5, tcHeroStart);
+        map.set(6, 5, tcDoorOpen);  // one step right ends the level
+        map.set(5, 6, tcSoil);
+        set.Level(2).Time = 300;
+        EditorUnderTest ed(set);
+        ed.window().menus().action(Item::EditLevelB).trigger();
+        ed.window().menus().action(Item::TestLevel).trigger();
+        ed.window().keys().Press(Qt::Key_Right, false);
+        for (int tick = 0; tick < 1000 && ed.window().mode() == WindowMode::Game; ++tick) ed.window().Tick();
+        QCOMPARE(ed.window().mode(), WindowMode::Edit);
+
+        QCoreApplication::processEvents();
+        ed.window().recordings().WaitForDone();
+        const ReplayLibrary& library = ed.window().recordings().library();
+        QCOMPARE(library.Recordings().size(), 1);
+        const ParsedReplay parsed = ReadReplayFile(library.Newest().toStdString());
+        QVERIFY(parsed.script);
+        QCOMPARE(parsed.script->level, 2);
+        QCOMPARE(parsed.script->levelFileSha256, std::optional(LevelSetSha256(ed.store().Levels)));
+        QVERIFY(parsed.script->exited);
+        std::string last;
+        const ReplayOutcome outcome = RunReplay(ed.store().Levels, *parsed.script, [&last](const std::string& line) { last = line; });
+        QVERIFY(!outcome.divergence);
+        QVERIFY2(last.ends_with("grid=" + HashText(GridHash(ed.window().game().grid())).toStdString()), last.c_str());
     }
 
     // A game started and left before its first tick leaves nothing to watch.
