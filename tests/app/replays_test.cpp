@@ -103,13 +103,8 @@ struct Driven {
         return now.size() == 1 ? window.recordings().library().PathOf(now[0]) : QString();
     }
 
-    // Every game's score earns a place.
-    void LowTable()
-    {
-        HighScoreTable table;
-        for (HighScoreEntry& entry : table.Entries) entry.HiScore = -1;
-        window.game().highScores() = table;
-    }
+    // Every game that scores a point earns a place.
+    void LowTable() { window.game().highScores() = HighScoreTable(); }
 
     StartFolder folder;
     WindowUnderTest test{folder};
@@ -492,6 +487,7 @@ private slots:
         MainWindow& window = driven.window;
         driven.LowTable();
         window.NewGame();
+        driven.Hold(Qt::Key_Right, 30);  // an apple
         driven.PlayToTheEnd(QStringLiteral("Ann"), 1);
         QCOMPARE(driven.Written().size(), 1);
         QVERIFY(!window.highScoreReplays().FileOf(0).isEmpty());
