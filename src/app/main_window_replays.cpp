@@ -91,8 +91,9 @@ void MainWindow::ShowHighScoreReplays(QMenu& menu)
     for (int index = 0; index < kHighScoreCount; ++index) {
         const HighScoreEntry& entry = game_.highScores().Entries[static_cast<std::size_t>(index)];
         const QString number = index + 1 == 10 ? QStringLiteral("1&0") : QStringLiteral("&%1").arg(index + 1);
-        QAction* watch = menu.addAction(
-            QStringLiteral("%1) %2  %3").arg(number, QStringFromWindows1252(entry.HiName), SixDigitScore(entry.HiScore)));
+        QString name = QStringFromWindows1252(entry.HiName);
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a name's "&" is no mnemonic
+        QAction* watch = menu.addAction(QStringLiteral("%1) %2  %3").arg(number, name, SixDigitScore(entry.HiScore)));
         const QString file = highScoreReplays_->FileOf(index);
         watch->setEnabled(!file.isEmpty() && QFileInfo::exists(recordings_->library().PathOf(file)));
         connect(watch, &QAction::triggered, this, [this, index] { WatchHighScore(index); });
