@@ -41,6 +41,9 @@ struct ItemRow {
 constexpr ItemRow kItems[] = {
     {MenuName::TitleGame, Item::NewGame, "&New", "", kNone},
     {MenuName::TitleGame, Item::LevelPassword, "&Password", "", kNone},
+    {MenuName::TitleGame, Item::WatchLastGame, "&Watch Last Game", "", kSeparatorBefore},
+    {MenuName::TitleGame, Item::OpenReplay, "Open &Replay\u2026", "", kNone},
+    {MenuName::TitleGame, Item::TitleSaveReplayAs, "Save Replay &As\u2026", "", kNone},
     {MenuName::TitleGame, Item::ClearHighScores, "&Clear High Scores", "", kSeparatorBefore},
     {MenuName::TitleGame, Item::TitleGameSpeed, "Game &Speed", "", kNone},
     {MenuName::TitleGame, Item::Exit, "E&xit", "", kSeparatorBefore},
@@ -88,6 +91,9 @@ constexpr ItemRow kItems[] = {
     {MenuName::PlayingGame, Item::Sound, "Sou&nd", "Ctrl+Q", kCheckable | kChecked},
     {MenuName::PlayingGame, Item::Music, "Music", "Ctrl+M", kCheckable | kDisabled},
     {MenuName::PlayingGame, Item::Suicide, "&Suicide", "Ctrl+S", kSeparatorBefore},
+    // Shown only while a replay is watched.
+    {MenuName::PlayingGame, Item::TakeOver, "&Take Over", "", kSeparatorBefore},
+    {MenuName::PlayingGame, Item::SaveReplayAs, "Save Replay &As\u2026", "", kNone},
     {MenuName::PlayingGame, Item::GameSpeed, "Game &Speed", "", kSeparatorBefore},
     {MenuName::PlayingGame, Item::ExitGame, "E&xit Game", "", kSeparatorBefore},
 

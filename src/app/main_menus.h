@@ -22,12 +22,12 @@ enum class MenuName { TitleGame, EditorFile, EditorLevel, EditorOptions, EditorT
 
 // Every command item, grouped by its menu.
 enum class Item {
-    NewGame, LevelPassword, ClearHighScores, TitleGameSpeed, Exit,
+    NewGame, LevelPassword, WatchLastGame, OpenReplay, TitleSaveReplayAs, ClearHighScores, TitleGameSpeed, Exit,
     NewLevelSet, EditorOpen, Save, SaveAs, ExitEditor,
     EditLevelA, EditLevelB, EditLevelC, EditLevelD, EditLevelE, EditLevelF, EditLevelG, EditLevelH, EditLevelI, EditLevelJ,
     LevelSettings, ExchangeLevels, ClearLevel, Undo, Redo, TestLevel, RecordSolution, CheckLevel,
     Pencil, Line, Rectangle, FilledRectangle, Fill, Select, Copy, Cut, Paste, FlipHorizontally, FlipVertically,
-    Pause, Sound, Music, Suicide, GameSpeed, ExitGame,
+    Pause, Sound, Music, Suicide, TakeOver, SaveReplayAs, GameSpeed, ExitGame,
     TitleOpen, Editor,
     HelpContents, About,
 };

@@ -5,8 +5,12 @@
 #include "app/about_dialog.h"
 #include "app/game_canvas.h"
 #include "app/help_window.h"
+#include "app/high_score_replays.h"
 #include "app/high_score_store.h"
 #include "app/password_dialog.h"
+#include "app/recording_writer.h"
+#include "app/replay_recorder_host.h"
+#include "app/replay_watch.h"
 #include "app/prompter.h"
 #include "app/speed_dialog.h"
 #include "app/speed_setting.h"
@@ -76,6 +80,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SaveHighScores(); });
     connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &MainWindow::SessionEnded);
 
+    CreateReplays();
     StartUp();
     CreateEditor();
     CreateDialogs();
@@ -100,10 +105,12 @@ void MainWindow::StartUp()
     LoadDefaultLevels();                                                         // 10–11.
     helpFile_ = startDir_ + kHelpFileName;                                       // 12.
     // The speed and the high scores are read through one opening of the store.
-    const QHash<QString, QString> stored = settings_.ReadTexts(QStringList{kSpeedValue} + HighScoreValueNames());
+    const QHash<QString, QString> stored =
+        settings_.ReadTexts(QStringList{kSpeedValue} + HighScoreValueNames() + HighScoreReplays::ValueNames());
     tickInterval_ = TickIntervalFromText(stored.value(kSpeedValue));             // 13. ReadSpeed
     timer_.setInterval(tickInterval_);
     LoadHiScore(stored, game_.highScores());                                     // 14.
+    highScoreReplays_->Load(stored);  // how each score was made
     title_.DrawHigh(game_.highScores());                                         // 15.
     connect(audio_.get(), &GameAudio::MenuStateChanged, this, &MainWindow::SyncSoundMenus);
     audio_->LoadSounds();                                                        // 16.
@@ -207,6 +214,7 @@ void MainWindow::ShutDown()
     timer_.stop();
     // The view buffer goes with the window.
     audio_->CloseMusic();
+    CloseReplays();
     SaveHighScores();
     audio_->ReleaseSounds();
     for (QWidget* window : std::initializer_list<QWidget*>{aboutDialog_.get(), highScoreDialog_.get(), passwordDialog_.get(),
@@ -227,14 +235,14 @@ void MainWindow::SessionEnded()
 
 void MainWindow::SaveHighScores()
 {
-    SaveSettings(HighScoreValues(game_.highScores()));
+    SaveSettings(HighScoreValues(game_.highScores()) + highScoreReplays_->Values());
 }
 
 // Everything the game keeps in the store, for a fresh file when the old one
 // cannot be read.
 SettingValues MainWindow::KeptSettings() const
 {
-    return SpeedValues(tickInterval_) + HighScoreValues(game_.highScores());
+    return SpeedValues(tickInterval_) + HighScoreValues(game_.highScores()) + highScoreReplays_->Values();
 }
 
 void MainWindow::SaveSettings(const SettingValues& values)

@@ -26,10 +26,17 @@
 
 #include <memory>
 
+class QMenu;
+
 namespace ozzle {
 
 class AboutDialog;
 class GameCanvas;
+class GameRecorderHost;
+class HighScoreReplays;
+class RecordingWriter;
+class ReplayBar;
+class ReplayWatch;
 class HelpWindow;
 class HighScoreDialog;
 class LevelEditor;
@@ -69,6 +76,19 @@ public:
     void ShowAbout();
     void ShowHelp();
     void ExitProgram();
+
+    // --- Replays (main_window_replays.cpp) ------------------------------------
+    void WatchLastGame();
+    void OpenReplay();
+    void WatchHighScore(int index);  // 0 = entry 1
+    void SaveReplayAs();             // the replay watched, or else the last game
+    void TakeOver();                 // play on from where the replay stands
+    bool Watching() const { return watch_ != nullptr; }
+    ReplayWatch* watch() { return watch_.get(); }
+    ReplayBar& replayBar() { return *replayBar_; }
+    RecordingWriter& recordings() { return *recordings_; }
+    GameRecorderHost& recorder() { return *recorder_; }
+    HighScoreReplays& highScoreReplays() { return *highScoreReplays_; }
 
     // --- What tests and the tools look at ----------------------------------
     Game& game() { return game_; }
@@ -150,6 +170,19 @@ private:
     void EndTestWhenLevelLeft();     // after a tick: the tested level is done
     void BackToEditor();             // the test game has ended or was left
 
+    // Replays (main_window_replays.cpp).
+    void CreateReplays();
+    void ReplaysGameLeft();  // the game, or the replay watched, is left
+    // Watches a replay's text; `source` names it in messages.
+    void WatchReplay(const std::string& text, const QString& source);
+    void WatchFile(const QString& path);
+    void CloseReplays();  // the window closes
+    void StopWatching();
+    void ShowReplayState();
+    void RecordingFailed(const QString& path, const QString& error);
+    void ShowHighScoreReplays(QMenu& menu);
+    void WatchHighScoreAt(QPoint at);  // a double-click on the title screen
+
     // The "Sou&nd" and "Music" items follow the sound's state.
     void SyncSoundMenus();
 
@@ -186,6 +219,17 @@ private:
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<LevelEditor> editor_;
     std::unique_ptr<GameAudio> audio_;
+    // Every game recorded, the recordings kept, the replay watched.
+    std::unique_ptr<HighScoreReplays> highScoreReplays_;
+    std::unique_ptr<RecordingWriter> recordings_;
+    std::unique_ptr<GameRecorderHost> recorder_;
+    std::unique_ptr<ReplayWatch> watch_;
+    std::string watchedText_;  // the replay watched, as read
+    QString watchedSource_;
+    ReplayBar* replayBar_ = nullptr;
+    QWidget* replayDock_ = nullptr;  // the toolbar that holds the bar, shown while watching
+    QStringList pendingWarnings_;     // recordings lost while a game ran, told after it
+    QString lastRecordingError_;      // told once until a recording is written again
 
     WindowMode mode_ = WindowMode::Title;
     // Commands given since the last tick; they reach the game with the next one.

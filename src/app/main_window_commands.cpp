@@ -6,7 +6,10 @@
 #include "app/game_canvas.h"
 #include "app/help_window.h"
 #include "app/password_dialog.h"
+#include "app/high_score_replays.h"
 #include "app/prompter.h"
+#include "app/replay_recorder_host.h"
+#include "app/replay_watch.h"
 #include "app/speed_dialog.h"
 #include "app/status_panel.h"
 #include "editor/level_editor.h"
@@ -39,13 +42,18 @@ void MainWindow::OnMenu(Item item)
     case Item::HelpContents: ShowHelp(); break;
     case Item::About: ShowAbout(); break;
     case Item::Music: ToggleMusic(); break;
+    case Item::WatchLastGame: WatchLastGame(); break;
+    case Item::OpenReplay: OpenReplay(); break;
+    case Item::TitleSaveReplayAs:
+    case Item::SaveReplayAs: SaveReplayAs(); break;
+    case Item::TakeOver: TakeOver(); break;
     default: EditorMenu(item); break;  // the editor's own commands
     }
 }
 
 void MainWindow::Tick()
 {
-    if (mode_ == WindowMode::Game) TickGame();
+    if (mode_ == WindowMode::Game) watch_ ? watch_->TimerTick() : TickGame();
     // Also when the game has just ended in this tick.
     if (mode_ == WindowMode::Title) {
         title_.Attract();
@@ -85,6 +93,7 @@ void MainWindow::NewGame()
     SetMode(WindowMode::Game);
     queued_ = {};
     game_.StartGame(startLevel_);
+    recorder_->Begin(game_, levelStore_.Levels);
     audio_->StartMusic();
     // The first picture's contact test can find nothing: no command for it.
     DrawGame();
@@ -93,6 +102,7 @@ void MainWindow::NewGame()
 // Exit Game, and Exit Editor too: the game answers with GameLeftForTitle.
 void MainWindow::ExitGame()
 {
+    if (watch_) return StopWatching();
     game_.LeaveGame();
 }
 
@@ -100,6 +110,7 @@ void MainWindow::ExitGame()
 // A test of an edited level goes back to the editor instead.
 void MainWindow::GameLeftForTitle()
 {
+    ReplaysGameLeft();
     panel_->HideAll();
     startLevel_ = 0;
     queued_ = {};  // commands for the game that has ended go with it
@@ -126,6 +137,7 @@ void MainWindow::OpenEditor()
 void MainWindow::TogglePause()
 {
     if (mode_ != WindowMode::Game) return;
+    if (watch_) return watch_->TogglePlay();  // a replay pauses without the banner
     QAction& pause = menus_->action(Item::Pause);
     if (pause.isChecked()) {
         pause.setChecked(false);
@@ -201,6 +213,7 @@ void MainWindow::ClearHighScores()
 {
     if (prompter_->Confirm(QStringLiteral("Clear High Score Table?"), false) != Answer::Yes) return;
     game_.highScores().ResetHighScores();
+    highScoreReplays_->Clear();
     HighScoresChanged();
 }
 

@@ -86,6 +86,7 @@ void MainWindow::EditorMouse(QMouseEvent& event)
     case QEvent::MouseButtonPress: editor_->MouseDown(at, event.button()); break;
     case QEvent::MouseMove: editor_->MouseMove(at); break;
     case QEvent::MouseButtonRelease: editor_->MouseUp(); break;
+    case QEvent::MouseButtonDblClick: WatchHighScoreAt(at); break;  // on the title's table
     default: break;
     }
 }

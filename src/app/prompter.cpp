@@ -9,6 +9,11 @@
 #include <QMessageBox>
 
 namespace ozzle {
+namespace {
+
+const QString kReplayFilter = QStringLiteral("Ozzle's Garden Replays (*.ozr);;All Files (*)");
+
+}  // namespace
 
 void BoxPrompter::Warning(const QString& text)
 {
@@ -62,6 +67,25 @@ std::optional<QString> BoxPrompter::SaveLevelFile()
                              QStringLiteral("%1\nThis file is set to read-only.").arg(file.fileName()));
     }
     return std::nullopt;
+}
+
+std::optional<QString> BoxPrompter::OpenReplayFile(const QString& folder)
+{
+    QFileDialog dialog(parent_, QStringLiteral("Open Replay"), folder, kReplayFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::optional<QString> BoxPrompter::SaveReplayFile(const QString& suggested)
+{
+    QFileDialog dialog(parent_, QStringLiteral("Save Replay As"), suggested, kReplayFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("ozr"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
 }
 
 }  // namespace ozzle

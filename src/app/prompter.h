@@ -24,6 +24,9 @@ public:
     // The level-file dialogs: a full path, or nothing when cancelled.
     virtual std::optional<QString> OpenLevelFile() = 0;
     virtual std::optional<QString> SaveLevelFile() = 0;
+    // The replay dialogs (*.ozr): Open starts in `folder`, Save As suggests `suggested`.
+    virtual std::optional<QString> OpenReplayFile(const QString& folder) = 0;
+    virtual std::optional<QString> SaveReplayFile(const QString& suggested) = 0;
 };
 
 // The real boxes and file dialogs, over `parent`.
@@ -36,6 +39,8 @@ public:
     Answer Confirm(const QString& text, bool withCancel) override;
     std::optional<QString> OpenLevelFile() override;
     std::optional<QString> SaveLevelFile() override;
+    std::optional<QString> OpenReplayFile(const QString& folder) override;
+    std::optional<QString> SaveReplayFile(const QString& suggested) override;
 
 private:
     QWidget* parent_;

@@ -132,6 +132,23 @@ void Game::LeaveGame()
     events_->GameLeftForTitle();
 }
 
+GameSnapshot Game::Snapshot() const
+{
+    return {grid_, vars_, tiles_, random_, highScores_, PendingHighScoreName_, playing_, dialogWantedThisTick_};
+}
+
+void Game::Restore(const GameSnapshot& snapshot)
+{
+    grid_ = snapshot.grid;
+    vars_ = snapshot.vars;
+    tiles_ = snapshot.tiles;
+    random_ = snapshot.random;
+    highScores_ = snapshot.highScores;
+    PendingHighScoreName_ = snapshot.pendingHighScoreName;
+    playing_ = snapshot.playing;
+    dialogWantedThisTick_ = snapshot.dialogWantedThisTick;
+}
+
 void Game::ConfirmHighScoreName(const std::string& name)
 {
     PendingHighScoreName_ = name.empty() ? std::string(kShyOne) : name;

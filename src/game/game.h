@@ -118,6 +118,24 @@ struct GameVariables {
     bool operator==(const GameVariables&) const = default;
 };
 
+// The whole state of a game as one plain value: what a replay keeps every few
+// hundred ticks so that it can jump anywhere, and what a take-over hands from
+// the replay to the game played in the window. Copying it is a handful of block
+// copies (the garden is about 21 KB). The level set and the event sink are not
+// part of it: they stay with the Game.
+struct GameSnapshot {
+    GardenGrid grid;
+    GameVariables vars;
+    TileState tiles;
+    Random random;
+    HighScoreTable highScores;
+    std::string pendingHighScoreName;
+    bool playing = false;
+    bool dialogWantedThisTick = false;
+
+    bool operator==(const GameSnapshot&) const = default;
+};
+
 class Game {
 public:
     // The game plays `levels`, which must outlive it (the front end's level
@@ -143,6 +161,11 @@ public:
     // (pictures, menus, music) when GameLeftForTitle arrives.
     void LeaveGame();
     bool Playing() const { return playing_; }
+
+    // The whole state as a value, and back to it exactly (see GameSnapshot).
+    // Restoring tells the events nothing: the caller redraws what it shows.
+    GameSnapshot Snapshot() const;
+    void Restore(const GameSnapshot& snapshot);
 
     // --- The stages of a tick, public so that tests can drive them one by one.
     // The tick's rule itself, steps 1–16 (main_game.cpp), without commands.

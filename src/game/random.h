@@ -82,6 +82,8 @@ public:
         state_ = detail::kRandomJumps.multiplier[n] * state_ + detail::kRandomJumps.increment[n];
     }
 
+    bool operator==(const Random&) const = default;
+
 private:
     std::uint32_t state_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "world/quoted_input.h"
 #include "world/safe_file_reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <initializer_list>
@@ -14,6 +15,7 @@ namespace ozzle {
 namespace {
 
 constexpr std::size_t kSha256HexDigits = 64;
+constexpr std::size_t kGridHashHexDigits = 16;
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -147,19 +149,28 @@ private:
     bool Line(std::string_view line, int lineNo)
     {
         const auto words = Words(line);
+        if (script_.exited) return Error(lineNo, "nothing may follow \"exit\" but comments");
         if (std::isdigit(static_cast<unsigned char>(words[0][0]))) return Ticks(words, lineNo);
+        if (words[0][0] == '=') return CheckpointLine(words, lineNo);
+        if (words[0] == "exit") {
+            if (words.size() != 1) return Error(lineNo, "\"exit\" stands alone on its line");
+            script_.exited = true;
+            return true;
+        }
         if (sawTicks_) return Error(lineNo, Concat({"header line \"", QuoteInput(words[0]), "\" after the first tick line"}));
         if (!seenHeaders_.insert(std::string(words[0])).second)
             return Error(lineNo, Concat({"\"", QuoteInput(words[0]), "\" given twice"}));
         if (words[0] == "level") return Level(words, lineNo);
         if (words[0] == "rng") return Rng(words, lineNo);
         if (words[0] == "set") return Set(words, lineNo);
+        if (words[0] == "tenth") return Tenth(words, lineNo);
+        if (words[0] == "named") return Named(words, lineNo);
         if (words[0] == "name") {
             script_.name = std::string(Trimmed(line.substr(4)));
             return true;
         }
         return Error(lineNo, Concat({"unknown line \"", QuoteInput(words[0]),
-                                         "\" (expected level, rng, name, set or \"<count> <keys>\")"}));
+                                         "\" (expected level, rng, tenth, name, named, set, \"<count> <keys>\", \"= <grid hash>\" or exit)"}));
     }
 
     bool Level(const std::vector<std::string_view>& words, int lineNo)
@@ -175,6 +186,39 @@ private:
         const auto value = words.size() == 2 ? Decimal(words[1]) : std::nullopt;
         if (!value || *value > 0xffffffffu) return Error(lineNo, "rng must be a decimal number 0..4294967295");
         script_.rng = static_cast<std::uint32_t>(*value);
+        return true;
+    }
+
+    bool Tenth(const std::vector<std::string_view>& words, int lineNo)
+    {
+        const auto value = words.size() == 2 ? Decimal(words[1]) : std::nullopt;
+        if (!value || *value > 0x7fffffffu) return Error(lineNo, "tenth must be a score 0..2147483647");
+        script_.tenthScore = static_cast<std::int32_t>(*value);
+        return true;
+    }
+
+    bool Named(const std::vector<std::string_view>& words, int lineNo)
+    {
+        const auto value = words.size() == 2 ? Decimal(words[1]) : std::nullopt;
+        if (!value) return Error(lineNo, "named must be the number of the tick the name came with (0: never)");
+        script_.nameTick = *value;
+        return true;
+    }
+
+    // "= <16 hex digits>" after a tick line: the grid hash after the ticks so far.
+    bool CheckpointLine(const std::vector<std::string_view>& words, int lineNo)
+    {
+        if (!sawTicks_) return Error(lineNo, "a checkpoint comes after a tick line, not before the first one");
+        bool valid = words.size() == 2 && words[0] == "=" && words[1].size() == kGridHashHexDigits;
+        std::uint64_t hash = 0;
+        if (valid) {
+            const auto [end, error] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), hash, 16);
+            valid = error == std::errc() && end == words[1].data() + words[1].size();
+        }
+        if (!valid) return Error(lineNo, "a checkpoint is \"= \" and the grid hash as 16 hex digits");
+        if (!script_.checkpoints.empty() && script_.checkpoints.back().tick == ticks_)
+            return Error(lineNo, "a second checkpoint after tick " + std::to_string(ticks_));
+        script_.checkpoints.push_back({ticks_, hash});
         return true;
     }
 
@@ -203,6 +247,7 @@ private:
         if (!run)
             return Error(lineNo, Concat({"keys must be \"-\" or letters from R L U D S K P, each at most once: \"", QuoteInput(words[1]), "\""}));
         script_.runs.push_back(*run);
+        ticks_ += *count;
         return true;
     }
 
@@ -210,6 +255,7 @@ private:
     ReplayParseError error_;
     std::set<std::string> seenHeaders_;
     bool sawTicks_ = false;
+    std::uint64_t ticks_ = 0;  // the ticks of the lines so far
     bool sawVersion_ = false;
     bool failed_ = false;
     int lineNo_ = 0;
@@ -227,6 +273,22 @@ TickInput InputOf(const TickRun& run)
     input.suicide = run.suicide;
     input.pauseContactTest = run.paused;
     return input;
+}
+
+std::uint64_t TickCount(const ReplayScript& script)
+{
+    std::uint64_t ticks = 0;
+    for (const TickRun& run : script.runs) ticks += run.count;
+    return ticks;
+}
+
+HighScoreTable HighScoresFor(const ReplayScript& script)
+{
+    HighScoreTable table = HighScoreTable::Default();
+    const std::int32_t tenth = script.tenthScore.value_or(kDefaultTenthScore);
+    for (HighScoreEntry& entry : table.Entries) entry.HiScore = std::max(entry.HiScore, tenth);
+    table.Entries.back().HiScore = tenth;
+    return table;
 }
 
 ParsedReplay ParseReplay(std::string_view text)

@@ -1,6 +1,6 @@
 #include "replay/replay_runner.h"
 
-#include "replay/trace.h"
+#include "replay/script_driver.h"
 
 #include <vector>
 
@@ -22,26 +22,27 @@ ReplayOutcome RunReplay(const LevelSet& levels, const ReplayScript& script,
 {
     TickRecorder recorder;
     Game game(levels, &recorder);
-    game.highScores().ResetHighScores();
-    game.random().SetState(script.rng);
-    game.StartGame(script.level);
+    ScriptDriver driver(script);
+    driver.Start(game);
     if (traceSink) traceSink(TraceLine(0, game, recorder.effects));
 
-    std::uint64_t ticks = 0;
-    bool nameDue = false;
-    for (const TickRun& run : script.runs) {
-        for (std::uint32_t i = 0; i < run.count && game.Playing(); ++i) {
-            recorder.effects.clear();
-            TickInput input = InputOf(run);
-            // The player types the name into the dialog right after it shows.
-            if (nameDue) input.highScoreName = script.name;
-            nameDue = game.Tick(input).highScoreDialogWanted;
-            ++ticks;
-            if (traceSink) traceSink(TraceLine(ticks, game, recorder.effects));
-        }
-        if (!game.Playing()) break;
+    ReplayOutcome outcome;
+    const auto note = [&](std::optional<Divergence> divergence) {
+        if (!divergence || outcome.divergence) return;
+        outcome.divergence = divergence;
+        if (traceSink) traceSink(DivergenceLine(*divergence));
+    };
+    for (;;) {
+        recorder.effects.clear();
+        if (!driver.Step(game)) break;
+        if (traceSink) traceSink(TraceLine(driver.tick(), game, recorder.effects));
+        note(driver.CompareCheckpoint(game));
     }
-    return {ResultLine(game, ticks), ticks};
+    driver.LeaveWhereTheScriptSays(game);
+    note(driver.UnreachedCheckpoint(game));
+    outcome.ticks = driver.tick();
+    outcome.resultLine = ResultLine(game, outcome.ticks);
+    return outcome;
 }
 
 }  // namespace ozzle

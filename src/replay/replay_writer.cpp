@@ -2,6 +2,9 @@
 
 #include "replay/key_letters.h"
 
+#include <cinttypes>
+#include <cstdio>
+
 namespace ozzle {
 namespace {
 
@@ -27,11 +30,21 @@ std::string WritableName(std::string_view name)
     return text.substr(first);
 }
 
+std::string CheckpointText(const Checkpoint& checkpoint)
+{
+    char line[32];
+    std::snprintf(line, sizeof line, "= %016" PRIx64 "\n", checkpoint.gridHash);
+    return line;
+}
+
 }  // namespace
 
 void AppendTick(ReplayScript& script, const TickInput& input)
 {
-    if (input.highScoreName) script.name = *input.highScoreName;
+    if (input.highScoreName) {
+        script.name = *input.highScoreName;
+        script.nameTick = TickCount(script) + 1;
+    }
     TickRun run{1, input.keys, input.suicide, input.pauseContactTest};
     if (!script.runs.empty()) {
         TickRun& last = script.runs.back();
@@ -58,8 +71,28 @@ std::string WriteReplay(const ReplayScript& script, std::string_view comment)
     text += "level " + std::to_string(script.level) + "\n";
     text += "rng " + std::to_string(script.rng) + "\n";
     if (const std::string name = WritableName(script.name); !name.empty()) text += "name " + name + "\n";
+    if (script.tenthScore) text += "tenth " + std::to_string(*script.tenthScore) + "\n";
+    if (script.nameTick) text += "named " + std::to_string(*script.nameTick) + "\n";
     if (script.levelFileSha256) text += "set " + *script.levelFileSha256 + "\n";
-    for (const TickRun& run : script.runs) text += std::to_string(run.count) + " " + KeyText(run) + "\n";
+
+    // A run that a checkpoint falls inside is written in two lines around it.
+    auto checkpoint = script.checkpoints.begin();
+    std::uint64_t ticks = 0;
+    for (const TickRun& run : script.runs) {
+        std::uint64_t left = run.count;
+        while (left > 0) {
+            while (checkpoint != script.checkpoints.end() && checkpoint->tick <= ticks) ++checkpoint;
+            const std::uint64_t part = checkpoint != script.checkpoints.end() && checkpoint->tick - ticks < left
+                                           ? checkpoint->tick - ticks
+                                           : left;
+            text += std::to_string(part) + " " + KeyText(run) + "\n";
+            ticks += part;
+            left -= part;
+            if (checkpoint != script.checkpoints.end() && checkpoint->tick == ticks)
+                text += CheckpointText(*checkpoint++);
+        }
+    }
+    if (script.exited) text += "exit\n";
     return text;
 }
 

@@ -61,6 +61,14 @@ std::string TraceLine(std::uint64_t tick, const Game& game, const std::vector<in
     return line;
 }
 
+std::string DivergenceLine(const Divergence& divergence)
+{
+    char line[96];
+    std::snprintf(line, sizeof line, "diverged: t=%" PRIu64 " want=%016" PRIx64 " got=%016" PRIx64, divergence.tick,
+                  divergence.want, divergence.got);
+    return line;
+}
+
 std::string ResultLine(const Game& game, std::uint64_t ticks)
 {
     const GameVariables& v = game.vars();

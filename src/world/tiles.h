@@ -217,6 +217,7 @@ struct TileState {
             if (sprite != kFrameKept) spriteOf[row.code] = static_cast<std::uint8_t>(sprite);
         }
     }
+    bool operator==(const TileState&) const = default;
 };
 
 // The explosion burns codes 8..32 (ground, soil, rock, walls, stone, turf, hedge).

@@ -54,6 +54,8 @@ void UseFreshSettings()
     const QString folder = SettingsRoot().path() + QStringLiteral("/%1").arg(++settingsGeneration);
     QDir().mkpath(folder);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    // The recordings of the games played go to the user's data folder: a fresh one too.
+    qputenv("XDG_DATA_HOME", (folder + QStringLiteral("/data")).toLocal8Bit());
 }
 
 QString SettingsFile()

@@ -36,6 +36,8 @@ public:
     Answer Confirm(const QString& text, bool withCancel) override;
     std::optional<QString> OpenLevelFile() override { return NextFileName(); }
     std::optional<QString> SaveLevelFile() override { return NextFileName(); }
+    std::optional<QString> OpenReplayFile(const QString&) override { return NextFileName(); }
+    std::optional<QString> SaveReplayFile(const QString&) override { return NextFileName(); }
 
 private:
     std::optional<QString> NextFileName();
@@ -62,7 +64,8 @@ struct WindowUnderTest {
     std::unique_ptr<MainWindow> window;
 };
 
-// Points the settings store at a fresh empty folder; call before each test.
+// Points the settings store and the user's data folder (where the games'
+// recordings go) at a fresh empty folder; call before each test.
 void UseFreshSettings();
 // The settings file the store writes.
 QString SettingsFile();

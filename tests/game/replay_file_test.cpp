@@ -64,6 +64,21 @@ TEST(ReplayFile, RejectsMalformedInputNamingTheLine)
         {"repeated key", "ozzle-replay 1\nlevel 1\n4 RR\n", 3},
         {"missing keys", "ozzle-replay 1\nlevel 1\n4\n", 3},
         {"extra word", "ozzle-replay 1\nlevel 1\n4 R L\n", 3},
+        {"checkpoint before the first tick line", "ozzle-replay 1\nlevel 1\n= 0123456789abcdef\n4 R\n", 3},
+        {"checkpoint of 15 digits", "ozzle-replay 1\nlevel 1\n4 R\n= 0123456789abcde\n", 4},
+        {"checkpoint of 17 digits", "ozzle-replay 1\nlevel 1\n4 R\n= 0123456789abcdef0\n", 4},
+        {"checkpoint not hex", "ozzle-replay 1\nlevel 1\n4 R\n= 0123456789abcdeg\n", 4},
+        {"checkpoint with a sign", "ozzle-replay 1\nlevel 1\n4 R\n= +123456789abcdef\n", 4},
+        {"checkpoint without its blank", "ozzle-replay 1\nlevel 1\n4 R\n=0123456789abcdef\n", 4},
+        {"checkpoint without a hash", "ozzle-replay 1\nlevel 1\n4 R\n=\n", 4},
+        {"two checkpoints after one tick", "ozzle-replay 1\nlevel 1\n4 R\n= 0123456789abcdef\n= 0123456789abcdef\n", 5},
+        {"tick line after exit", "ozzle-replay 1\nlevel 1\n4 R\nexit\n1 -\n", 5},
+        {"checkpoint after exit", "ozzle-replay 1\nlevel 1\n4 R\nexit\n= 0123456789abcdef\n", 5},
+        {"exit with a word", "ozzle-replay 1\nlevel 1\n4 R\nexit now\n", 4},
+        {"tenth negative", "ozzle-replay 1\nlevel 1\ntenth -5\n", 3},
+        {"tenth too large", "ozzle-replay 1\nlevel 1\ntenth 2147483648\n", 3},
+        {"named without a tick", "ozzle-replay 1\nlevel 1\nnamed\n", 3},
+        {"named after the ticks", "ozzle-replay 1\nlevel 1\n4 R\nnamed 2\n", 4},
     };
     for (const auto& c : cases) {
         const ParsedReplay parsed = ParseReplay(c.text);
@@ -71,6 +86,51 @@ TEST(ReplayFile, RejectsMalformedInputNamingTheLine)
         EXPECT_EQ(parsed.error.line, c.line) << c.name << ": " << parsed.error.what;
         EXPECT_FALSE(parsed.error.what.empty()) << c.name;
     }
+}
+
+TEST(ReplayFile, ReadsCheckpointsTheTablesTenthTheNamesTickAndExit)
+{
+    const ParsedReplay parsed = ParseReplay(
+        "ozzle-replay 1\n"
+        "level 2\n"
+        "tenth 4500\n"
+        "named 7\n"
+        "40 R\n"
+        "= 0123456789ABCDEF   # upper case is fine\n"
+        "2 -\n"
+        "3 D\n"
+        "= fedcba9876543210\n"
+        "exit\n"
+        "# nothing but comments after exit\n");
+    ASSERT_TRUE(parsed.script) << parsed.error.line << ": " << parsed.error.what;
+    const ReplayScript& s = *parsed.script;
+    EXPECT_EQ(s.tenthScore, 4500);
+    EXPECT_EQ(s.nameTick, 7u);
+    EXPECT_TRUE(s.exited);
+    EXPECT_EQ(TickCount(s), 45u);
+    EXPECT_EQ(s.checkpoints,
+              (std::vector<Checkpoint>{{40, 0x0123456789abcdefull}, {45, 0xfedcba9876543210ull}}));
+
+    // A file without them means what it always meant.
+    const ParsedReplay old = ParseReplay("ozzle-replay 1\nlevel 1\n5 R\n");
+    ASSERT_TRUE(old.script);
+    EXPECT_FALSE(old.script->tenthScore || old.script->nameTick || old.script->exited);
+    EXPECT_TRUE(old.script->checkpoints.empty());
+}
+
+TEST(ReplayFile, TheTableAReplayIsPlayedWithHasItsTenthScore)
+{
+    for (const std::int32_t tenth : {0, 100, 550, 5000}) {
+        SCOPED_TRACE(tenth);
+        ReplayScript script{.level = 1, .tenthScore = tenth};
+        const HighScoreTable table = HighScoresFor(script);
+        EXPECT_EQ(table.TenthScore(), tenth);
+        EXPECT_FALSE(table.Qualifies(tenth));
+        EXPECT_TRUE(table.Qualifies(tenth + 1));
+        for (std::size_t i = 1; i < table.Entries.size(); ++i)
+            EXPECT_GE(table.Entries[i - 1].HiScore, table.Entries[i].HiScore) << "entry " << i + 1;
+    }
+    EXPECT_EQ(HighScoresFor(ReplayScript{.level = 1}), HighScoreTable::Default());
 }
 
 TEST(ReplayFile, TheLargestCountIsAccepted)

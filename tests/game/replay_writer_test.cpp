@@ -23,15 +23,17 @@ TEST(ReplayWriter, WhatItWritesReadsBackTheSame)
         ReplayScript script;
     };
     const Case cases[] = {
-        {"header only", {1, 0, "", std::nullopt, {}}},
-        {"every header", {10, 4294967295u, "Ann Lee", sha, {RunOf(3, {})}}},
+        {"header only", {.level = 1}},
+        {"every header",
+         {.level = 10, .rng = 4294967295u, .name = "Ann Lee", .levelFileSha256 = sha, .runs = {RunOf(3, {})}}},
         {"every letter alone",
-         {2, 7, "", std::nullopt,
-          {RunOf(1, {.right = true}), RunOf(2, {.left = true}), RunOf(3, {.up = true}), RunOf(4, {.down = true}),
+         {.level = 2,
+          .rng = 7,
+          .runs = {RunOf(1, {.right = true}), RunOf(2, {.left = true}), RunOf(3, {.up = true}), RunOf(4, {.down = true}),
            RunOf(5, {.space = true}), RunOf(6, {}, true), RunOf(7, {}, false, true)}}},
         {"all letters at once",
-         {3, 0, "", std::nullopt,
-          {RunOf(kMaxRunLength, {true, true, true, true, true}, true, true), RunOf(1, {.right = true, .up = true}, false, true)}}},
+         {.level = 3,
+          .runs = {RunOf(kMaxRunLength, {true, true, true, true, true}, true, true), RunOf(1, {.right = true, .up = true}, false, true)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -42,16 +44,41 @@ TEST(ReplayWriter, WhatItWritesReadsBackTheSame)
     }
 }
 
+TEST(ReplayWriter, CheckpointsStandAfterTheirTicksSplittingRuns)
+{
+    ReplayScript script{.level = 1,
+                        .runs = {RunOf(250, {.right = true}), RunOf(50, {})},
+                        .tenthScore = 900,
+                        .nameTick = 260,
+                        .checkpoints = {{0, 1}, {100, 0xabc}, {200, 2}, {250, 3}, {300, 4}, {301, 5}},
+                        .exited = true};
+    // Tick 0 and tick 301 have no place in a file: they are left out.
+    EXPECT_EQ(WriteReplay(script),
+              "ozzle-replay 1\nlevel 1\nrng 0\ntenth 900\nnamed 260\n"
+              "100 R\n= 0000000000000abc\n100 R\n= 0000000000000002\n50 R\n= 0000000000000003\n"
+              "50 -\n= 0000000000000004\nexit\n");
+
+    const ParsedReplay parsed = ParseReplay(WriteReplay(script));
+    ASSERT_TRUE(parsed.script) << parsed.error.line << ": " << parsed.error.what;
+    EXPECT_EQ(parsed.script->checkpoints, (std::vector<Checkpoint>{{100, 0xabc}, {200, 2}, {250, 3}, {300, 4}}));
+    EXPECT_EQ(TickCount(*parsed.script), 300u);
+    EXPECT_EQ(parsed.script->tenthScore, 900);
+    EXPECT_EQ(parsed.script->nameTick, 260u);
+    EXPECT_TRUE(parsed.script->exited);
+    // Written again, the split runs give the same text.
+    EXPECT_EQ(WriteReplay(*parsed.script), WriteReplay(script));
+}
+
 TEST(ReplayWriter, WritesTheFileOzzleSolveAlwaysWrote)
 {
-    ReplayScript script{4, 0, "", std::nullopt, {RunOf(12, {.right = true}), RunOf(3, {}), RunOf(2, {.space = true})}};
+    ReplayScript script{.level = 4, .runs = {RunOf(12, {.right = true}), RunOf(3, {}), RunOf(2, {.space = true})}};
     EXPECT_EQ(WriteReplay(script, "Level D, made by ozzle-solve from its route."),
               "ozzle-replay 1\n# Level D, made by ozzle-solve from its route.\nlevel 4\nrng 0\n12 R\n3 -\n2 S\n");
 }
 
 TEST(ReplayWriter, LeavesOutWhatANameLineCannotHold)
 {
-    ReplayScript script{1, 0, " Ann # 1\r\n", std::nullopt, {}};
+    ReplayScript script{.level = 1, .name = " Ann # 1\r\n"};
     const ParsedReplay parsed = ParseReplay(WriteReplay(script));
     ASSERT_TRUE(parsed.script);
     EXPECT_EQ(parsed.script->name, "Ann  1");
@@ -76,6 +103,7 @@ TEST(ReplayWriter, TicksWithTheSameInputShareARunUpToTheLongestALineHolds)
                                            RunOf(1, {.right = true}), RunOf(2, {})};
     EXPECT_EQ(script.runs, expected);
     EXPECT_EQ(script.name, "Ann");
+    EXPECT_EQ(script.nameTick, 6u);  // the tick the name came with
 
     script.runs = {RunOf(kMaxRunLength - 1, {})};
     AppendTick(script, TickInput{});

@@ -5,10 +5,15 @@
 #
 #   cmake -DPROGRAM=… -DLEVELS=… -DREPLAY=… -DEXPECTED=… [-DEXPECTED_TRACE=…] -DOUT=… -P check_replay.cmake
 #
-# With EXPECT_EXIT (and optionally EXPECT_STDERR, a regular expression) it
-# checks a run that must fail instead.
+# With EXPECT_EXIT (and optionally EXPECT_STDERR and EXPECT_OUTPUT, regular
+# expressions for the error stream and the output) it checks a run that must
+# fail instead; NO_TRACE runs it without --trace.
+set(trace_option --trace)
+if(NO_TRACE)
+  set(trace_option)
+endif()
 execute_process(
-  COMMAND ${PROGRAM} ${LEVELS} ${REPLAY} --trace
+  COMMAND ${PROGRAM} ${LEVELS} ${REPLAY} ${trace_option}
   OUTPUT_FILE ${OUT}
   ERROR_VARIABLE stderr
   RESULT_VARIABLE exit_code)
@@ -19,6 +24,12 @@ if(DEFINED EXPECT_EXIT)
   endif()
   if(DEFINED EXPECT_STDERR AND NOT stderr MATCHES "${EXPECT_STDERR}")
     message(FATAL_ERROR "stderr does not match '${EXPECT_STDERR}':\n${stderr}")
+  endif()
+  if(DEFINED EXPECT_OUTPUT)
+    file(READ ${OUT} output)
+    if(NOT output MATCHES "${EXPECT_OUTPUT}")
+      message(FATAL_ERROR "the output does not match '${EXPECT_OUTPUT}':\n${output}")
+    endif()
   endif()
   return()
 endif()

@@ -2,7 +2,8 @@
 //
 // Plays a recorded game without a window: checks that a level's solution still
 // works, reproduces a reported bug, and is the regression suite's fixture.
-// Exit 0 after a run, 2 on unreadable or malformed input.
+// Exit 0 after a run whose checkpoints all match, 1 when one does not (or the
+// output could not be written), 2 on unreadable or malformed input.
 #include "replay/replay_runner.h"
 #include "replay/sha256.h"
 #include "standard_output.h"
@@ -17,10 +18,30 @@ namespace {
 
 constexpr int kBadInput = 2;
 constexpr int kOutputFailed = 1;
+constexpr int kDiverged = 1;
+
+constexpr char kUsage[] = "usage: ozzle-replay LEVELFILE REPLAYFILE [--trace]\n";
+
+constexpr char kHelp[] =
+    "Plays a recorded game (a replay, *.ozr) on a level file without a window and\n"
+    "prints how it ended:\n"
+    "  result: mode=Title score=1234 lives=2 level=4 ticks=5678\n"
+    "\n"
+    "  --trace   print the state after every tick first (t=0 is the start)\n"
+    "  --help    show this text\n"
+    "\n"
+    "The replay's checkpoints (\"= <grid hash>\" lines) are compared with the game as\n"
+    "it plays; at the first that does not match it prints, once,\n"
+    "  diverged: t=<tick> want=<hash> got=<hash>\n"
+    "(with --trace right after that tick's line) and plays on to the result line.\n"
+    "\n"
+    "Exit status: 0 when every checkpoint matches (or there is none), 1 when one\n"
+    "does not or the output cannot be written, 2 for a missing, unreadable or\n"
+    "malformed level file or replay (the message names the file and line).\n";
 
 int Usage()
 {
-    std::cerr << "usage: ozzle-replay LEVELFILE REPLAYFILE [--trace]\n";
+    std::cerr << kUsage;
     return kBadInput;
 }
 
@@ -33,6 +54,11 @@ int main(int argc, char** argv)
     bool trace = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help") {
+            StandardOutput help("ozzle-replay");
+            help.Write(std::string(kUsage) + "\n" + kHelp);
+            return help.Finish(0, kOutputFailed);
+        }
         if (arg == "--trace")
             trace = true;
         else
@@ -82,8 +108,10 @@ int main(int argc, char** argv)
     };
     const ReplayOutcome outcome =
         trace ? RunReplay(store.Levels, script, sink) : RunReplay(store.Levels, script);
+    // With the trace, the divergence stands after its tick's line already.
+    if (outcome.divergence && !trace) buffer += DivergenceLine(*outcome.divergence) + "\n";
     buffer += outcome.resultLine;
     buffer += '\n';
     output.Write(buffer);
-    return output.Finish(0, kOutputFailed);
+    return output.Finish(outcome.divergence ? kDiverged : 0, kOutputFailed);
 }

@@ -3,7 +3,8 @@
 //   ozzle-solve LEVELS LEVEL ROUTE OUT.replay [--rng N]
 //
 // LEVELS is a level file (.pbl) or a level source (.txt). The route is played
-// on the real simulation, so the replay it writes is exactly what happened; the
+// on the real simulation, so the replay it writes is exactly what happened (with
+// a checkpoint every 100 ticks and after the last, as the game records); the
 // tool stops with the tick, the hero's cell and the route word at fault when a
 // step is blocked, the hero dies, or the level is not finished at the end.
 //
@@ -27,6 +28,7 @@
 // After the route the tool holds Space until the next level starts (or the game
 // ends after the last level) and checks that no life was lost on the way.
 #include "game/game.h"
+#include "replay/replay_recorder.h"
 #include "replay/replay_writer.h"
 #include "world/level_file.h"
 #include "world/level_source.h"
@@ -342,7 +344,7 @@ int main(int argc, char** argv)
     }
 
     const WriteResult written =
-        WriteFileSafely(args[3], WriteReplay(play.replay, std::string("Level ") + char('A' + level - 1) +
+        WriteFileSafely(args[3], WriteReplay(WithCheckpoints(*set, play.replay), std::string("Level ") + char('A' + level - 1) +
                                                               ", made by ozzle-solve from its route."));
     if (!written.Succeeded()) {
         std::cerr << args[3] << ": cannot write: " << written.error << "\n";

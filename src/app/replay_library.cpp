@@ -1,0 +1,102 @@
+#include "app/replay_library.h"
+
+#include "world/safe_file_writer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace ozzle {
+namespace {
+
+constexpr int kLastLevel = 10;
+// The date and time that begin every name, in an order that sorts as text.
+const QString kStampFormat = QStringLiteral("yyyy-MM-dd HH-mm-ss");
+constexpr qsizetype kStampLength = 19;
+
+const QRegularExpression& RecordingPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^\d{4}-\d\d-\d\d \d\d-\d\d-\d\d (level [A-J]|all levels) score \d+( \(\d+\))?\.ozr$)"));
+    return pattern;
+}
+
+}  // namespace
+
+QString ReplayLibrary::DefaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/replays");
+}
+
+QString ReplayLibrary::FileName(const QDateTime& started, int levelReached, int score)
+{
+    const QString level = levelReached > kLastLevel
+                              ? QStringLiteral("all levels")
+                              : QStringLiteral("level ") + QChar(u'A' + std::clamp(levelReached, 1, kLastLevel) - 1);
+    return QStringLiteral("%1 %2 score %3.%4")
+        .arg(started.toString(kStampFormat), level)
+        .arg(std::max(score, 0))
+        .arg(kReplayExtension);
+}
+
+bool ReplayLibrary::IsRecordingName(const QString& fileName)
+{
+    return RecordingPattern().match(fileName).hasMatch();
+}
+
+QStringList ReplayLibrary::Recordings() const
+{
+    QFileInfoList files = QDir(folder_).entryInfoList({QStringLiteral("*.") + kReplayExtension}, QDir::Files);
+    files.removeIf([](const QFileInfo& file) { return !IsRecordingName(file.fileName()); });
+    // By the time the game started; two games in one second by when their files were written.
+    std::ranges::stable_sort(files, [](const QFileInfo& a, const QFileInfo& b) {
+        const int stamp = a.fileName().left(kStampLength).compare(b.fileName().left(kStampLength));
+        if (stamp != 0) return stamp < 0;
+        return a.lastModified() < b.lastModified();
+    });
+    QStringList names;
+    for (const QFileInfo& file : files) names << file.fileName();
+    return names;
+}
+
+QString ReplayLibrary::Newest() const
+{
+    const QStringList names = Recordings();
+    return names.isEmpty() ? QString() : PathOf(names.back());
+}
+
+QString ReplayLibrary::FreeName(const QString& fileName, const QSet<QString>& taken) const
+{
+    const auto free = [&](const QString& name) { return !taken.contains(name) && !QFileInfo::exists(PathOf(name)); };
+    if (free(fileName)) return fileName;
+    const QString base = fileName.chopped(kReplayExtension.size() + 1);
+    for (int n = 2;; ++n) {
+        const QString name = QStringLiteral("%1 (%2).%3").arg(base).arg(n).arg(kReplayExtension);
+        if (free(name)) return name;
+    }
+}
+
+ReplayLibrary::Stored ReplayLibrary::Store(const std::string& text, const QString& fileName,
+                                           const QSet<QString>& kept) const
+{
+    if (!QDir().mkpath(folder_)) return {QString(), QStringLiteral("The folder cannot be made")};
+    const QString path = PathOf(fileName);
+    const WriteResult written = WriteFileSafely(path.toStdString(), text);
+    if (!written.Succeeded()) return {QString(), QString::fromStdString(written.error)};
+    Prune(kept);
+    return {path, QString()};
+}
+
+void ReplayLibrary::Prune(const QSet<QString>& kept, int limit) const
+{
+    // The newest `limit` games stay, whoever they belong to; an older one
+    // stays only while a high-score entry keeps it.
+    const QStringList names = Recordings();
+    for (qsizetype i = 0; i + limit < names.size(); ++i)
+        if (!kept.contains(names[i])) QFile::remove(PathOf(names[i]));
+}
+
+}  // namespace ozzle

@@ -1,0 +1,61 @@
+// The recordings the window keeps by itself: the replays folder in the
+// user's data folder, one file per game, named by the date and time it was
+// started, the level it reached and its score. The newest 50 stay; older
+// ones go first, except those a high-score entry still shows. Only files
+// named as this program names them are counted or removed: anything else the
+// player puts there stays.
+#pragma once
+
+#include <QDateTime>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+namespace ozzle {
+
+inline constexpr int kKeptRecordings = 50;
+inline const QString kReplayExtension = QStringLiteral("ozr");
+
+class ReplayLibrary {
+public:
+    // The data folder's "replays" (XDG data home, the program's folder).
+    static QString DefaultFolder();
+
+    explicit ReplayLibrary(QString folder = DefaultFolder()) : folder_(std::move(folder)) {}
+
+    const QString& folder() const { return folder_; }
+
+    // "2025-03-01 14-05-09 level C score 1234.ozr"; level 11 (every level
+    // done) is "all levels".
+    static QString FileName(const QDateTime& started, int levelReached, int score);
+    // Whether a file name is one of ours (FileName's form, maybe with " (2)").
+    static bool IsRecordingName(const QString& fileName);
+
+    // The recordings in the folder (file names), oldest first.
+    QStringList Recordings() const;
+    // The full path of the newest recording, empty when there is none.
+    QString Newest() const;
+    QString PathOf(const QString& fileName) const { return folder_ + QLatin1Char('/') + fileName; }
+
+    struct Stored {
+        QString path;   // where it went; empty when it could not be written
+        QString error;  // why not, in the system's words
+    };
+    // `fileName`, or "NAME (2).ozr" … when a file or a name in `taken` has it.
+    QString FreeName(const QString& fileName, const QSet<QString>& taken = {}) const;
+
+    // Writes a recording as `fileName` (a free one), then removes the oldest
+    // recordings beyond the 50 newest, sparing the names in `kept`. Safe to
+    // call from a thread of its own; one at a time.
+    Stored Store(const std::string& text, const QString& fileName, const QSet<QString>& kept) const;
+
+    // Removes the oldest recordings beyond the newest `limit`, sparing `kept`.
+    void Prune(const QSet<QString>& kept, int limit = kKeptRecordings) const;
+
+private:
+    QString folder_;
+};
+
+}  // namespace ozzle

@@ -1,0 +1,102 @@
+#include "app/replay_watch.h"
+
+#include <algorithm>
+
+namespace ozzle {
+
+namespace {
+constexpr int kQuartersPerTick = 4;
+}  // namespace
+
+ReplayWatch::ReplayWatch(const LevelSet& levels, ReplayScript script, Game& live, GameEvents& window)
+    : player_(levels, std::move(script)), live_(live), window_(window), before_(live.Snapshot())
+{
+    const std::optional<Divergence>& diverged = player_.Diverged();
+    stop_ = diverged ? std::min(diverged->tick, player_.TotalTicks()) : player_.TotalTicks();
+    player_.SetEvents(this);
+}
+
+ReplayWatch::~ReplayWatch()
+{
+    if (!takenOver_) live_.Restore(before_);
+}
+
+ReplayScript ReplayWatch::TakeOver()
+{
+    takenOver_ = true;
+    return player_.TakeOver();
+}
+
+void ReplayWatch::Mirror()
+{
+    GameSnapshot state = player_.game().Snapshot();
+    state.highScores = live_.highScores();
+    live_.Restore(state);
+}
+
+// The drawing point of a replayed tick: the window composes its view from
+// its own game, which takes the state the replay has at this moment.
+void ReplayWatch::DrawView()
+{
+    Mirror();
+    window_.DrawView();
+}
+
+void ReplayWatch::TimerTick()
+{
+    if (!playing_) return;
+    owed_ += quarters_;
+    while (owed_ >= kQuartersPerTick && playing_) {
+        owed_ -= kQuartersPerTick;
+        if (CurrentTick() >= stop_ || !player_.Step()) break;
+    }
+    Mirror();
+    if (CurrentTick() >= stop_) Stopped();
+    emit changed();
+}
+
+// At the end, or at the checkpoint that did not match: the replay waits there.
+void ReplayWatch::Stopped()
+{
+    playing_ = false;
+    owed_ = 0;
+    if (player_.Diverged() && CurrentTick() == stop_) emit diverged(stop_);
+}
+
+void ReplayWatch::TogglePlay()
+{
+    SetPlaying(!playing_);
+}
+
+void ReplayWatch::SetPlaying(bool playing)
+{
+    // At the end, Play starts again from the beginning.
+    if (playing && CurrentTick() >= stop_) Seek(0);
+    playing_ = playing;
+    owed_ = 0;
+    emit changed();
+}
+
+void ReplayWatch::StepOne()
+{
+    if (playing_ || CurrentTick() >= stop_) return;
+    player_.Step();
+    Mirror();
+    if (CurrentTick() >= stop_) Stopped();
+    emit changed();
+}
+
+void ReplayWatch::SetSpeed(int quarters)
+{
+    quarters_ = std::clamp(quarters, 1, 64);
+    emit changed();
+}
+
+void ReplayWatch::Seek(std::uint64_t tick)
+{
+    player_.Seek(std::min(tick, stop_));
+    Mirror();
+    emit changed();
+}
+
+}  // namespace ozzle

@@ -1,0 +1,116 @@
+#include "replay/replay_player.h"
+
+#include <algorithm>
+
+namespace ozzle {
+
+namespace {
+
+constexpr std::uint64_t kMostSnapshots = 1024;
+
+}  // namespace
+
+ReplayPlayer::ReplayPlayer(const LevelSet& levels, ReplayScript script, GameEvents* sink, std::uint64_t maxTicks)
+    : script_(std::move(script)),
+      game_(levels),
+      sink_(sink),
+      driver_(script_),
+      maxTicks_(maxTicks),
+      snapshotEvery_(std::max(kSnapshotEvery, std::min(TickCount(script_), maxTicks) / kMostSnapshots + 1))
+{
+    PlayThrough();
+    game_.SetEvents(sink_);
+}
+
+void ReplayPlayer::SetEvents(GameEvents* sink)
+{
+    sink_ = sink;
+    game_.SetEvents(sink);
+}
+
+// The silent first pass: snapshots, the length, the level starts, the divergence.
+void ReplayPlayer::PlayThrough()
+{
+    driver_.Start(game_);
+    driver_.LeaveWhereTheScriptSays(game_);
+    keyframes_.push_back({game_.Snapshot(), driver_.position()});
+    levelStarts_.push_back({0, game_.vars().LevelNo});
+    while (driver_.tick() < maxTicks_ && driver_.Step(game_)) {
+        driver_.LeaveWhereTheScriptSays(game_);
+        const std::uint64_t tick = driver_.tick();
+        if (auto divergence = driver_.CompareCheckpoint(game_); divergence && !diverged_) diverged_ = divergence;
+        const int level = game_.vars().LevelNo;
+        if (level != levelStarts_.back().level && level <= kLevelCount) levelStarts_.push_back({tick, level});
+        if (tick % snapshotEvery_ == 0) keyframes_.push_back({game_.Snapshot(), driver_.position()});
+    }
+    totalTicks_ = driver_.tick();
+    cut_ = totalTicks_ == maxTicks_ && game_.Playing() && totalTicks_ < TickCount(script_);
+    if (!diverged_ && !cut_) diverged_ = driver_.UnreachedCheckpoint(game_);
+    nameGivenAt_ = driver_.nameGivenAt();
+    Restore(keyframes_.front());
+}
+
+void ReplayPlayer::Restore(const Keyframe& keyframe)
+{
+    game_.Restore(keyframe.game);
+    driver_.SetPosition(keyframe.at);
+}
+
+bool ReplayPlayer::Step()
+{
+    if (CurrentTick() >= totalTicks_ || !driver_.Step(game_)) return false;
+    driver_.LeaveWhereTheScriptSays(game_);
+    driver_.CompareCheckpoint(game_);  // only moves past it: the first pass has judged it
+    return true;
+}
+
+void ReplayPlayer::Seek(std::uint64_t tick)
+{
+    tick = std::min(tick, totalTicks_);
+    const std::size_t nearest = static_cast<std::size_t>(tick / snapshotEvery_);
+    if (CurrentTick() > tick || CurrentTick() < nearest * snapshotEvery_) Restore(keyframes_[nearest]);
+    game_.SetEvents(nullptr);
+    while (CurrentTick() < tick && Step()) {
+    }
+    game_.SetEvents(sink_);
+    Announce();
+}
+
+// After a silent run the front end's labels and picture are out of date.
+void ReplayPlayer::Announce()
+{
+    if (sink_ == nullptr) return;
+    const GameVariables& v = game_.vars();
+    sink_->ScoreChanged(v.Score);
+    sink_->LivesChanged(v.Lives);
+    sink_->ApplesChanged(v.ApplesLeft);
+    sink_->KeyShown(v.KeyHeld);
+    sink_->GaugesChanged();
+    sink_->DrawView();
+}
+
+ReplayScript ReplayPlayer::TakeOver() const
+{
+    ReplayScript prefix = script_;
+    const std::uint64_t upTo = CurrentTick();
+    prefix.runs.clear();
+    std::uint64_t ticks = 0;
+    for (const TickRun& run : script_.runs) {
+        if (ticks == upTo) break;
+        TickRun part = run;
+        part.count = static_cast<std::uint32_t>(std::min<std::uint64_t>(run.count, upTo - ticks));
+        ticks += part.count;
+        if (part.count > 0) prefix.runs.push_back(part);
+    }
+    std::erase_if(prefix.checkpoints, [upTo](const Checkpoint& c) { return c.tick > upTo; });
+    if (nameGivenAt_ != 0 && nameGivenAt_ <= upTo) {
+        prefix.nameTick = nameGivenAt_;
+    } else {
+        prefix.nameTick = 0;
+        prefix.name.clear();
+    }
+    prefix.exited = false;
+    return prefix;
+}
+
+}  // namespace ozzle

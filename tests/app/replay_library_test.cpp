@@ -1,0 +1,169 @@
+// The recordings the window keeps: their names, the 50 newest with those the
+// high-score table shows, and which entry shows which recording.
+#include "app/high_score_replays.h"
+#include "app/replay_bar.h"
+#include "app/replay_library.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace ozzle {
+
+class ReplayLibraryTest : public QObject {
+    Q_OBJECT
+
+    static QString Write(const ReplayLibrary& library, const QString& name)
+    {
+        QDir().mkpath(library.folder());
+        QFile file(library.PathOf(name));
+        file.open(QIODevice::WriteOnly);
+        file.write("ozzle-replay 1\nlevel 1\n1 -\n");
+        return name;
+    }
+
+private slots:
+    void names_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("level C") << 3 << 1234 << "2025-03-01 14-05-09 level C score 1234.ozr";
+        QTest::newRow("level J") << 10 << 0 << "2025-03-01 14-05-09 level J score 0.ozr";
+        QTest::newRow("every level done") << 11 << 98765 << "2025-03-01 14-05-09 all levels score 98765.ozr";
+    }
+    void names()
+    {
+        QFETCH(int, level);
+        QFETCH(int, score);
+        QFETCH(QString, name);
+        const QDateTime started(QDate(2025, 3, 1), QTime(14, 5, 9));
+        QCOMPARE(ReplayLibrary::FileName(started, level, score), name);
+        QVERIFY(ReplayLibrary::IsRecordingName(name));
+        QVERIFY(ReplayLibrary::IsRecordingName(name.chopped(4) + " (2).ozr"));
+    }
+
+    void foreignNamesAreNotRecordings()
+    {
+        for (const char* name : {"my best game.ozr", "2025-03-01 14-05-09 level C score 1234.txt",
+                                 "../2025-03-01 14-05-09 level C score 1.ozr", "2025-03-01 14-05-09 level K score 1.ozr"})
+            QVERIFY2(!ReplayLibrary::IsRecordingName(QString::fromUtf8(name)), name);
+    }
+
+    // Two games in the same second, the second while the first is still being written.
+    void freeNames()
+    {
+        QTemporaryDir dir;
+        const ReplayLibrary library(dir.path());
+        const QString name = QStringLiteral("2025-03-01 14-05-09 level A score 5.ozr");
+        QCOMPARE(library.FreeName(name), name);
+        Write(library, name);
+        QCOMPARE(library.FreeName(name), QStringLiteral("2025-03-01 14-05-09 level A score 5 (2).ozr"));
+        QCOMPARE(library.FreeName(name, {QStringLiteral("2025-03-01 14-05-09 level A score 5 (2).ozr")}),
+                 QStringLiteral("2025-03-01 14-05-09 level A score 5 (3).ozr"));
+    }
+
+    // The 50 newest stay, and older ones an entry keeps; what is not ours stays too.
+    void oldestGoFirstExceptKeptOnes()
+    {
+        QTemporaryDir dir;
+        const ReplayLibrary library(dir.path() + QStringLiteral("/replays"));
+        const QDateTime first(QDate(2024, 12, 31), QTime(23, 0, 0));
+        QStringList names;
+        for (int i = 0; i < 60; ++i) names << Write(library, ReplayLibrary::FileName(first.addSecs(i * 61), 1, i));
+        Write(library, QStringLiteral("my best game.ozr"));
+        const QSet<QString> kept{names[3], names[57]};
+
+        const ReplayLibrary::Stored stored =
+            library.Store("ozzle-replay 1\nlevel 2\n", ReplayLibrary::FileName(first.addDays(1), 2, 7), kept);
+        QVERIFY(stored.error.isEmpty());
+        QVERIFY(QFile::exists(stored.path));
+
+        QStringList expected = names.mid(11);  // 49 of the old ones are among the 50 newest
+        expected.prepend(names[3]);
+        expected << QFileInfo(stored.path).fileName();
+        QCOMPARE(library.Recordings(), expected);
+        QVERIFY(QFile::exists(library.PathOf(QStringLiteral("my best game.ozr"))));
+        QCOMPARE(library.Newest(), stored.path);
+    }
+
+    void storeIntoAFolderThatCannotBeMade()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("replays")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+        const ReplayLibrary library(blocker.fileName());
+        const ReplayLibrary::Stored stored = library.Store("x", QStringLiteral("a.ozr"), {});
+        QVERIFY(stored.path.isEmpty());
+        QVERIFY(!stored.error.isEmpty());
+    }
+
+    void insertedPlace_data()
+    {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<int>("place");
+        QTest::newRow("first") << 5000 << 0;
+        QTest::newRow("second") << 950 << 1;
+        QTest::newRow("below an equal one") << 900 << 2;
+        QTest::newRow("tenth") << 150 << 9;
+    }
+    void insertedPlace()
+    {
+        QFETCH(int, score);
+        QFETCH(int, place);
+        const HighScoreTable before = HighScoreTable::Default();
+        HighScoreTable after = before;
+        after.InsertHighScore("New", score);
+        QCOMPARE(InsertedPlace(before, after), std::optional<int>(place));
+    }
+
+    void noPlaceWithoutAnInsertion()
+    {
+        const HighScoreTable defaults = HighScoreTable::Default();
+        QCOMPARE(InsertedPlace(defaults, defaults), std::nullopt);
+        HighScoreTable played = defaults;
+        for (HighScoreEntry& entry : played.Entries) entry.HiScore += 5;
+        QCOMPARE(InsertedPlace(played, defaults), std::nullopt);  // cleared
+    }
+
+    // A new score pushes the recordings below it down; the tenth's drops out.
+    void recordingsMoveWithTheirEntries()
+    {
+        HighScoreTable before = HighScoreTable::Default();
+        HighScoreReplays replays;
+        for (int i = 0; i < kHighScoreCount; ++i) {
+            HighScoreTable after = before;
+            after.InsertHighScore("N", 2000 - i);  // each new one below the last
+            replays.ScoreEntered(before, after, QStringLiteral("g%1").arg(i));
+            before = after;
+        }
+        HighScoreTable after = before;
+        after.InsertHighScore("Top", 5000);
+        replays.ScoreEntered(before, after, QStringLiteral("top"));
+        QCOMPARE(replays.FileOf(0), QStringLiteral("top"));
+        QCOMPARE(replays.FileOf(1), QStringLiteral("g0"));
+        QCOMPARE(replays.FileOf(9), QStringLiteral("g8"));
+        QVERIFY(!replays.Kept().contains(QStringLiteral("g9")));
+        replays.Forget(QStringLiteral("g4"));
+        QVERIFY(replays.FileOf(5).isEmpty());
+    }
+
+    void groupedNumbers()
+    {
+        QCOMPARE(GroupedNumber(0), QStringLiteral("0"));
+        QCOMPARE(GroupedNumber(999), QStringLiteral("999"));
+        QCOMPARE(GroupedNumber(1234), QStringLiteral("1,234"));
+        QCOMPARE(GroupedNumber(1234567), QStringLiteral("1,234,567"));
+    }
+};
+
+}  // namespace ozzle
+
+int RunReplayLibraryTests(int argc, char** argv)
+{
+    ozzle::ReplayLibraryTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "replay_library_test.moc"
