@@ -191,9 +191,13 @@ private:
 
     bool Tenth(const std::vector<std::string_view>& words, int lineNo)
     {
-        const auto value = words.size() == 2 ? Decimal(words[1]) : std::nullopt;
-        if (!value || *value > 0x7fffffffu) return Error(lineNo, "tenth must be a score 0..2147483647");
-        script_.tenthScore = static_cast<std::int32_t>(*value);
+        // The player's table may hold negative scores (the settings keep a sign).
+        const bool negative = words.size() == 2 && words[1].starts_with('-');
+        const auto value = words.size() == 2 ? Decimal(words[1].substr(negative ? 1 : 0)) : std::nullopt;
+        const std::uint64_t largest = negative ? 0x80000000u : 0x7fffffffu;
+        if (!value || *value > largest) return Error(lineNo, "tenth must be a score -2147483648..2147483647");
+        const auto magnitude = static_cast<std::int64_t>(*value);
+        script_.tenthScore = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
         return true;
     }
 

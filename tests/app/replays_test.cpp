@@ -103,8 +103,14 @@ struct Driven {
         return now.size() == 1 ? window.recordings().library().PathOf(now[0]) : QString();
     }
 
-    // Every game that scores a point earns a place.
-    void LowTable() { window.game().highScores() = HighScoreTable(); }
+    // Every game that scores a point earns a place (a stored table may even
+    // hold negative scores).
+    void LowTable(std::int32_t score = 0)
+    {
+        HighScoreTable table;
+        for (HighScoreEntry& entry : table.Entries) entry.HiScore = score;
+        window.game().highScores() = table;
+    }
 
     StartFolder folder;
     WindowUnderTest test{folder};
@@ -158,11 +164,18 @@ private slots:
 
     // A game played through the window, with a pause, suicides and the name
     // typed a few ticks late: ozzle-replay plays its recording to the same end.
+    void recordingPlaysToTheSameEnd_data()
+    {
+        QTest::addColumn<int>("tableScore");
+        QTest::newRow("table of zeros") << 0;
+        QTest::newRow("table of negative scores") << -1;
+    }
     void recordingPlaysToTheSameEnd()
     {
+        QFETCH(int, tableScore);
         Driven driven;
         MainWindow& window = driven.window;
-        driven.LowTable();
+        driven.LowTable(tableScore);
         window.NewGame();
         driven.Hold(Qt::Key_Right, 30);
         window.TogglePause();

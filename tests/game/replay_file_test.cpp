@@ -1,10 +1,12 @@
 // The replay file format and the fingerprints ozzle-replay prints.
 #include "replay/replay_file.h"
+#include "replay/replay_writer.h"
 #include "replay/sha256.h"
 #include "replay/trace.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,8 +77,10 @@ TEST(ReplayFile, RejectsMalformedInputNamingTheLine)
         {"tick line after exit", "ozzle-replay 1\nlevel 1\n4 R\nexit\n1 -\n", 5},
         {"checkpoint after exit", "ozzle-replay 1\nlevel 1\n4 R\nexit\n= 0123456789abcdef\n", 5},
         {"exit with a word", "ozzle-replay 1\nlevel 1\n4 R\nexit now\n", 4},
-        {"tenth negative", "ozzle-replay 1\nlevel 1\ntenth -5\n", 3},
+        {"tenth too small", "ozzle-replay 1\nlevel 1\ntenth -2147483649\n", 3},
         {"tenth too large", "ozzle-replay 1\nlevel 1\ntenth 2147483648\n", 3},
+        {"tenth with a lone sign", "ozzle-replay 1\nlevel 1\ntenth -\n", 3},
+        {"tenth with a plus", "ozzle-replay 1\nlevel 1\ntenth +5\n", 3},
         {"named without a tick", "ozzle-replay 1\nlevel 1\nnamed\n", 3},
         {"named after the ticks", "ozzle-replay 1\nlevel 1\n4 R\nnamed 2\n", 4},
     };
@@ -120,9 +124,13 @@ TEST(ReplayFile, ReadsCheckpointsTheTablesTenthTheNamesTickAndExit)
 
 TEST(ReplayFile, TheTableAReplayIsPlayedWithHasItsTenthScore)
 {
-    for (const std::int32_t tenth : {0, 100, 550, 5000}) {
+    // A stored table can hold negative scores; the file must carry them too.
+    for (const std::int32_t tenth : {std::numeric_limits<std::int32_t>::min(), -1, 0, 100, 550, 5000}) {
         SCOPED_TRACE(tenth);
         ReplayScript script{.level = 1, .tenthScore = tenth};
+        const ParsedReplay read = ParseReplay(WriteReplay(script));
+        ASSERT_TRUE(read.script) << read.error.what;
+        EXPECT_EQ(read.script->tenthScore, tenth);
         const HighScoreTable table = HighScoresFor(script);
         EXPECT_EQ(table.TenthScore(), tenth);
         EXPECT_FALSE(table.Qualifies(tenth));
