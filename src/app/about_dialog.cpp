@@ -15,7 +15,7 @@ AboutDialog::AboutDialog() : FixedDialog(QStringLiteral("About"), {267, 216})
     icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     icon->setAlignment(Qt::AlignCenter);
     AddLabel(QStringLiteral("Ozzle's Garden"), {64, 16}, SansFont(19, true));
-    AddLabel(QStringLiteral("For Windows 9x / NT 4.0"), {64, 40}, SansFont(13, true));
+    AddLabel(QStringLiteral("For Linux desktops"), {64, 40}, SansFont(13, true));
     AddLabel(QStringLiteral("Version 1.1"), {64, 64}, SansFont(13));
     AddButtons({87, 180, 75, 25});
 }

@@ -20,10 +20,15 @@ qint64 SteadyMilliseconds()
 
 KeyboardSampler::KeyboardSampler(Clock clock) : clock_(clock ? std::move(clock) : Clock(SteadyMilliseconds)) {}
 
-bool KeyboardSampler::IsGameKey(int qtKey)
+void KeyboardSampler::SetBindings(const KeyBindings& bindings)
 {
-    return qtKey == Qt::Key_Right || qtKey == Qt::Key_Left || qtKey == Qt::Key_Up || qtKey == Qt::Key_Down ||
-           qtKey == Qt::Key_Space;
+    bindings_ = bindings;
+    Clear();
+}
+
+bool KeyboardSampler::IsGameKey(int qtKey) const
+{
+    return bindings_.HeldControlOf(qtKey).has_value();
 }
 
 void KeyboardSampler::Press(int qtKey, bool /*autoRepeat*/)
@@ -56,12 +61,20 @@ HeldKeys KeyboardSampler::Sample()
 {
     const qint64 now = clock_();
     std::erase_if(releasedAt_, [now](const auto& entry) { return now - entry.second >= kRepeatGapMs; });
-    HeldKeys keys;
-    keys.right = IsHeld(Qt::Key_Right, now);
-    keys.left = IsHeld(Qt::Key_Left, now);
-    keys.up = IsHeld(Qt::Key_Up, now);
-    keys.down = IsHeld(Qt::Key_Down, now);
-    keys.space = IsHeld(Qt::Key_Space, now);
+    HeldKeys keys = other_ ? other_() : HeldKeys{};
+    const auto hold = [&](int qtKey) {
+        if (!IsHeld(qtKey, now)) return;
+        switch (*bindings_.HeldControlOf(qtKey)) {
+        case Control::Right: keys.right = true; break;
+        case Control::Left: keys.left = true; break;
+        case Control::Up: keys.up = true; break;
+        case Control::Down: keys.down = true; break;
+        case Control::Space: keys.space = true; break;
+        default: break;
+        }
+    };
+    for (const int qtKey : down_) hold(qtKey);
+    for (const auto& [qtKey, at] : releasedAt_) hold(qtKey);
     return keys;
 }
 

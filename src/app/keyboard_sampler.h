@@ -1,5 +1,8 @@
 // The keys the game reads, as held at the moment a tick samples them. Key
 // events keep a set of the keys that are down; losing the focus empties it.
+// Which keys stand for which direction is the player's choice (key_bindings.h);
+// another device (a gamepad) may hold directions too: a direction counts when
+// either holds it at the moment of the sample.
 //
 // X11 sends a held key's auto-repeat as a release followed at once by a press,
 // and Qt marks the pair as a repeat only when it sees both together. A release
@@ -7,6 +10,7 @@
 // few milliseconds; a tick that comes in between still sees the key held.
 #pragma once
 
+#include "app/key_bindings.h"
 #include "game/game.h"
 
 #include <QtGlobal>
@@ -26,6 +30,12 @@ public:
 
     explicit KeyboardSampler(Clock clock = {});
 
+    // The keys for the directions and Space (the defaults until set). Keys
+    // held at the change are forgotten.
+    void SetBindings(const KeyBindings& bindings);
+    // What another device holds at the moment of a sample.
+    void SetOtherDevice(std::function<HeldKeys()> held) { other_ = std::move(held); }
+
     // From the key events; keys the game does not read are ignored.
     void Press(int qtKey, bool autoRepeat);
     void Release(int qtKey, bool autoRepeat);
@@ -36,10 +46,12 @@ public:
     HeldKeys Sample();
 
 private:
-    static bool IsGameKey(int qtKey);
+    bool IsGameKey(int qtKey) const;
     bool IsHeld(int qtKey, qint64 now) const;
 
     Clock clock_;
+    KeyBindings bindings_ = KeyBindings::Defaults();
+    std::function<HeldKeys()> other_;
     std::set<int> down_;
     std::map<int, qint64> releasedAt_;  // released, not yet known to be a real release
 };

@@ -132,8 +132,17 @@ MainMenus::MainMenus(QMenuBar& bar, Handler handler) : bar_(bar)
 void MainMenus::ShowFor(WindowMode mode)
 {
     bar_.clear();
-    for (const MenuRow& row : kMenus)
+    for (const MenuRow& row : kMenus) {
+        if (row.name == MenuName::Help && everyMode_) bar_.addMenu(everyMode_);
         if (row.name == MenuName::Help || row.shownIn == mode) bar_.addMenu(menus_.at(row.name));
+    }
+}
+
+void MainMenus::AddEveryModeMenu(QMenu& menu)
+{
+    everyMode_ = &menu;
+    const QList<QAction*> shown = bar_.actions();
+    bar_.insertMenu(shown.isEmpty() ? nullptr : shown.last(), &menu);
 }
 
 bool MainMenus::IsShown(MenuName name) const

@@ -50,10 +50,14 @@ public:
 
     bool Paused() const;  // "&Pause" is checked
 
+    // A menu of the window's own ("&View") that shows in every mode, before "&Help".
+    void AddEveryModeMenu(QMenu& menu);
+
 private:
     QMenuBar& bar_;
     std::map<Item, QAction*> actions_;
     std::map<MenuName, QMenu*> menus_;
+    QMenu* everyMode_ = nullptr;
 };
 
 }  // namespace ozzle

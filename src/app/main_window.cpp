@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
+#include "app/controls_dialog.h"
 #include "app/game_canvas.h"
 #include "app/help_window.h"
 #include "app/high_score_replays.h"
@@ -15,6 +16,7 @@
 #include "app/speed_dialog.h"
 #include "app/speed_setting.h"
 #include "app/status_panel.h"
+#include "app/view_options.h"
 #include "app/window_painter.h"
 #include "editor/level_editor.h"
 #include "view/high_score_dialog.h"
@@ -27,6 +29,7 @@
 #include <QSessionManager>
 #include <QLayout>
 #include <QMenuBar>
+#include <QStatusBar>
 
 namespace ozzle {
 namespace {
@@ -62,16 +65,31 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
             painter_->Paint(window, mode_);
     });
     setCentralWidget(canvas_);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     move(kInitialPosition);
     menus_ = std::make_unique<MainMenus>(*menuBar(), [this](Item item) { OnMenu(item); });
+    viewOptions_ = std::make_unique<ViewOptions>(
+        *this, *canvas_, settings_,
+        // A replay watched pauses as the Pause command pauses it: it stops playing.
+        ViewCallbacks{[this] { return watch_ ? watch_->Playing() : Running(); }, [this] { TogglePause(); },
+                      [this] { ChooseControls(); },
+                      [this](const SettingValues& values) { SaveSettings(values); }});
+    menus_->AddEveryModeMenu(viewOptions_->menu());
+    // The editor's status bar, hidden until the editor shows it.
+    statusBar()->hide();
+    viewOptions_->FollowBar(*statusBar());
+    bindings_ = KeyBindings::Read(settings_);
+    ApplyBindings();
+    keys_.SetOtherDevice([this] { return gamepad_.Held(); });
+    connect(&gamepad_, &GamepadInput::pausePressed, this, [this] {
+        if (mode_ == WindowMode::Game && isEnabled()) TogglePause();
+    });
     files_ = std::make_unique<LevelFileCommands>(
         levelStore_, solutions_, *prompter_, menus_->action(Item::Save),
         LevelFileCommands::Window{[this](const QString& caption) { setWindowTitle(caption); },
                                   [this] { canvas_->update(); },
-                                  [this](const LoadReport& report) { editor_->LevelsLoaded(report); }});
+                                  [this](const LoadReport& report) { editor().LevelsLoaded(report); }});
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(kDefaultTickInterval);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::Tick);
@@ -82,10 +100,41 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
 
     CreateReplays();
     StartUp();
-    CreateEditor();
-    CreateDialogs();
     canvas_->setFocus();
     timer_.start();
+    // Once the first title frame is up.
+    canvas_->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == canvas_ && event->type() == QEvent::Paint && !startUpFinished_) {
+        canvas_->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { FinishStartUp(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::FinishStartUp()
+{
+    if (startUpFinished_ || closing_) return;
+    startUpFinished_ = true;
+    LoadGamePictures();
+    audio_->LoadSounds();                                                        // 16.
+    CreateEditor();
+    CreateDialogs();
+    audio_->InitMusic();                                                         // 17.
+    gamepad_.Start();
+}
+
+// Steps 1 and 2 of the start-up, which only a game, the editor and the help
+// need: the title's first frame does not wait for them.
+void MainWindow::LoadGamePictures()
+{
+    if (view_) return;
+    sprites_.Load(QStringLiteral(":/pictures/G_Spr.png"), kSpriteCount, 48);   // 1. SpriteList
+    view_ = std::make_unique<GameView>(sprites_);                                // 2. ViewBuffer
+    painter_->SetGameView(*view_);
 }
 
 MainWindow::~MainWindow() = default;
@@ -93,8 +142,7 @@ MainWindow::~MainWindow() = default;
 // The start-up sequence; its order is the game's.
 void MainWindow::StartUp()
 {
-    sprites_.Load(QStringLiteral(":/pictures/G_Spr.png"), kSpriteCount, 48);   // 1. SpriteList
-    view_ = std::make_unique<GameView>(sprites_);                                // 2. ViewBuffer
+    // 1.–2. The sprites and the ViewBuffer wait for LoadGamePictures.
     // 3. The window starts in mode Title (mode_).
     files_->ClearLevels();                                                       // 4. blank set, "Untitled"
     // 5. The tile tables are constant.
@@ -113,10 +161,9 @@ void MainWindow::StartUp()
     highScoreReplays_->Load(stored);  // how each score was made
     title_.DrawHigh(game_.highScores());                                         // 15.
     connect(audio_.get(), &GameAudio::MenuStateChanged, this, &MainWindow::SyncSoundMenus);
-    audio_->LoadSounds();                                                        // 16.
-    audio_->InitMusic();                                                         // 17.
+    // 16.–17. The sounds and the music wait for FinishStartUp.
 
-    painter_ = std::make_unique<WindowPainter>(game_, *view_, title_);
+    painter_ = std::make_unique<WindowPainter>(game_, title_);
     panel_ = std::make_unique<StatusPanel>(*canvas_, KeyPicture(sprites_));
 }
 
@@ -136,6 +183,7 @@ void MainWindow::LoadDefaultLevels()
 
 void MainWindow::CreateDialogs()
 {
+    if (aboutDialog_) return;
     aboutDialog_ = std::make_unique<AboutDialog>();
     connect(aboutDialog_.get(), &AboutDialog::closedByOk, this, [this] { DialogClosed(true); });
 
@@ -164,6 +212,16 @@ void MainWindow::CreateDialogs()
         DialogClosed(true);
     });
     connect(speedDialog_.get(), &SpeedDialog::closedByCancel, this, [this] { DialogClosed(true); });
+
+    controlsDialog_ =
+        std::make_unique<ControlsDialog>([this](const QKeySequence& key) { return MenuItemWithKey(key); });
+    connect(controlsDialog_.get(), &ControlsDialog::closedByOk, this, [this](const KeyBindings& bindings) {
+        bindings_ = bindings;
+        ApplyBindings();
+        SaveSettings(bindings_.Values());
+        DialogClosed(true);
+    });
+    connect(controlsDialog_.get(), &ControlsDialog::closedByCancel, this, [this] { DialogClosed(true); });
 }
 
 // A dialog opens without a loop of its own: the window is disabled until it closes.
@@ -216,11 +274,12 @@ void MainWindow::ShutDown()
     audio_->CloseMusic();
     CloseReplays();
     SaveHighScores();
+    viewOptions_->Remember();
     audio_->ReleaseSounds();
     for (QWidget* window : std::initializer_list<QWidget*>{aboutDialog_.get(), highScoreDialog_.get(), passwordDialog_.get(),
-                                                           speedDialog_.get(), help_.get()})
+                                                           speedDialog_.get(), controlsDialog_.get(), help_.get()})
         if (window) window->hide();
-    editor_->HideDialogs();
+    if (editor_) editor_->HideDialogs();
 }
 
 // The session ends without a close: no question can be asked, so the level
@@ -242,7 +301,10 @@ void MainWindow::SaveHighScores()
 // cannot be read.
 SettingValues MainWindow::KeptSettings() const
 {
-    return SpeedValues(tickInterval_) + HighScoreValues(game_.highScores()) + highScoreReplays_->Values();
+    SettingValues kept = SpeedValues(tickInterval_) + HighScoreValues(game_.highScores()) +
+                         highScoreReplays_->Values() + bindings_.Values();
+    if (viewOptions_) kept += viewOptions_->Values();
+    return kept;
 }
 
 void MainWindow::SaveSettings(const SettingValues& values)

@@ -6,10 +6,13 @@
 // since the last tick, and tells who listens (tickGiven) what it gave.
 #pragma once
 
+#include "app/gamepad_input.h"
+#include "app/key_bindings.h"
 #include "app/keyboard_sampler.h"
 #include "app/level_file_commands.h"
 #include "app/main_menus.h"
 #include "app/prompter.h"
+#include "app/reached_passwords.h"
 #include "app/settings_store.h"
 #include "app/window_mode.h"
 #include "audio/game_audio.h"
@@ -39,10 +42,12 @@ class ReplayBar;
 class ReplayWatch;
 class HelpWindow;
 class HighScoreDialog;
+class ControlsDialog;
 class LevelEditor;
 class PasswordDialog;
 class SpeedDialog;
 class StatusPanel;
+class ViewOptions;
 class WindowPainter;
 
 class MainWindow : public QMainWindow, private GameEvents {
@@ -76,6 +81,7 @@ public:
     void ShowAbout();
     void ShowHelp();
     void ExitProgram();
+    void ChooseControls();  // "&Controls…" of the View menu
 
     // --- Replays (main_window_replays.cpp) ------------------------------------
     void WatchLastGame();
@@ -109,13 +115,18 @@ public:
     const TitleScreen& title() const { return title_; }
     LevelFileCommands& files() { return *files_; }
     KeyboardSampler& keys() { return keys_; }
-    AboutDialog& aboutDialog() { return *aboutDialog_; }
-    PasswordDialog& passwordDialog() { return *passwordDialog_; }
-    SpeedDialog& speedDialog() { return *speedDialog_; }
-    HighScoreDialog& highScoreDialog() { return *highScoreDialog_; }
-    LevelEditor& editor() { return *editor_; }
+    AboutDialog& aboutDialog() { return CreateDialogs(), *aboutDialog_; }
+    PasswordDialog& passwordDialog() { return CreateDialogs(), *passwordDialog_; }
+    SpeedDialog& speedDialog() { return CreateDialogs(), *speedDialog_; }
+    HighScoreDialog& highScoreDialog() { return CreateDialogs(), *highScoreDialog_; }
+    ControlsDialog& controlsDialog() { return CreateDialogs(), *controlsDialog_; }
+    LevelEditor& editor() { return CreateEditor(), *editor_; }
     GameAudio& audio() { return *audio_; }
     bool TestingLevel() const { return testing_; }
+    ViewOptions& viewOptions() { return *viewOptions_; }
+    const KeyBindings& bindings() const { return bindings_; }
+    GamepadInput& gamepad() { return gamepad_; }
+    ReachedPasswords& reached() { return reached_; }
     bool RecordingSolution() const { return recording_; }
 
     // The session ends (logout, or the application quits without a close):
@@ -130,6 +141,7 @@ signals:
     void tickGiven(const ozzle::TickInput& input);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -143,7 +155,19 @@ private:
     void SaveSettings(const SettingValues& values);
     SettingValues KeptSettings() const;
     void LoadDefaultLevels();
+    // The dialogs and the editor are made once the first title frame is up,
+    // or earlier when a command needs them.
     void CreateDialogs();
+    // What the title screen does not need waits until its first frame is up
+    // (the game's pictures, the sounds, the editor, the dialogs, the music's
+    // SoundFont, the gamepads); a command that needs it first makes it at once.
+    void FinishStartUp();
+    // The sprites, the view buffer and the game's frame pictures (once).
+    void LoadGamePictures();
+    // The player's keys: the sampler's and the Pause and Suicide shortcuts.
+    void ApplyBindings();
+    // The menu item that has a key outside the Controls, if any.
+    std::optional<QString> MenuItemWithKey(const QKeySequence& key) const;
 
     void OnMenu(Item item);
     // DrawGame outside a tick (a game's first picture, the pause banner): a
@@ -159,7 +183,7 @@ private:
     void SetMode(WindowMode mode);
 
     // The editor's part of the window (main_window_editor.cpp).
-    void CreateEditor();
+    void CreateEditor();  // once
     void EditorMenu(Item item);
     void EditorMouse(QMouseEvent& event);
     void LeaveEditorForTitle();      // the edit password was not given
@@ -206,6 +230,9 @@ private:
     TitleScreen title_;
     KeyboardSampler keys_;
     SettingsStore settings_;
+    ReachedPasswords reached_{settings_, [this](const SettingValues& values) { SaveSettings(values); }};
+    KeyBindings bindings_;
+    GamepadInput gamepad_;
     QTimer timer_;
     GameCanvas* canvas_ = nullptr;
     std::unique_ptr<WindowPainter> painter_;
@@ -230,6 +257,8 @@ private:
     QWidget* replayDock_ = nullptr;  // the toolbar that holds the bar, shown while watching
     QStringList pendingWarnings_;     // recordings lost while a game ran, told after it
     QString lastRecordingError_;      // told once until a recording is written again
+    std::unique_ptr<ViewOptions> viewOptions_;
+    std::unique_ptr<ControlsDialog> controlsDialog_;
 
     WindowMode mode_ = WindowMode::Title;
     // Commands given since the last tick; they reach the game with the next one.
@@ -242,6 +271,7 @@ private:
     int startLevel_ = 0;
     bool startUpFailed_ = false;
     bool closing_ = false;
+    bool startUpFinished_ = false;
     bool testing_ = false;  // the game is a test of the edited level
     int testLevel_ = 0;
     bool recording_ = false;         // the test's ticks are recorded

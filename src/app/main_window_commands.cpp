@@ -8,10 +8,12 @@
 #include "app/password_dialog.h"
 #include "app/high_score_replays.h"
 #include "app/prompter.h"
+#include "app/repaint_areas.h"
 #include "app/replay_recorder_host.h"
 #include "app/replay_watch.h"
 #include "app/speed_dialog.h"
 #include "app/status_panel.h"
+#include "app/view_options.h"
 #include "editor/level_editor.h"
 #include "view/high_score_dialog.h"
 #include "widgets/data_files.h"
@@ -56,8 +58,10 @@ void MainWindow::Tick()
     if (mode_ == WindowMode::Game) watch_ ? watch_->TimerTick() : TickGame();
     // Also when the game has just ended in this tick.
     if (mode_ == WindowMode::Title) {
+        // Only the walkers move: where they stood and where they stand now.
+        for (const QRect& area : WalkerAreas(title_)) canvas_->UpdateCanvas(area);
         title_.Attract();
-        canvas_->update();
+        for (const QRect& area : WalkerAreas(title_)) canvas_->UpdateCanvas(area);
         if (startLevel_ > 0) NewGame();
     }
 }
@@ -74,8 +78,8 @@ void MainWindow::TickGame()
     if (result.highScoreDialogWanted) {
         if (testing_)  // a test game earns no place in the table
             game_.LeaveGame();
-        else if (!highScoreDialog_->isVisible())
-            OpenDialog(*highScoreDialog_);  // asked on every tick until a name is given
+        else if (!highScoreDialog().isVisible())
+            OpenDialog(highScoreDialog());  // asked on every tick until a name is given
     }
     if (testing_) EndTestWhenLevelLeft();
 }
@@ -88,7 +92,10 @@ void MainWindow::SetMode(WindowMode mode)
 
 void MainWindow::NewGame()
 {
+    FinishStartUp();
+    LoadGamePictures();  // also when the window is closing
     if (startLevel_ == 0) startLevel_ = 1;
+    reached_.Reset();
     panel_->ShowLabels(true);
     SetMode(WindowMode::Game);
     queued_ = {};
@@ -122,7 +129,7 @@ void MainWindow::GameLeftForTitle()
         return;
     }
     SetMode(WindowMode::Title);
-    editor_->Leave();
+    if (editor_) editor_->Leave();
     title_.RestartAttract();
     canvas_->update();
 }
@@ -131,7 +138,7 @@ void MainWindow::OpenEditor()
 {
     SetMode(WindowMode::Edit);
     panel_->HideAll();
-    editor_->Enter();
+    editor().Enter();
 }
 
 void MainWindow::TogglePause()
@@ -193,20 +200,21 @@ void MainWindow::DrawGame()
 void MainWindow::AskLevelPassword()
 {
     startLevel_ = 0;
-    OpenDialog(*passwordDialog_);  // the walk goes on behind it
+    passwordDialog().Offer(reached_.For(levelStore_.Levels));
+    OpenDialog(passwordDialog());  // the walk goes on behind it
 }
 
 void MainWindow::ChangeSpeed()
 {
     if (mode_ == WindowMode::Game) timer_.stop();
-    speedDialog_->ShowSpeedInForce();
-    OpenDialog(*speedDialog_);
+    speedDialog().ShowSpeedInForce();
+    OpenDialog(speedDialog());
 }
 
 void MainWindow::ShowAbout()
 {
     if (mode_ == WindowMode::Game) timer_.stop();
-    OpenDialog(*aboutDialog_);
+    OpenDialog(aboutDialog());
 }
 
 void MainWindow::ClearHighScores()
@@ -224,8 +232,10 @@ void MainWindow::ShowHelp()
         prompter_->Warning(QStringLiteral("The Help File\n\n%1\n\nCannot be located.").arg(helpFile_));
         return;
     }
+    LoadGamePictures();  // the help shows the sprites
     if (!help_) help_ = std::make_unique<HelpWindow>(sprites_);
     help_->Open(path);
+    viewOptions_->HelpShown();
 }
 
 void MainWindow::ExitProgram()
@@ -243,12 +253,13 @@ void MainWindow::ApplesChanged(std::int32_t applesLeft) { panel_->ShowApples(app
 
 void MainWindow::KeyShown(bool shown) { panel_->ShowKey(shown); }
 
-void MainWindow::GaugesChanged() { canvas_->update(); }
+void MainWindow::GaugesChanged() { canvas_->UpdateCanvas(GaugesArea()); }
 
 void MainWindow::DrawView()
 {
     view_->Compose(game_, levelStore_.Levels, menus_->Paused());
-    canvas_->update();
+    canvas_->UpdateCanvas(GameViewArea());
+    if (!testing_) reached_.Note(levelStore_.Levels, game_.vars().LevelNo);
 }
 
 void MainWindow::HighScoresChanged()

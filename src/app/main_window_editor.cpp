@@ -21,6 +21,8 @@ namespace ozzle {
 
 void MainWindow::CreateEditor()
 {
+    if (editor_) return;
+    LoadGamePictures();
     EditorItems items;
     for (int n = 1; n <= kLevelCount; ++n)
         items.levels[static_cast<std::size_t>(n - 1)] =
@@ -70,22 +72,22 @@ void MainWindow::EditorMenu(Item item)
     const int tool = static_cast<int>(item) - static_cast<int>(Item::Pencil);
     if (mode_ != WindowMode::Edit) return;
     if (level >= 1 && level <= kLevelCount)
-        editor_->ChooseLevel(level);
+        editor().ChooseLevel(level);
     else if (tool >= 0 && tool < kToolCount)
-        editor_->ChooseTool(static_cast<EditorTool>(tool));
+        editor().ChooseTool(static_cast<EditorTool>(tool));
     else if (item == Item::FlipHorizontally || item == Item::FlipVertically)
-        editor_->Flip(item == Item::FlipHorizontally);
+        editor().Flip(item == Item::FlipHorizontally);
     else if (const auto command = kCommands.find(item); command != kCommands.end())
-        (editor_.get()->*command->second)();
+        (editor().*command->second)();
 }
 
 void MainWindow::EditorMouse(QMouseEvent& event)
 {
     const QPoint at = event.position().toPoint();
     switch (event.type()) {
-    case QEvent::MouseButtonPress: editor_->MouseDown(at, event.button()); break;
-    case QEvent::MouseMove: editor_->MouseMove(at); break;
-    case QEvent::MouseButtonRelease: editor_->MouseUp(); break;
+    case QEvent::MouseButtonPress: editor().MouseDown(at, event.button()); break;
+    case QEvent::MouseMove: editor().MouseMove(at); break;
+    case QEvent::MouseButtonRelease: editor().MouseUp(); break;
     case QEvent::MouseButtonDblClick: WatchHighScoreAt(at); break;  // on the title's table
     default: break;
     }
@@ -148,7 +150,7 @@ void MainWindow::BackToEditor()
 {
     testing_ = false;
     SetMode(WindowMode::Edit);
-    editor_->ReturnFromTest();
+    editor().ReturnFromTest();
     OfferRecording();
 }
 

@@ -10,6 +10,7 @@
 #include "app/replay_recorder_host.h"
 #include "app/replay_watch.h"
 #include "app/status_panel.h"
+#include "app/view_options.h"
 #include "view/title_screen.h"
 #include "widgets/windows1252_text.h"
 #include "world/safe_file_reader.h"
@@ -66,6 +67,7 @@ void MainWindow::CreateReplays()
     addToolBar(Qt::BottomToolBarArea, dock);
     dock->hide();
     replayDock_ = dock;
+    viewOptions_->FollowBar(*dock);
     const auto toWatch = [this](auto command) {
         return [this, command](auto... args) {
             if (watch_) (watch_.get()->*command)(args...);
@@ -164,6 +166,8 @@ void MainWindow::WatchReplay(const std::string& text, const QString& source)
                             .toStdString()}));
         return;
     }
+    FinishStartUp();
+    LoadGamePictures();
     watch_ = std::make_unique<ReplayWatch>(levelStore_.Levels, std::move(*parsed.script), game_,
                                            static_cast<GameEvents&>(*this));
     watchedText_ = text;

@@ -1,5 +1,6 @@
 #include "app/password_dialog.h"
 
+#include "app/password_choices.h"
 #include "widgets/fonts.h"
 #include "widgets/upper_case_field.h"
 #include "widgets/windows1252_text.h"
@@ -25,12 +26,17 @@ PasswordDialog::PasswordDialog() : FixedDialog(QStringLiteral("Level Password"),
     AddLabel(QStringLiteral("Enter password to access level:"), {16, 24}, SansFont(16));
 
     passwordField_ = new UpperCaseField(static_cast<int>(kMaxTextLength), this);
-    passwordField_->setGeometry(72, 56, 121, 21);
+    choices_ = AddPasswordChoices(*passwordField_, *this, {64, 56, 145, 23});
 
     AddButtons({7, 108, 75, 25}, {175, 108, 75, 25});
     setTabOrder(passwordField_, okButton_);
     setTabOrder(okButton_, cancelButton_);
     passwordField_->setFocus();
+}
+
+void PasswordDialog::Offer(const QStringList& reached)
+{
+    OfferPasswords(*choices_, reached);
 }
 
 void PasswordDialog::accept()

@@ -1,8 +1,11 @@
 // "Level Password": a level's password starts the game at that level. The
-// field keeps its text between openings.
+// field keeps its text between openings; its drop-down list offers the
+// passwords already reached in the current level file.
 #pragma once
 
 #include "widgets/fixed_dialog.h"
+
+class QComboBox;
 
 namespace ozzle {
 
@@ -21,6 +24,9 @@ public:
     PasswordDialog();
 
     UpperCaseField* passwordField() const { return passwordField_; }
+    QComboBox* choices() const { return choices_; }
+    // Before opening: the passwords reached in the current level file.
+    void Offer(const QStringList& reached);
 
     void accept() override;  // OK and Enter
     void reject() override;  // Cancel, Escape and the close box
@@ -32,6 +38,7 @@ signals:
 
 private:
     UpperCaseField* passwordField_ = nullptr;
+    QComboBox* choices_ = nullptr;
 };
 
 }  // namespace ozzle

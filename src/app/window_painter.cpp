@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "view/game_view.h"
 #include "view/gauges.h"
+#include "view/sprite_sheet.h"
 #include "view/title_screen.h"
 #include "view/view_layout.h"
 
@@ -12,13 +13,18 @@ namespace ozzle {
 
 FramePictures FramePictures::FromResources()
 {
-    return {QImage(QStringLiteral(":/pictures/iGame1.png")), QImage(QStringLiteral(":/pictures/iGame2.png")),
-            QImage(QStringLiteral(":/pictures/iGame3.png")), QImage(QStringLiteral(":/pictures/iGame4.png"))};
+    const auto load = [](const char* name) {
+        return InDisplayFormat(QImage(QStringLiteral(":/pictures/") + QLatin1String(name)));
+    };
+    return {load("iGame1.png"), load("iGame2.png"), load("iGame3.png"), load("iGame4.png")};
 }
 
-WindowPainter::WindowPainter(const Game& game, const GameView& view, const TitleScreen& title)
-    : game_(game), view_(view), title_(title), frame_(FramePictures::FromResources())
+WindowPainter::WindowPainter(const Game& game, const TitleScreen& title) : game_(game), title_(title) {}
+
+void WindowPainter::SetGameView(const GameView& view)
 {
+    view_ = &view;
+    frame_ = FramePictures::FromResources();
 }
 
 void WindowPainter::Paint(QPainter& window, WindowMode mode) const
@@ -33,11 +39,12 @@ void WindowPainter::Paint(QPainter& window, WindowMode mode) const
 // The pictures in the window's stacking order; the gauges go over the right panel.
 void WindowPainter::PaintGame(QPainter& window) const
 {
+    if (!view_) return;
     window.drawImage(layout::kLeftPanel.topLeft(), frame_.leftPanel);
     window.drawImage(layout::kTopStrip.topLeft(), frame_.topStrip);
     window.drawImage(layout::kBottomStrip.topLeft(), frame_.bottomStrip);
     window.drawImage(layout::kRightPanel.topLeft(), frame_.rightPanel);
-    view_.PaintOnto(window, game_);
+    view_->PaintOnto(window, game_);
     PaintGauges(window, game_);
 }
 

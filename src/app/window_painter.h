@@ -25,7 +25,10 @@ struct FramePictures {
 
 class WindowPainter {
 public:
-    WindowPainter(const Game& game, const GameView& view, const TitleScreen& title);
+    WindowPainter(const Game& game, const TitleScreen& title);
+    // The game's view and frame pictures, in place before a game is painted
+    // (the title's first frame needs neither).
+    void SetGameView(const GameView& view);
 
     void Paint(QPainter& window, WindowMode mode) const;
 
@@ -33,7 +36,7 @@ private:
     void PaintGame(QPainter& window) const;
 
     const Game& game_;
-    const GameView& view_;
+    const GameView* view_ = nullptr;
     const TitleScreen& title_;
     FramePictures frame_;
 };

@@ -19,11 +19,11 @@ namespace layout = editor_layout;
 
 EditorView::EditorView(QWidget& window, const SpriteSheet& sprites)
     : sprites_(sprites),
-      icons_(QString::fromLatin1(pictures::kIcons)),
-      palettePicture_(pictures::Path(QStringLiteral("iEdit1"))),
-      bottomStrip_(pictures::Path(QStringLiteral("iEdit2"))),
-      rightStrip_(pictures::Path(QStringLiteral("iEdit3"))),
-      topStrip_(pictures::Path(QStringLiteral("iEdit4"))),
+      icons_(InDisplayFormat(QImage(QString::fromLatin1(pictures::kIcons)))),
+      palettePicture_(InDisplayFormat(QImage(pictures::Path(QStringLiteral("iEdit1"))))),
+      bottomStrip_(InDisplayFormat(QImage(pictures::Path(QStringLiteral("iEdit2"))))),
+      rightStrip_(InDisplayFormat(QImage(pictures::Path(QStringLiteral("iEdit3"))))),
+      topStrip_(InDisplayFormat(QImage(pictures::Path(QStringLiteral("iEdit4"))))),
       chosenSprite_(layout::kBlowup.size(), QImage::Format_RGB32),
       levelLetter_(new QLabel(QStringLiteral("A"), &window))
 {

@@ -17,6 +17,13 @@ QImage WithMagentaTransparent(const QImage& picture)
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+QImage InDisplayFormat(const QImage& picture)
+{
+    if (picture.isNull()) return picture;
+    return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
+}
+
 bool SpriteSheet::Load(const QString& resource, int count, int size)
 {
     return Cut(QImage(resource), count, size);

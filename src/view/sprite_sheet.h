@@ -15,6 +15,10 @@ namespace ozzle {
 // Turns every pure magenta pixel transparent (premultiplied ARGB result).
 QImage WithMagentaTransparent(const QImage& picture);
 
+// A picture in the format the window draws without converting it on every
+// paint: RGB32 where it is opaque, premultiplied ARGB where it is not.
+QImage InDisplayFormat(const QImage& picture);
+
 class SpriteSheet {
 public:
     // Loads `resource` (a file or ":/..." path) and cuts `count` squares of

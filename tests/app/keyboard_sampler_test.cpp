@@ -15,7 +15,8 @@ class KeyboardSamplerTest : public QObject {
 private slots:
     void init()
     {
-        keys_.Clear();
+        keys_.SetBindings(KeyBindings::Defaults());  // clears too
+        keys_.SetOtherDevice({});
         now_ = 1000;
     }
 
@@ -34,9 +35,37 @@ private slots:
 
     void otherKeysAreIgnored()
     {
-        keys_.Press(Qt::Key_A, false);
+        keys_.Press(Qt::Key_X, false);
         const HeldKeys held = keys_.Sample();
         QVERIFY(!held.right && !held.left && !held.up && !held.down && !held.space);
+    }
+
+    // W, A, S and D walk too; a key the player gave another direction follows it.
+    void theKeysAreThePlayers()
+    {
+        keys_.Press(Qt::Key_W, false);
+        keys_.Press(Qt::Key_A, false);
+        HeldKeys held = keys_.Sample();
+        QVERIFY(held.up && held.left && !held.right && !held.down);
+
+        KeyBindings chosen = KeyBindings::Defaults();
+        chosen.SetKey(Control::Down, 1, QKeySequence(Qt::Key_J));
+        chosen.SetKey(Control::Left, 1, QKeySequence());
+        keys_.SetBindings(chosen);  // what was held is forgotten
+        QVERIFY(!keys_.Sample().up);
+        keys_.Press(Qt::Key_J, false);
+        keys_.Press(Qt::Key_A, false);
+        held = keys_.Sample();
+        QVERIFY(held.down && !held.left);
+    }
+
+    // Another device's directions count as well as the keyboard's.
+    void anotherDeviceAddsItsDirections()
+    {
+        keys_.SetOtherDevice([] { return HeldKeys{false, true, false, false, false}; });
+        keys_.Press(Qt::Key_Up, false);
+        const HeldKeys held = keys_.Sample();
+        QVERIFY(held.left && held.up && !held.right);
     }
 
     // X11's repeat: release and press of the same key, one after the other.

@@ -1,0 +1,74 @@
+#include "app/pixel_enlarger.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ozzle {
+
+namespace {
+
+// `count` whole squares' worth of one row: each source pixel `factor` times.
+template <int kFactor>
+void RepeatEach(const QRgb* source, int count, QRgb* out)
+{
+    for (int i = 0; i < count; ++i)
+        for (int k = 0; k < kFactor; ++k) out[i * kFactor + k] = source[i];
+}
+
+void RepeatEach(const QRgb* source, int count, int factor, QRgb* out)
+{
+    switch (factor) {  // a known factor lets the compiler store whole squares at once
+    case 2: RepeatEach<2>(source, count, out); break;
+    case 3: RepeatEach<3>(source, count, out); break;
+    case 4: RepeatEach<4>(source, count, out); break;
+    default:
+        for (int i = 0; i < count; ++i) std::fill_n(out + i * factor, factor, source[i]);
+    }
+}
+
+// One enlarged row: target pixels [from, from + count) of a row whose pixel 0
+// is source pixel 0 enlarged. The first and last squares may be cut.
+void EnlargeRow(const QRgb* source, int factor, int from, int count, QRgb* out)
+{
+    int column = from / factor;
+    if (const int cut = from % factor; cut != 0) {
+        const int n = std::min(factor - cut, count);
+        std::fill_n(out, n, source[column++]);
+        out += n;
+        count -= n;
+    }
+    const int whole = count / factor;
+    RepeatEach(source + column, whole, factor, out);
+    if (const int rest = count - whole * factor; rest > 0) std::fill_n(out + whole * factor, rest, source[column + whole]);
+}
+
+}  // namespace
+
+bool EnlargeableFormat(const QImage& picture)
+{
+    return picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+void Enlarge(const QImage& source, const QRect& part, int factor, QImage& target, QPoint at, const QRect& clip)
+{
+    const QRect inside = part & source.rect();
+    if (inside.isEmpty() || factor < 1) return;
+    const QRect enlarged(at + (inside.topLeft() - part.topLeft()) * factor, inside.size() * factor);
+    const QRect written = enlarged & clip & target.rect();
+    if (written.isEmpty()) return;
+    const QPoint sourceOrigin = enlarged.topLeft() - inside.topLeft() * factor;  // where source (0, 0) lands
+    const auto rowBytes = static_cast<std::size_t>(written.width()) * sizeof(QRgb);
+    int y = written.top();
+    while (y <= written.bottom()) {
+        const int sourceY = (y - sourceOrigin.y()) / factor;
+        const int rows = std::min(factor - (y - sourceOrigin.y()) % factor, written.bottom() + 1 - y);
+        auto* first = reinterpret_cast<QRgb*>(target.scanLine(y)) + written.left();
+        EnlargeRow(reinterpret_cast<const QRgb*>(source.constScanLine(sourceY)), factor,
+                   written.left() - sourceOrigin.x(), written.width(), first);
+        for (int r = 1; r < rows; ++r)
+            std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(y + r)) + written.left(), first, rowBytes);
+        y += rows;
+    }
+}
+
+}  // namespace ozzle

@@ -1,0 +1,126 @@
+// A gamepad walks the hero: SDL's virtual joystick stands in for a real pad,
+// plugged in while the game runs, and pulled out again.
+#include "app_test_support.h"
+
+#include "app/gamepad_input.h"
+#include "app/main_menus.h"
+#include "app/main_window.h"
+#include "world/tiles.h"
+
+#include <SDL.h>
+
+#include <QtTest>
+
+namespace ozzle {
+
+class GamepadTest : public QObject {
+    Q_OBJECT
+
+    // A virtual pad with every button and axis of a game controller.
+    static int AttachPad()
+    {
+        SDL_VirtualJoystickDesc desc;
+        SDL_zero(desc);
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Ozzle test pad";
+        return SDL_JoystickAttachVirtualEx(&desc);
+    }
+
+    // The hero in the middle of an empty patch, so that he can walk anywhere.
+    static void ClearAround(MainWindow& window)
+    {
+        const int x = window.game().vars().HeroX;
+        const int y = window.game().vars().HeroY;
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            window.game().grid().at(x + step.x(), y + step.y()).Code = tcEmpty;
+    }
+
+private slots:
+    void init() { UseFreshSettings(); }
+
+    void padWalksTheHero_data()
+    {
+        QTest::addColumn<int>("button");  // -1: the left stick instead
+        QTest::addColumn<int>("axis");
+        QTest::addColumn<int>("axisValue");
+        QTest::addColumn<QPoint>("step");
+        QTest::newRow("D-pad right") << int(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) << 0 << 0 << QPoint(1, 0);
+        QTest::newRow("D-pad left") << int(SDL_CONTROLLER_BUTTON_DPAD_LEFT) << 0 << 0 << QPoint(-1, 0);
+        QTest::newRow("D-pad down") << int(SDL_CONTROLLER_BUTTON_DPAD_DOWN) << 0 << 0 << QPoint(0, 1);
+        QTest::newRow("stick up") << -1 << int(SDL_CONTROLLER_AXIS_LEFTY) << -32768 << QPoint(0, -1);
+        QTest::newRow("stick right") << -1 << int(SDL_CONTROLLER_AXIS_LEFTX) << 32767 << QPoint(1, 0);
+        QTest::newRow("stick barely leaning") << -1 << int(SDL_CONTROLLER_AXIS_LEFTX) << 8000 << QPoint(0, 0);
+    }
+    void padWalksTheHero()
+    {
+        QFETCH(int, button);
+        QFETCH(int, axis);
+        QFETCH(int, axisValue);
+        QFETCH(QPoint, step);
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        MainWindow& window = *test.window;
+        window.NewGame();  // starts the gamepads too
+        QVERIFY2(window.gamepad().Started(), SDL_GetError());
+        QCOMPARE(window.gamepad().PadCount(), 0);
+        ClearAround(window);
+
+        const int index = AttachPad();  // plugged in while the game runs
+        QVERIFY2(index >= 0, SDL_GetError());
+        SDL_Joystick* pad = SDL_JoystickOpen(index);
+        QVERIFY(pad);
+        window.gamepad().Poll();
+        QCOMPARE(window.gamepad().PadCount(), 1);
+
+        const QPoint start(window.game().vars().HeroX, window.game().vars().HeroY);
+        if (button >= 0)
+            SDL_JoystickSetVirtualButton(pad, button, SDL_PRESSED);
+        else
+            SDL_JoystickSetVirtualAxis(pad, axis, static_cast<Sint16>(axisValue));
+        window.Tick();
+        QCOMPARE(QPoint(window.game().vars().HeroX, window.game().vars().HeroY), start + step);
+
+        // Pulled out: the keyboard alone plays on.
+        SDL_JoystickClose(pad);
+        SDL_JoystickDetachVirtual(index);
+        window.gamepad().Poll();
+        QCOMPARE(window.gamepad().PadCount(), 0);
+        const HeldKeys held = window.gamepad().Held();
+        QVERIFY(!held.right && !held.left && !held.up && !held.down && !held.space);
+    }
+
+    void startPausesAndResumes()
+    {
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        MainWindow& window = *test.window;
+        window.NewGame();
+        const int index = AttachPad();
+        SDL_Joystick* pad = SDL_JoystickOpen(index);
+        QVERIFY(pad);
+        window.gamepad().Poll();
+        for (const bool paused : {true, false}) {
+            SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+            SDL_JoystickUpdate();
+            window.gamepad().Poll();
+            QCOMPARE(window.menus().Paused(), paused);
+            SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, SDL_RELEASED);
+            SDL_JoystickUpdate();
+            window.gamepad().Poll();
+        }
+        // A held A is Space.
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+        QVERIFY(window.gamepad().Held().space);
+        QVERIFY(window.keys().Sample().space);
+        SDL_JoystickClose(pad);
+        SDL_JoystickDetachVirtual(index);
+    }
+};
+
+}  // namespace ozzle
+
+QTEST_MAIN(ozzle::GamepadTest)
+#include "gamepad_test.moc"
