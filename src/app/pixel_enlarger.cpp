@@ -1,7 +1,13 @@
 #include "app/pixel_enlarger.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ozzle {
 
@@ -42,6 +48,33 @@ void EnlargeRow(const QRgb* source, int factor, int from, int count, QRgb* out)
     if (const int rest = count - whole * factor; rest > 0) std::fill_n(out + whole * factor, rest, source[column + whole]);
 }
 
+// Copies an enlarged row into the window's picture. The picture is written
+// and not read again before the display takes it, so on x86 the copy goes
+// around the cache: at 4x a tick writes megabytes, and filling the cache
+// with them first costs about as much again.
+void CopyRow(const QRgb* row, int count, QRgb* out)
+{
+#if defined(__SSE2__)
+    while (count > 0 && reinterpret_cast<std::uintptr_t>(out) % 16 != 0) {
+        *out++ = *row++;
+        --count;
+    }
+    for (; count >= 4; count -= 4, row += 4, out += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(out), _mm_loadu_si128(reinterpret_cast<const __m128i*>(row)));
+    while (count-- > 0) *out++ = *row++;
+#else
+    std::memcpy(out, row, static_cast<std::size_t>(count) * sizeof(QRgb));
+#endif
+}
+
+// Makes the copies around the cache visible before the picture is shown.
+void FinishCopies()
+{
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
+
 }  // namespace
 
 bool EnlargeableFormat(const QImage& picture)
@@ -57,18 +90,18 @@ void Enlarge(const QImage& source, const QRect& part, int factor, QImage& target
     const QRect written = enlarged & clip & target.rect();
     if (written.isEmpty()) return;
     const QPoint sourceOrigin = enlarged.topLeft() - inside.topLeft() * factor;  // where source (0, 0) lands
-    const auto rowBytes = static_cast<std::size_t>(written.width()) * sizeof(QRgb);
+    std::vector<QRgb> row(static_cast<std::size_t>(written.width()));
     int y = written.top();
     while (y <= written.bottom()) {
         const int sourceY = (y - sourceOrigin.y()) / factor;
         const int rows = std::min(factor - (y - sourceOrigin.y()) % factor, written.bottom() + 1 - y);
-        auto* first = reinterpret_cast<QRgb*>(target.scanLine(y)) + written.left();
         EnlargeRow(reinterpret_cast<const QRgb*>(source.constScanLine(sourceY)), factor,
-                   written.left() - sourceOrigin.x(), written.width(), first);
-        for (int r = 1; r < rows; ++r)
-            std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(y + r)) + written.left(), first, rowBytes);
+                   written.left() - sourceOrigin.x(), written.width(), row.data());
+        for (int r = 0; r < rows; ++r)
+            CopyRow(row.data(), written.width(), reinterpret_cast<QRgb*>(target.scanLine(y + r)) + written.left());
         y += rows;
     }
+    FinishCopies();
 }
 
 }  // namespace ozzle
