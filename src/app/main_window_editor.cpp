@@ -7,6 +7,7 @@
 #include "app/settings_store.h"
 #include "app/status_panel.h"
 #include "editor/level_editor.h"
+#include "replay/replay_recorder.h"
 #include "replay/replay_writer.h"
 
 #include <QAction>
@@ -125,8 +126,11 @@ void MainWindow::OfferRecording()
     const bool finished = recordingFinished_;
     recording_ = recordingFinished_ = false;
     if (!finished) return;
+    // With checkpoints, as the solutions that come with the game have them, so
+    // that a later check names the tick where an edited level plays otherwise.
+    const std::string replay = WriteReplay(WithCheckpoints(game_.levelSet(), recorded_));
     // Not inside the game's tick that ended the test: the question waits for an answer.
-    QTimer::singleShot(0, this, [this, level = testLevel_, replay = WriteReplay(recorded_)] {
+    QTimer::singleShot(0, this, [this, level = testLevel_, replay] {
         if (mode_ == WindowMode::Edit) editor_->OfferSolution(level, replay);
     });
 }

@@ -7,6 +7,8 @@
 #include "app/main_menus.h"
 #include "editor/editor_status.h"
 #include "editor/solution_checks.h"
+#include "replay/replay_file.h"
+#include "replay/replay_runner.h"
 #include "solutions/solutions_file.h"
 #include "world/tiles.h"
 
@@ -72,6 +74,11 @@ private slots:
         QCOMPARE(ed.shown().back().box, QStringLiteral("Confirm"));
         QCOMPARE(ed.shown().back().text, QStringLiteral("Level B was finished. Keep this game as the level's solution?"));
         QVERIFY(ed.window().solutions().Level(2).has_value());
+        // It carries checkpoints, and they match the level it was made on.
+        const ParsedReplay kept = ParseReplay(ed.window().solutions().Level(2)->replay);
+        QVERIFY(kept.script);
+        QVERIFY(!kept.script->checkpoints.empty());
+        QVERIFY(!RunReplay(ed.store().Levels, *kept.script).divergence);
         QVERIFY(ed.store().Modified);
         QTRY_COMPARE(StateOf(ed, 2), SolutionState::Verified);
         QCOMPARE(ed.editor().status().LetterText(2), QStringLiteral("B \u2713"));
