@@ -17,7 +17,7 @@
 #include "app/window_mode.h"
 #include "audio/game_audio.h"
 #include "game/game.h"
-#include "replay/replay_file.h"
+#include "replay/replay_recorder.h"
 #include "solutions/solutions_file.h"
 #include "view/game_view.h"
 #include "view/sprite_sheet.h"
@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QMenu;
 
@@ -276,7 +277,7 @@ private:
     int testLevel_ = 0;
     bool recording_ = false;         // the test's ticks are recorded
     bool recordingFinished_ = false; // … and it has finished the level
-    ReplayScript recorded_;
+    std::optional<ReplayRecorder> solution_;  // the test's ticks so far
 };
 
 }  // namespace ozzle

@@ -8,7 +8,6 @@
 #include "app/status_panel.h"
 #include "editor/level_editor.h"
 #include "replay/replay_recorder.h"
-#include "replay/replay_writer.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -107,18 +106,21 @@ void MainWindow::StartRecordedTest(int level)
 {
     recording_ = true;
     recordingFinished_ = false;
-    recorded_ = ReplayScript{};
-    recorded_.level = level;
-    recorded_.rng = game_.random().State();
+    RecordingStart start;
+    start.level = level;
+    start.rng = game_.random().State();
+    solution_.emplace(start);
     StartTestGame(level);
 }
 
 // Every tick's input until the level is finished (the ticks after it, the
-// bonus counting down, are no part of the solution).
+// bonus counting down, are no part of the solution), with checkpoints as the
+// solutions that come with the game have them, so that a later check names
+// the tick where an edited level plays otherwise.
 void MainWindow::RecordTick(const TickInput& input)
 {
     if (!recording_ || recordingFinished_) return;
-    AppendTick(recorded_, input);
+    solution_->Tick(input, game_);
 }
 
 void MainWindow::OfferRecording()
@@ -126,9 +128,7 @@ void MainWindow::OfferRecording()
     const bool finished = recordingFinished_;
     recording_ = recordingFinished_ = false;
     if (!finished) return;
-    // With checkpoints, as the solutions that come with the game have them, so
-    // that a later check names the tick where an edited level plays otherwise.
-    const std::string replay = WriteReplay(WithCheckpoints(game_.levelSet(), recorded_));
+    const std::string replay = solution_->Text();
     // Not inside the game's tick that ended the test: the question waits for an answer.
     QTimer::singleShot(0, this, [this, level = testLevel_, replay] {
         if (mode_ == WindowMode::Edit) editor_->OfferSolution(level, replay);
