@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QStyle>
 
 #include <utility>
 
@@ -30,11 +31,14 @@ StateLook LookOf(SolutionState state)
     return {"\u2013", "#606060"};
 }
 
+// The letter a dragged one would go to, in the letters' style sheet.
+constexpr char kDropTarget[] = "dropTarget";
+
 }  // namespace
 
 // Pressing a letter picks its level up; the letter under the pointer when the
 // button comes up is where it goes, marked while the pointer is over it (by
-// its background: nothing that changes its size, which would relay the bar out). The
+// its background: nothing that changes its size). The
 // pressed label keeps the mouse until the release, so every event comes to it.
 class EditorStatus::LetterDrag : public QObject {
 public:
@@ -44,9 +48,6 @@ public:
         for (QLabel* letter : letters_) {
             letter->installEventFilter(this);
             letter->setCursor(Qt::OpenHandCursor);
-            QPalette marked = letter->palette();
-            marked.setColor(QPalette::Window, QColor(0xd0, 0xd8, 0xff));
-            letter->setPalette(marked);
         }
     }
 
@@ -91,8 +92,14 @@ private:
     }
     void Frame(int level)
     {
-        for (int n = 1; n <= kLevelCount; ++n)
-            letters_[static_cast<std::size_t>(n - 1)]->setAutoFillBackground(n == level && n != from_);
+        for (int n = 1; n <= kLevelCount; ++n) {
+            QLabel* letter = letters_[static_cast<std::size_t>(n - 1)];
+            const bool marked = n == level && n != from_;
+            if (letter->property(kDropTarget).toBool() == marked) continue;
+            letter->setProperty(kDropTarget, marked);
+            letter->style()->unpolish(letter);  // the style sheet's rule for the property applies again
+            letter->style()->polish(letter);
+        }
     }
 
     const std::array<QLabel*, kLevelCount>& letters_;
@@ -161,7 +168,8 @@ void EditorStatus::ShowSolution(int level, SolutionState state)
     QLabel& label = *letters_[static_cast<std::size_t>(level - 1)];
     const StateLook look = LookOf(state);
     label.setText(QString(QChar::fromLatin1(LevelLetter(level))) + QChar(' ') + QString::fromUtf8(look.mark));
-    label.setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(QString::fromLatin1(look.colour)));
+    label.setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold } QLabel[%2=\"true\"] { background: #c8d4ff }")
+                            .arg(QString::fromLatin1(look.colour), QString::fromLatin1(kDropTarget)));
     label.setToolTip(QStringLiteral("Level %1: %2").arg(QChar::fromLatin1(LevelLetter(level)), SolutionStateName(state)));
     label.setMargin(2);  // room round the mark of where a dragged letter goes
 }

@@ -26,7 +26,7 @@ HintDialog::HintDialog() : what_(new QLabel(this)), text_(new QTextEdit(this)), 
     text_->setAcceptRichText(false);
     text_->setLineWrapMode(QTextEdit::FixedColumnWidth);
     text_->setLineWrapColumnOrWidth(kHintColumns);
-    text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text_->setWordWrapMode(QTextOption::WordWrap);
     text_->setTabChangesFocus(true);
     column->addWidget(text_);
     column->addWidget(fit_);

@@ -200,10 +200,10 @@ private slots:
         const QPoint onE = b.mapFromGlobal(e.mapToGlobal(e.rect().center()));
         SendMouse(b, QEvent::MouseButtonPress, b.rect().center());
         SendMouse(b, QEvent::MouseMove, onE);
-        QVERIFY(e.autoFillBackground());  // marked: where it would go
-        QVERIFY(!b.autoFillBackground());
+        QVERIFY(e.property("dropTarget").toBool());  // marked: where it would go
+        QVERIFY(!b.property("dropTarget").toBool());
         SendMouse(b, QEvent::MouseButtonRelease, onE);
-        QVERIFY(!e.autoFillBackground());
+        QVERIFY(!e.property("dropTarget").toBool());
 
         const int from[] = {1, 3, 4, 5, 2, 6, 7, 8, 9, 10};
         for (int n = 1; n <= kLevelCount; ++n) QCOMPARE(ed.store().Levels.Level(n), before.Level(from[n - 1]));
