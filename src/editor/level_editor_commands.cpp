@@ -11,7 +11,6 @@
 #include "editor/export_picture_dialog.h"
 #include "editor/hint_dialog.h"
 #include "editor/level_settings_dialog.h"
-#include "editor/map_painting.h"
 #include "editor/solution_checks.h"
 #include "editor/statistics_dialog.h"
 #include "game/game.h"
