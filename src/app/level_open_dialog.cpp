@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTreeView>
 
 #include <algorithm>
@@ -26,7 +27,9 @@ void UseOwnFileDialog(QFileDialog& dialog)
         header.setStretchLastSection(false);
         header.setSectionResizeMode(QHeaderView::ResizeToContents);
     }
-    dialog.resize(dialog.size().expandedTo(kLeastSize));
+    QSize size = dialog.size().expandedTo(kLeastSize);
+    if (const QScreen* screen = dialog.screen()) size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog.resize(size);
 }
 
 QString LevelFileToOpen(const QString& chosen)
