@@ -14,8 +14,10 @@ namespace {
 const QString kUpperExtension = QStringLiteral(".PBL");
 const QString kLowerExtension = QStringLiteral(".pbl");
 
-// Room for a recording's name, a size, a type and a date side by side.
+// Room for a recording's name, a size and a date side by side.
 constexpr QSize kLeastSize(900, 500);
+// QFileSystemModel's columns: name, size, type, date modified.
+constexpr int kTypeColumn = 2;
 
 }  // namespace
 
@@ -26,6 +28,9 @@ void UseOwnFileDialog(QFileDialog& dialog)
         QHeaderView& header = *details->header();
         header.setStretchLastSection(false);
         header.setSectionResizeMode(QHeaderView::ResizeToContents);
+        // The filter already says what kind of file each one is: the room
+        // goes to the long names of the recordings and the dates.
+        header.setSectionHidden(kTypeColumn, true);
     }
     QSize size = dialog.size().expandedTo(kLeastSize);
     if (const QScreen* screen = dialog.screen()) size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);

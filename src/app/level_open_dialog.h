@@ -13,8 +13,8 @@ namespace ozzle {
 // The one filter of both level-file dialogs.
 inline const QString kLevelFileFilter = QStringLiteral("Ozzle's Garden Levels (*.pbl)");
 
-// Qt's own dialog (never the desktop's), wide enough for its columns, each
-// column as wide as what it shows.
+// Qt's own dialog (never the desktop's), wide enough for its columns (name,
+// size and date; never past the screen), each as wide as what it shows.
 void UseOwnFileDialog(QFileDialog& dialog);
 
 // The file a chosen name stands for: the name itself when it exists; when it

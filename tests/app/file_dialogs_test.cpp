@@ -231,7 +231,7 @@ private slots:
         else
             prompter.SaveReplayFile(folder.filePath(QStringLiteral("copy.ozr")));
         QVERIFY(driver.acted);
-        QVERIFY(columns >= 4);  // name, size, type and date
+        QVERIFY(columns >= 3);  // name, size and date
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 };
