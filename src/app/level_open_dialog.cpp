@@ -6,8 +6,6 @@
 #include <QScreen>
 #include <QTreeView>
 
-#include <algorithm>
-
 namespace ozzle {
 namespace {
 

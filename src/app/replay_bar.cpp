@@ -118,8 +118,8 @@ ReplayBar::ReplayBar(QWidget* parent) : QWidget(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
-    // A row of its own width apart: nested in the rows below it would take
-    // their 2 pixels, and the Level button's arrow would touch the tick's label.
+    // Spacing of its own: a nested row takes its parent's 2 pixels, and the
+    // Level button's arrow would touch the tick's label.
     buttons->setSpacing(8);
     for (QWidget* w : std::initializer_list<QWidget*>{play_, step_, speed_, levelButton_, tick_}) buttons->addWidget(w);
     buttons->addStretch(1);
