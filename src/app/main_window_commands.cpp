@@ -102,7 +102,7 @@ void MainWindow::NewGame()
     SetMode(WindowMode::Game);
     queued_ = {};
     game_.StartGame(startLevel_);
-    recorder_->Begin(game_, game_.levelSet());  // the set played: a test from a cell plays a copy
+    recorder_->Begin(game_, game_.levelSet(), Origin());  // the set played: a test from a cell plays a copy
     audio_->StartMusic();
     // The first picture's contact test can find nothing: no command for it.
     DrawGame();
@@ -280,7 +280,8 @@ void MainWindow::DrawView()
 {
     view_->Compose(game_, levelStore_.Levels, menus_->Paused());
     canvas_->UpdateCanvas(GameViewArea());
-    if (!testing_) reached_.Note(levelStore_.Levels, game_.vars().LevelNo);
+    // Only the player's own games reach levels: not a test, not a replay watched.
+    if (!testing_ && !watch_) reached_.Note(levelStore_.Levels, game_.vars().LevelNo);
 }
 
 void MainWindow::HighScoresChanged()

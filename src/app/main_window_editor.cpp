@@ -44,6 +44,7 @@ void MainWindow::CreateEditor()
         [this] { return mode_ == WindowMode::Edit; },
         [this](int level) { StartRecordedTest(level); },
         [this](const QString& text) { return prompter_->Confirm(text, false) == Answer::Yes; },
+        [this](const QRect& area) { canvas_->UpdateCanvas(area); },
         [this](int level, MapCell start) { StartTestGame(level, start); },
         [this] { return prompter_->OpenLevelFile(); },
         [this](const QString& suggested) { return prompter_->SavePictureFile(suggested); },

@@ -15,6 +15,7 @@
 #include "world/level_store.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -58,6 +59,9 @@ struct EditorWindow {
     std::function<bool()> editing;             // the window shows the editor (not the title, not a game)
     std::function<void(int level)> recordSolution;  // the same, its ticks recorded
     std::function<bool(const QString&)> confirm;    // a Yes/No question
+    // Repaints a rectangle of the 638 x 414 client area wherever the zoom
+    // shows it on the screen (the canvas widget's own pixels are not the client's).
+    std::function<void(const QRect&)> repaintArea;
     std::function<void(int level, MapCell start)> testFrom;  // a test game with the hero starting there
     std::function<std::optional<QString>()> chooseLevelFile;  // the open dialog: a full path, or nothing
     std::function<std::optional<QString>(const QString& suggested)> choosePictureFile;  // the save dialog for a PNG
@@ -176,6 +180,10 @@ private:
     void JumpPalette(QChar letter);
     void ShowUnderMouse(QPoint client);
     void ShowCursorTile();
+    // The status bar names what is there now: under the mouse, or at the
+    // cursor when the keyboard moved it last.
+    void ShowStatusTile();
+    void MoveCursorTo(MapCell cell);
     void GoToFinding(std::optional<MapCell> cell);
     void SetSelection(std::optional<CellArea> area);
     EditorOverlay Overlay() const;
@@ -242,6 +250,7 @@ private:
     bool movingSelection_ = false;
     MapCell pressedAt_{};
     MapCell mouseAt_{};
+    std::optional<QPoint> pointer_;  // where the mouse is, unless the keyboard has moved the cursor since
     bool solutionsUnchecked_ = true;
 };
 
