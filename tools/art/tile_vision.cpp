@@ -318,7 +318,7 @@ QString PairTables(const std::vector<PairFigures>& mainSet, const std::vector<Pa
             for (const PairFigures* figures : {&main, &contrastSet[row]}) {
                 const auto& shares = iconTable ? *figures->icons : figures->sprites;
                 for (std::size_t v = 0; v < kVisions.size(); ++v) {
-                    const bool below = v > 0 && shares[v] < kDistinctMargin;
+                    const bool below = shares[v] < kDistinctMargin;
                     line += below ? QStringLiteral(" **%1** |").arg(Percent(shares[v]))
                                   : QStringLiteral(" %1 |").arg(Percent(shares[v]));
                 }
