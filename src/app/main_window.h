@@ -118,6 +118,7 @@ public:
     GameCanvas& canvas() { return *canvas_; }
     StatusPanel& panel() { return *panel_; }
     const GameView& view() const { return *view_; }
+    const SpriteSheet& sprites() const { return sprites_; }
     const TitleScreen& title() const { return title_; }
     LevelFileCommands& files() { return *files_; }
     KeyboardSampler& keys() { return keys_; }
