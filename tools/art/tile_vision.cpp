@@ -5,6 +5,7 @@
 #include "world/tiles.h"
 
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -297,7 +298,29 @@ QImage VisionSheet(const QImage& sprites, const QImage& icons, const QString& ti
 
 QString PairTables(const std::vector<PairFigures>& mainSet, const std::vector<PairFigures>& contrastSet)
 {
-    QString text;
+    // First the lowest figure of each vision and the pairs that fall below the margin.
+    QString text = QStringLiteral(
+        "| set | as | colour | greyscale | protanopia | deuteranopia | tritanopia | pairs below the margin |\n"
+        "|---|---|--:|--:|--:|--:|--:|---|\n");
+    for (const auto& [set, figures] : {std::pair{"main", &mainSet}, std::pair{"high contrast", &contrastSet}})
+        for (const bool icons : {false, true}) {
+            std::array<double, kVisions.size()> lowest{};
+            lowest.fill(1.0);
+            QStringList below;
+            for (const PairFigures& pair : *figures) {
+                if (icons && !pair.icons) continue;
+                const auto& shares = icons ? *pair.icons : pair.sprites;
+                for (std::size_t v = 0; v < kVisions.size(); ++v) lowest[v] = std::min(lowest[v], shares[v]);
+                if (*std::min_element(shares.begin(), shares.end()) < kDistinctMargin)
+                    below << QStringLiteral("%1 – %2").arg(QLatin1String(TileLabel(pair.pair.first)),
+                                                            QLatin1String(TileLabel(pair.pair.second)));
+            }
+            QString line = QStringLiteral("| %1 | %2 |").arg(QLatin1String(set), icons ? QStringLiteral("icons")
+                                                                                         : QStringLiteral("sprites"));
+            for (double share : lowest) line += QStringLiteral(" %1 |").arg(Percent(share));
+            text += line + QStringLiteral(" %1 |\n").arg(below.isEmpty() ? QStringLiteral("none") : below.join(QStringLiteral(", ")));
+        }
+    text += QLatin1Char('\n');
     for (const bool iconTable : {false, true}) {
         text += iconTable ? QStringLiteral("\nAs the editor's 16-pixel icons:\n\n")
                           : QStringLiteral("As the game's 48-pixel sprites:\n\n");
