@@ -374,13 +374,14 @@ private slots:
     void unreadableSettingsKeepTheDefaults()
     {
         WriteSettingsFile("[1.0]\nZoom=9\nFullScreen=maybe\nWindowPosition=far away\nPauseWhenInactive=2\n"
-                          "Key%20Up%201=Ctrl+Nothing\n");
+                          "HighContrastTiles=yes\nKey%20Up%201=Ctrl+Nothing\n");
         StartFolder folder;
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
         QCOMPARE(window.viewOptions().zoom(), 1);
         QVERIFY(!window.windowState().testFlag(Qt::WindowFullScreen));
         QVERIFY(window.viewOptions().pauseWhenInactive().Enabled());
+        QCOMPARE(window.viewOptions().tileLook(), pictures::TileLook::Main);
         QCOMPARE(window.bindings(), KeyBindings::Defaults());
     }
 
