@@ -11,8 +11,8 @@ packages=(
   libsdl2-dev
   # a display for trying the game without a screen, and picture and sound tools
   xvfb xauth xdotool x11-utils imagemagick sox pulseaudio pulseaudio-utils
-  # checking the desktop entry and the metainfo, and building the Debian package
-  desktop-file-utils appstream dpkg-dev
+  # checking the desktop entry, the metainfo and the file types, and building the Debian package
+  desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev
 )
 
 missing=()

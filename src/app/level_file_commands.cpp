@@ -71,14 +71,17 @@ bool LevelFileCommands::SaveModified()
 void LevelFileCommands::OpenFile()
 {
     if (!MayProceed()) return;
-    const std::optional<QString> path = prompter_.OpenLevelFile();
-    if (!path) return;
-    const LoadReport report = store_.LoadLevels(path->toStdString());
+    if (const std::optional<QString> path = prompter_.OpenLevelFile()) OpenPath(*path);
+}
+
+void LevelFileCommands::OpenPath(const QString& path)
+{
+    const LoadReport report = store_.LoadLevels(path.toStdString());
     ShowLoadMessages(prompter_, report);
     if (report.failure == LoadFailure::BadChecksum) ClearLevels();  // the blank set is untitled
     if (store_.LoadSucceeded) {
-        LoadSolutionsBeside(path->toStdString());
-        store_.CurrentFileName = path->toStdString();
+        LoadSolutionsBeside(path.toStdString());
+        store_.CurrentFileName = path.toStdString();
         saveItem_.setEnabled(true);
         SetTitle();
     }

@@ -50,6 +50,9 @@ public:
     bool MayProceed();
 
     void OpenFile();
+    // Open without its dialog and without asking about changes: the file
+    // named when the program was started.
+    void OpenPath(const QString& path);
     void Save();
     void SaveAs();
 

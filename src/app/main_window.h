@@ -92,6 +92,8 @@ public:
     // --- Replays (main_window_replays.cpp) ------------------------------------
     void WatchLastGame();
     void OpenReplay();
+    // Watches a replay file; one that cannot be read or watched is reported.
+    void WatchFile(const QString& path);
     void WatchHighScore(int index);  // 0 = entry 1
     void SaveReplayAs();             // the replay watched, or else the last game
     void TakeOver();                 // play on from where the replay stands
@@ -209,7 +211,6 @@ private:
     void ReplaysGameLeft();  // the game, or the replay watched, is left
     // Watches a replay's text; `source` names it in messages.
     void WatchReplay(const std::string& text, const QString& source);
-    void WatchFile(const QString& path);
     void CloseReplays();  // the window closes
     void StopWatching();
     void ShowReplayState();
