@@ -1,5 +1,6 @@
 #include "app/reached_passwords.h"
 
+#include "app/progress/progress_store.h"
 #include "app/settings_store.h"
 #include "world/level_file.h"
 #include "world/level_set.h"
@@ -9,8 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <algorithm>
-
 namespace ozzle {
 
 namespace {
@@ -18,14 +17,7 @@ namespace {
 // Kept as a JSON list of level numbers, so that any password text survives.
 QList<int> ReadLevels(const SettingsStore& settings, const QString& hash)
 {
-    QList<int> levels;
-    const QJsonDocument document = QJsonDocument::fromJson(settings.ReadText(ReachedPasswordsName(hash)).toUtf8());
-    for (const QJsonValue& value : document.array()) {
-        const int level = value.toInt();
-        if (level >= 1 && level <= kLevelCount && !levels.contains(level)) levels.append(level);
-    }
-    std::sort(levels.begin(), levels.end());
-    return levels;
+    return LevelListFromText(settings.ReadText(ReachedPasswordsName(hash)));
 }
 
 }  // namespace
@@ -42,7 +34,7 @@ QString LevelSetHash(const LevelSet& levels)
 
 QString ReachedPasswordsName(const QString& hash)
 {
-    return QStringLiteral("ReachedLevels/") + hash;
+    return ReachedLevelsName(hash);
 }
 
 void ReachedPasswords::Note(const LevelSet& levels, int level)
