@@ -9,11 +9,25 @@
 #include <algorithm>
 
 namespace ozzle {
+namespace {
+
+// Cut once: the level chooser draws ten gardens at a time.
+const SpriteSheet& GameSprites()
+{
+    static const SpriteSheet sprites = [] {
+        SpriteSheet sheet;
+        sheet.Load(QStringLiteral(":/pictures/G_Spr.png"), kSpriteCount, kGameCellPixels);
+        return sheet;
+    }();
+    return sprites;
+}
+
+}  // namespace
 
 QImage GardenPicture(const LevelMap& map, int cellPixels)
 {
-    SpriteSheet sprites;
-    if (!sprites.Load(QStringLiteral(":/pictures/G_Spr.png"), kSpriteCount, kGameCellPixels)) return {};
+    const SpriteSheet& sprites = GameSprites();
+    if (sprites.count() == 0) return {};
     QImage picture(kMapColumns * kGameCellPixels, kMapRows * kGameCellPixels, QImage::Format_RGB32);
     picture.fill(Qt::black);  // what the game's view shows where a sprite is see-through
     QPainter painter(&picture);
