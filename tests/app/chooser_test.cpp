@@ -114,6 +114,11 @@ private slots:
         QCOMPARE(chooser.Selected(), 3);
         QVERIFY(!chooser.cards().card(3).locked);
         QVERIFY(chooser.startButton().isEnabled());
+        // The next password typed is a new one, not more of the last.
+        QTest::keyClicks(&chooser.cards(), PasswordOf(shown.levels, 5));
+        QVERIFY(chooser.Open(5));
+        QCOMPARE(chooser.Selected(), 5);
+        chooser.Select(3);
         QTest::keyClick(&chooser.cards(), Qt::Key_Return);
         QCOMPARE(started.count(), 1);
         QCOMPARE(started.front().front().toInt(), 3);
