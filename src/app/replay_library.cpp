@@ -17,11 +17,38 @@ constexpr int kLastLevel = 10;
 const QString kStampFormat = QStringLiteral("yyyy-MM-dd HH-mm-ss");
 constexpr qsizetype kStampLength = 19;
 
+// A recording's name, and the temporary file a write of it goes through
+// first (TemporaryNameTemplate: ".NAME.XXXXXX.tmp").
+const QString kRecordingName =
+    QStringLiteral(R"(\d{4}-\d\d-\d\d \d\d-\d\d-\d\d (level [A-J]|all levels) score \d+( \(\d+\))?\.ozr)");
+
 const QRegularExpression& RecordingPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^\d{4}-\d\d-\d\d \d\d-\d\d-\d\d (level [A-J]|all levels) score \d+( \(\d+\))?\.ozr$)"));
+    static const QRegularExpression pattern(QLatin1Char('^') + kRecordingName + QLatin1Char('$'));
     return pattern;
+}
+
+const QRegularExpression& TemporaryPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^\.)") + kRecordingName +
+                                            QStringLiteral(R"(\.[A-Za-z0-9]{6}\.tmp$)"));
+    return pattern;
+}
+
+// A write that is still going on (another copy of the game may be writing)
+// takes far less than this; an older temporary file was left by one killed.
+constexpr qint64 kStaleTemporarySeconds = 10 * 60;
+
+// Each recording has a name of its own, so the writer's clean-up of an
+// interrupted write of the same name never finds these.
+void RemoveStaleTemporaries(const QString& folder)
+{
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kStaleTemporarySeconds);
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : files)
+        if (!file.isSymLink() && TemporaryPattern().match(file.fileName()).hasMatch() &&
+            file.lastModified().toUTC() < staleBefore)
+            QFile::remove(file.filePath());
 }
 
 }  // namespace
@@ -92,6 +119,7 @@ ReplayLibrary::Stored ReplayLibrary::Store(const std::string& text, const QStrin
 
 void ReplayLibrary::Prune(const QSet<QString>& kept, int limit) const
 {
+    RemoveStaleTemporaries(folder_);
     // The newest `limit` games stay, whoever they belong to; an older one
     // stays only while a high-score entry keeps it.
     const QStringList names = Recordings();

@@ -51,7 +51,9 @@ public:
     // call from a thread of its own; one at a time.
     Stored Store(const std::string& text, const QString& fileName, const QSet<QString>& kept) const;
 
-    // Removes the oldest recordings beyond the newest `limit`, sparing `kept`.
+    // Removes the oldest recordings beyond the newest `limit`, sparing `kept`,
+    // and the temporary files that writes of recordings killed part-way left
+    // behind (".NAME.ozr.XXXXXX.tmp", at least ten minutes old).
     void Prune(const QSet<QString>& kept, int limit = kKeptRecordings) const;
 
 private:

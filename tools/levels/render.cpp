@@ -28,7 +28,7 @@ QImage LoadSprites()
 
 }  // namespace
 
-std::string RenderLevel(const LevelMap& map, const std::string& path)
+std::string RenderLevel(const LevelMap& map, const std::string& path, const std::string& input)
 {
     const QImage sprites = LoadSprites();
     if (sprites.isNull()) return "the sprite strip :/pictures/G_Spr.png is missing";
@@ -51,7 +51,8 @@ std::string RenderLevel(const LevelMap& map, const std::string& path)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG")) return "cannot make the PNG picture";
-    const WriteResult written = WriteFileSafely(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    const WriteResult written =
+        WriteFileSafely(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())), input);
     if (!written.Succeeded()) return "cannot write " + path + ": " + written.error;
     return {};
 }

@@ -8,7 +8,8 @@
 
 namespace ozzle {
 
-// Writes the picture to `path` (PNG). Returns an error text, empty on success.
-std::string RenderLevel(const LevelMap& map, const std::string& path);
+// Writes the picture to `path` (PNG), never over `input` (the level file it
+// was drawn from). Returns an error text, empty on success.
+std::string RenderLevel(const LevelMap& map, const std::string& path, const std::string& input);
 
 }  // namespace ozzle
