@@ -52,8 +52,9 @@ protected:
         // Holes read as zeros: a file just over the limit that costs no disk.
         { std::ofstream create(At("huge")); }
         fs::resize_file(At("huge"), kMaxTextInputBytes + 1);
-        // A game that waits for ever for a name that never comes, asked for 10^11 ticks in 12 kB.
-        std::string endless = "ozzle-replay 1\nlevel 1\nnamed 0\n";
+        // A game that waits for ever for a name that never comes (a score of 0
+        // beats a tenth of -5), asked for 10^11 ticks in 12 kB.
+        std::string endless = "ozzle-replay 1\nlevel 1\ntenth -5\nnamed 0\n";
         for (int line = 0; line < 1000; ++line) endless += "100000000 -\n";
         WriteAll(At("endless.replay"), endless);
         for (const char* level : {"A", "J"}) {
