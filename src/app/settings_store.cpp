@@ -205,17 +205,20 @@ SettingsWriteReport SettingsStore::WriteTexts(const SettingValues& values, const
         return written;
     };
 
+    // What this copy wrote is what it knows of the values from now on (not
+    // what the merge made of them: that may hold another copy's changes).
+    const auto done = [&](const Written& written, const SettingValues& own) {
+        if (!written.values) return report;
+        for (const auto& [name, text] : own) known_.insert(name, text);
+        report.failed.reset();
+        report.written = *written.values;
+        return report;
+    };
+
     const StoreFile file = ReadStoreFile(path);
-    Written written;
     if (file.failure == ReadFailure::None) {
-        written = writeInto(file.bytes, values, true);
-        if (!written.unparsable) {
-            if (!written.values) return report;
-            for (const auto& [name, text] : values) known_.insert(name, text);
-            report.failed.reset();
-            report.written = *written.values;
-            return report;
-        }
+        const Written written = writeInto(file.bytes, values, true);
+        if (!written.unparsable) return done(written, values);
     }
 
     // Keep the player's file as it was for a look by hand, and start a clean one.
@@ -228,12 +231,7 @@ SettingsWriteReport SettingsStore::WriteTexts(const SettingValues& values, const
         return report;
     }
     report.setAsideAs = aside;
-    written = writeInto(QByteArray(), all, false);
-    if (!written.values) return report;
-    for (const auto& [name, text] : all) known_.insert(name, text);
-    report.failed.reset();
-    report.written = *written.values;
-    return report;
+    return done(writeInto(QByteArray(), all, false), all);
 }
 
 QString WriteFailureText(const QString& name)
