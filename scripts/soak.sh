@@ -32,8 +32,10 @@ bash "$root/scripts/deps.sh"
 
 echo "== Building the program and the fuzzers with sanitizers ($build)"
 sanitizers="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$sanitizers -O1" \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$sanitizers -O1" "${launcher[@]}" \
   -DOZZLE_FUZZ=ON -DOZZLE_BENCH=OFF -DOZZLE_WERROR=OFF >/dev/null
 fuzzers=(level_file_fuzzer level_source_fuzzer replay_file_fuzzer solutions_file_fuzzer)
 cmake --build "$build" -j "$jobs" --target ozzle ozzle_help fuzz_seed_files "${fuzzers[@]}"
