@@ -139,7 +139,8 @@ private:
                         letter + "\"");
         }
 
-        const int replayLine = LineNumber();
+        // A block cut off by the end of the file has its replay on its last line.
+        const int replayLine = at_ < lines_.size() ? LineNumber() : static_cast<int>(lines_.size());
         bool ended = false;
         while (at_ < lines_.size()) {
             const std::string_view line = Trimmed(lines_[at_]);
