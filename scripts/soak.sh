@@ -179,7 +179,8 @@ while ((SECONDS < end)); do
   RANDOM=$run_seed
   home="$work/home-$runs"
   mkdir -p "$home"
-  [[ ${#as_player[@]} -gt 0 ]] && chown nobody "$home"
+  chmod 700 "$home"
+  if [[ ${#as_player[@]} -gt 0 ]]; then chown nobody "$home"; fi
   log="$work/window-$runs.log"
   (cd "$program" && exec "${as_player[@]}" env HOME="$home" XDG_CONFIG_HOME="$home/config" \
     XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
@@ -194,7 +195,7 @@ while ((SECONDS < end)); do
     sleep 0.1
   done
   game=$(pgrep -n -f "^$program/ozzle\$" || true)
-  echo "window run $runs: seed $run_seed"
+  echo "window run $runs: seed $run_seed, window ${window:-not found}"
   last=$( [[ -n "$game" ]] && wakeups "$game" || echo none)
   quiet_since=$SECONDS
   while ((SECONDS < end)) && kill -0 "$launcher" 2>/dev/null; do
@@ -218,6 +219,8 @@ while ((SECONDS < end)); do
       break
     fi
   done
+  # How the screen looked when the run ended (kept with the logs).
+  import -window root "$work/window-$runs.png" 2>/dev/null || true
   if kill -0 "$launcher" 2>/dev/null; then
     kill "$game" 2>/dev/null || true
     sleep 1
@@ -237,7 +240,7 @@ wait "$fuzzing" || true
 echo
 echo "== Figures"
 for fuzzer in "${fuzzers[@]}"; do
-  executions=$(awk -F': *' '/stat::number_of_executed_units/ {print $2}' "$work/$fuzzer.log" 2>/dev/null | tail -1)
+  executions=$(awk '/stat::number_of_executed_units/ {print $NF}' "$work/$fuzzer.log" 2>/dev/null | tail -1)
   status=$(awk -v f="$fuzzer" '$1 == f {print $2}' "$work/fuzzers.done" 2>/dev/null)
   echo "$fuzzer: ${executions:-?} executions in ${share} s, seed $seed, exit ${status:-?}"
   if [[ "${status:-1}" != 0 ]]; then
@@ -251,4 +254,6 @@ if ((${#findings[@]})); then
   exit 1
 fi
 echo "findings: none"
-rm -rf "$work"
+# The logs and the screens at the end of each window run stay.
+rm -rf "$work/program" "$work"/*-corpus "$work"/home-*
+echo "logs: $work"
