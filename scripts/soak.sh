@@ -199,8 +199,13 @@ while ((SECONDS < end)); do
   last=$( [[ -n "$game" ]] && wakeups "$game" || echo none)
   quiet_since=$SECONDS
   while ((SECONDS < end)) && kill -0 "$launcher" 2>/dev/null; do
-    # Dialogs take the focus as they open; now and then the window gets it back.
-    if [[ -n "$window" ]] && ((RANDOM % 8 == 0)); then xdotool windowactivate "$window" 2>/dev/null || true; fi
+    # Dialogs take the focus as they open; now and then one of the game's
+    # windows, the main one or a dialog, gets it (a dialog left open disables
+    # the main window, and only its own keys close it).
+    if [[ -n "$game" ]] && ((RANDOM % 8 == 0)); then
+      mapfile -t shown < <(xdotool search --onlyvisible --pid "$game" 2>/dev/null || true)
+      ((${#shown[@]})) && xdotool windowactivate "${shown[RANDOM % ${#shown[@]}]}" 2>/dev/null || true
+    fi
     for _ in 1 2 3 4 5; do
       monkey_step "${window:-0}" || true
       actions=$((actions + 1))
