@@ -1,4 +1,6 @@
 // The settings store and what is kept in it: the speed and the high scores.
+#include "nearly_full_disk.h"
+
 #include "app/high_score_replays.h"
 #include "app/high_score_store.h"
 #include "app/reached_passwords.h"
@@ -13,9 +15,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 
 namespace ozzle {
@@ -167,10 +166,9 @@ private slots:
         QCOMPARE(QStringFromWindows1252(table.Entries[0].HiName), QString(20, u'N'));
     }
 
-    // A nearly full disk: no save may leave the file empty or cut short. The
-    // save fails, the file keeps every byte, nothing is set aside, and the
-    // next save, with room again, goes through. (A limit on the size of the
-    // files this process may write stands in for the full disk.)
+    // A nearly full disk, one free page: no save may leave the file empty
+    // or cut short. The save fails, the file keeps every byte, nothing is set
+    // aside, and the next save, with room again, goes through.
     void aSaveThatFindsNoRoomLeavesTheFileWhole()
     {
         const QByteArray contents = "[1.0]\nSpeed=80\nHiName0=Ann\nHiScore0=5000\nKey%20Right%201=Right\n";
@@ -183,16 +181,14 @@ private slots:
         HighScoreTable table = HighScoreTable::Default();
         table.InsertHighScore("Bea", 4000);
 
-        rlimit before{};
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
-        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit full = before;
-        full.rlim_cur = 16;  // bytes: fewer than any settings file
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
-        const bool speedWritten = WriteSpeed(SettingsStore(), 120);
-        const SettingsWriteReport scores = SaveHiScore(SettingsStore(), table);
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldSignal);
+        bool speedWritten = true;
+        SettingsWriteReport scores;
+        {
+            const NearlyFullDisk disk(QFile::encodeName(QFileInfo(SettingsStore::FilePath()).canonicalPath()), 1);
+            speedWritten = WriteSpeed(SettingsStore(), 120);
+            scores = SaveHiScore(SettingsStore(), table);
+            QVERIFY(disk.Refused() > 0);
+        }
 
         QVERIFY(!speedWritten);
         QCOMPARE(scores.failed, std::optional<QString>(QStringLiteral("HiName0")));
