@@ -10,14 +10,33 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace ozzle {
 
 namespace {
 
+const QString kReachedLevelsPrefix = ReachedLevelsName(QString());
+
 // Kept as a JSON list of level numbers, so that any password text survives.
+QList<int> LevelsOf(const QString& text, QList<int> levels = {})
+{
+    for (const int level : LevelListFromText(text))
+        if (!levels.contains(level)) levels.append(level);
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
+QString TextOf(const QList<int>& levels)
+{
+    QJsonArray list;
+    for (const int n : levels) list.append(n);
+    return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+}
+
 QList<int> ReadLevels(const SettingsStore& settings, const QString& hash)
 {
-    return LevelListFromText(settings.ReadText(ReachedPasswordsName(hash)));
+    return LevelsOf(settings.ReadText(ReachedPasswordsName(hash)));
 }
 
 }  // namespace
@@ -34,7 +53,19 @@ QString LevelSetHash(const LevelSet& levels)
 
 QString ReachedPasswordsName(const QString& hash)
 {
-    return ReachedLevelsName(hash);
+    return kReachedLevelsPrefix + hash;
+}
+
+SettingsMerge ReachedLevelsMerge()
+{
+    SettingsMerge merge;
+    merge.covers = [](const QString& name) { return name.startsWith(kReachedLevelsPrefix); };
+    merge.merge = [](const SettingValues& mine, const SettingTexts& stored, const SettingTexts&) {
+        SettingValues merged;
+        for (const auto& [name, text] : mine) merged.append({name, TextOf(LevelsOf(text, LevelsOf(stored(name))))});
+        return merged;
+    };
+    return merge;
 }
 
 void ReachedPasswords::Note(const LevelSet& levels, int level)
@@ -46,9 +77,7 @@ void ReachedPasswords::Note(const LevelSet& levels, int level)
     QList<int> reached = ReadLevels(settings_, lastHash_);
     if (reached.contains(level)) return;
     reached.append(level);
-    QJsonArray list;
-    for (const int n : reached) list.append(n);
-    save_({{ReachedPasswordsName(lastHash_), QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))}});
+    save_({{ReachedPasswordsName(lastHash_), TextOf(reached)}});
 }
 
 QStringList ReachedPasswords::For(const LevelSet& levels) const

@@ -18,6 +18,19 @@ ProgressStore StoreOver(const SettingsStore& settings)
                          [&settings](const QList<std::pair<QString, QString>>& values) { settings.WriteTexts(values); });
 }
 
+// The merge the window gives the settings store for the progress values.
+SettingsMerge ProgressMerge()
+{
+    SettingsMerge merge;
+    merge.covers = IsProgressValue;
+    merge.merge = [](const SettingValues& mine, const SettingTexts& stored, const SettingTexts&) {
+        SettingValues merged;
+        for (const auto& [name, text] : mine) merged.append({name, MergedProgressValue(name, text, stored(name))});
+        return merged;
+    };
+    return merge;
+}
+
 const QString kOrchard = QStringLiteral("0123456789abcdef0123456789abcdef");
 const QString kThornwood = QStringLiteral("fedcba9876543210fedcba9876543210");
 
@@ -130,6 +143,39 @@ private slots:
         level = store.For(kThornwood).Level(7);
         QCOMPARE(level.bestScore, std::optional<std::int32_t>(10));
         QCOMPARE(level.bestScoreReplay, QString());
+    }
+
+    // Two copies of the game save what they know of the same level file: the
+    // file keeps the marks of both and the better of each best with its
+    // recording; on a tie the later save's recording (a forgotten one stays
+    // forgotten); both lists of level files.
+    void twoCopiesKeepEachOthersProgress()
+    {
+        SettingsStore first, second;
+        for (SettingsStore* store : {&first, &second}) store->AddMerge(ProgressMerge());
+        SetProgress one, two;
+        one.Level(2) = {true, true, 100, QStringLiteral("a.ozr"), Finish{700, 55}, QStringLiteral("a.ozr")};
+        one.Level(4).reached = true;
+        two.Level(2) = {true, true, 90, QStringLiteral("b.ozr"), Finish{500, 40}, QStringLiteral("b.ozr")};
+        two.Level(3) = {true, true, 30, QString(), std::nullopt, QString()};
+        one.Level(5) = {true, true, 50, QStringLiteral("forgotten.ozr"), std::nullopt, QString()};
+        two.Level(5) = {true, true, 50, QString(), std::nullopt, QString()};
+        QVERIFY(first.WriteTexts({{ProgressName(kOrchard), ProgressText(one)}, {"ProgressSets", "[\"" + kOrchard + "\"]"}})
+                    .Succeeded());
+        QVERIFY(second.WriteTexts({{ProgressName(kOrchard), ProgressText(two)}, {"ProgressSets", "[\"" + kThornwood + "\"]"}})
+                    .Succeeded());
+
+        SettingsStore next;
+        const ProgressStore store = StoreOver(next);
+        const SetProgress merged = store.For(kOrchard);
+        QCOMPARE(merged.Level(2).bestScore, std::optional<std::int32_t>(100));
+        QCOMPARE(merged.Level(2).bestScoreReplay, QStringLiteral("a.ozr"));
+        QCOMPARE(merged.Level(2).fastest, std::optional(Finish{500, 40}));
+        QCOMPARE(merged.Level(2).fastestReplay, QStringLiteral("b.ozr"));
+        QVERIFY(merged.Level(3).finished && merged.Level(4).reached);
+        QCOMPARE(merged.Level(5).bestScoreReplay, QString());
+        QCOMPARE(store.KeptRecordings(), (QSet<QString>{"a.ozr", "b.ozr"}));
+        QCOMPARE(next.ReadText(QStringLiteral("ProgressSets")), "[\"" + kOrchard + "\",\"" + kThornwood + "\"]");
     }
 
     // A value edited by hand or by an older game loses what cannot be read, not the rest.

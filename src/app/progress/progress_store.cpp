@@ -7,10 +7,50 @@ namespace ozzle {
 namespace {
 
 const QString kSetsName = QStringLiteral("ProgressSets");
+const QString kProgressPrefix = QStringLiteral("LevelProgress/");
+
+QStringList SetsFromText(const QString& text, QStringList sets = {})
+{
+    for (const QJsonValue& value : QJsonDocument::fromJson(text.toUtf8()).array())
+        if (value.isString() && !sets.contains(value.toString())) sets << value.toString();
+    return sets;
+}
+
+QString SetsText(const QStringList& sets)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(sets)).toJson(QJsonDocument::Compact));
+}
+
+LevelProgress Merged(const LevelProgress& mine, const LevelProgress& stored)
+{
+    LevelProgress merged = mine;
+    merged.reached = mine.reached || stored.reached;
+    merged.finished = mine.finished || stored.finished;
+    if (stored.bestScore && (!mine.bestScore || *stored.bestScore > *mine.bestScore)) {
+        merged.bestScore = stored.bestScore;
+        merged.bestScoreReplay = stored.bestScoreReplay;
+    }
+    if (stored.fastest && (!mine.fastest || stored.fastest->ticks < mine.fastest->ticks)) {
+        merged.fastest = stored.fastest;
+        merged.fastestReplay = stored.fastestReplay;
+    }
+    return merged;
+}
 
 }  // namespace
 
-QString ProgressName(const QString& setHash) { return QStringLiteral("LevelProgress/") + setHash; }
+bool IsProgressValue(const QString& name) { return name == kSetsName || name.startsWith(kProgressPrefix); }
+
+QString MergedProgressValue(const QString& name, const QString& mine, const QString& stored)
+{
+    if (name == kSetsName) return SetsText(SetsFromText(mine, SetsFromText(stored)));
+    SetProgress merged = ProgressFromText(mine);
+    const SetProgress other = ProgressFromText(stored);
+    for (int n = 1; n <= kLevelCount; ++n) merged.Level(n) = Merged(merged.Level(n), other.Level(n));
+    return ProgressText(merged);
+}
+
+QString ProgressName(const QString& setHash) { return kProgressPrefix + setHash; }
 QString ReachedLevelsName(const QString& setHash) { return QStringLiteral("ReachedLevels/") + setHash; }
 
 SetProgress ProgressStore::For(const QString& setHash) const
@@ -21,14 +61,7 @@ SetProgress ProgressStore::For(const QString& setHash) const
     return progress;
 }
 
-QStringList ProgressStore::Sets() const
-{
-    QStringList sets;
-    const QJsonArray list = QJsonDocument::fromJson(read_({kSetsName}).value(kSetsName).toUtf8()).array();
-    for (const QJsonValue& value : list)
-        if (value.isString() && !sets.contains(value.toString())) sets << value.toString();
-    return sets;
-}
+QStringList ProgressStore::Sets() const { return SetsFromText(read_({kSetsName}).value(kSetsName)); }
 
 void ProgressStore::Write(const QString& setHash, const SetProgress& progress)
 {
@@ -36,7 +69,7 @@ void ProgressStore::Write(const QString& setHash, const SetProgress& progress)
     QStringList sets = Sets();
     if (!sets.contains(setHash)) {
         sets << setHash;
-        values.append({kSetsName, QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(sets)).toJson(QJsonDocument::Compact))});
+        values.append({kSetsName, SetsText(sets)});
     }
     save_(values);
 }

@@ -65,4 +65,12 @@ private:
 QString ProgressName(const QString& setHash);
 QString ReachedLevelsName(const QString& setHash);
 
+// Several copies of the game may play the same level file at once. At each
+// save the settings store merges a progress value into what its file holds by
+// then (a SettingsMerge that covers IsProgressValue): the marks of both, the
+// better of both bests with the recording that shows it (this copy's on a
+// tie, so a recording it forgot stays forgotten), and both lists of files.
+bool IsProgressValue(const QString& name);
+QString MergedProgressValue(const QString& name, const QString& mine, const QString& stored);
+
 }  // namespace ozzle
