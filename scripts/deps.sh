@@ -11,6 +11,8 @@ packages=(
   libsdl2-dev
   # a display for trying the game without a screen, and picture and sound tools
   xvfb xauth xdotool x11-utils imagemagick sox pulseaudio pulseaudio-utils
+  # the tests that play the real program in an X server: a window manager, and XTest for keys and mouse
+  openbox libxtst-dev
   # checking the desktop entry and the metainfo, and building the Debian package
   desktop-file-utils appstream dpkg-dev
 )

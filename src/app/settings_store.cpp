@@ -1,6 +1,7 @@
 #include "app/settings_store.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QVariant>
 
@@ -82,6 +83,11 @@ SettingsWriteReport SettingsStore::WriteTexts(const SettingValues& values, const
     QFile::remove(former.name);
     report.failed = WriteOnce(all, &unreadable, &former, &openings_);
     return report;
+}
+
+QString SettingsFolder()
+{
+    return QFileInfo(QSettings(kOrganisation, kApplication).fileName()).absolutePath() + QLatin1Char('/');
 }
 
 QString WriteFailureText(const QString& name)

@@ -53,6 +53,9 @@ private:
     mutable int openings_ = 0;
 };
 
+// The folder that holds the store's file, ending in "/".
+QString SettingsFolder();
+
 // The error box text for a value that could not be written.
 QString WriteFailureText(const QString& name);
 // The error box text for a save: the refused value, or the unreadable file
