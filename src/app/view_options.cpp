@@ -243,8 +243,8 @@ void ViewOptions::FitWindow()
     window_.resize(window_.sizeHint());
 }
 
-// A window made larger, or shown (a remembered place, a frame that has come),
-// that would stick out past the screen's edge moves back onto it, when it fits.
+// A window made larger, or shown at a remembered place, that would stick out
+// past the screen's edge moves back onto it, when it fits.
 void ViewOptions::KeepOnScreen()
 {
     const QScreen* screen = window_.screen();
@@ -285,7 +285,8 @@ bool ViewOptions::eventFilter(QObject* watched, QEvent* event)
         [[fallthrough]];
     case QEvent::Resize:  // a window manager that ends full screen may say so only by the size
         if (settings_.fullScreen && !ShowsFullScreen() && window_.isVisible()) settings_.fullScreen = false;
-        if (fitWhenPlaced_ && !settings_.fullScreen && !ShowsFullScreen()) {
+        if (fitWhenPlaced_ && !ShowsFullScreen() && window_.screen() &&
+            window_.geometry() != window_.screen()->geometry()) {  // placed again
             fitWhenPlaced_ = false;
             QTimer::singleShot(0, this, [this] {
                 if (window_.size() == window_.sizeHint() || ShowsFullScreen()) return;

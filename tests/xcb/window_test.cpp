@@ -50,7 +50,7 @@ void OpenEditor(GameUnderTest& game)
 class PlayerSession : public ::testing::Test {
 protected:
     // The screen of the report: 1280 × 1024.
-    virtual QSize Screen() const { return {1280, 1024}; }
+    QSize Screen() const { return {1280, 1024}; }
 
     void SetUp() override
     {
