@@ -197,7 +197,9 @@ int ViewOptions::LargestFittingZoom() const
     const QScreen* screen = Screen();
     if (!screen) return kMaxZoom;
     const QSize available = screen->availableGeometry().size();
-    const QSize frame = window_.isVisible() ? window_.frameGeometry().size() - window_.size() : QSize(0, 0);
+    // While the window manager puts its frame round the window, Qt may see a frame smaller than the window.
+    const QSize frame =
+        window_.isVisible() ? window_.frameGeometry().size().expandedTo(window_.size()) - window_.size() : QSize(0, 0);
     int below = 0;
     for (const QWidget* bar : bars_) below = std::max(below, bar->sizeHint().height());
     const int around = frame.height() + window_.menuBar()->sizeHint().height() + below;
