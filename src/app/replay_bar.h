@@ -50,6 +50,8 @@ public:
     // Where on the screen a tick stands on the timeline: a click there goes to it.
     QPoint TimelinePlaceOf(std::uint64_t tick) const;
     QMenu& levelMenu() const { return *levels_; }
+    QToolButton& levelButton() const { return *levelButton_; }
+    QLabel& tickLabel() const { return *tick_; }
     QString TickText() const;
 
 signals:
