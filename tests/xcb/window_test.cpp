@@ -17,6 +17,12 @@
 #include <functional>
 #include <thread>
 
+// A failed comparison shows the text, not its bytes.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace ozzle::xcb {
 namespace {
 
