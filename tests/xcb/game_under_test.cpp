@@ -136,7 +136,7 @@ XWindow GameUnderTest::WaitForOtherActiveWindow(Clock::duration timeout) const
 void GameUnderTest::Menu(const char* menuLetter, const char* itemLetter)
 {
     x_.Tap({"Alt_L", menuLetter});
-    WaitFor("popup", "1", 5s);
+    WaitFor("popup", "1");
     x_.Tap({itemLetter});
 }
 

@@ -174,7 +174,7 @@ TEST_P(KeysAfterAMenu, GoBackToTheGardenAtOnce)
     ASSERT_TRUE(game.WaitFor("popup", "1")) << GetParam().firstMenu << " did not open";
     x().Tap({"Escape"});
     ASSERT_TRUE(game.WaitFor("popup", "0"));
-    EXPECT_TRUE(game.WaitFor("focus", "ozzle::GameCanvas", 3s)) << "the keys stay with " << game.Value("focus");
+    EXPECT_TRUE(game.WaitFor("focus", "ozzle::GameCanvas")) << "the keys stay with " << game.Value("focus");
     EXPECT_TRUE(GetParam().keysWork(game, x()));
     EXPECT_EQ(game.Value("popup"), "0") << "a key opened a menu";
 }
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](GameUnderTest& game, XSession& x) {
                      const std::vector<long> start = game.Numbers("hero");
                      x.Key(kWalk, true);
-                     const bool walked = WaitUntil([&] { return game.Numbers("hero") != start; }, 5s);
+                     const bool walked = WaitUntil([&] { return game.Numbers("hero") != start; });
                      x.Key(kWalk, false);
                      return walked;
                  }},
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                      // F picks a tile beginning with F in the palette; on the bar it would open File.
                      const std::string before = game.Value("tile");
                      x.Tap({"f"});
-                     return WaitUntil([&] { return game.Value("tile") != before; }, 5s);
+                     return WaitUntil([&] { return game.Value("tile") != before; });
                  }}),
     [](const ::testing::TestParamInfo<MenuCase>& row) { return std::string(row.param.name); });
 
@@ -237,14 +237,14 @@ TEST_P(BarBelowTheCanvas, GoesAndTheWindowShrinksBack)
     ASSERT_TRUE(game.Start());
     const QSize title = x().Geometry(game.window()).size();
     GetParam().showBar(game);
-    EXPECT_TRUE(WaitUntil([&] { return x().Geometry(game.window()).height() > title.height(); }, 5s));
+    EXPECT_TRUE(WaitUntil([&] { return x().Geometry(game.window()).height() > title.height(); }));
     GetParam().hideBar(game);
     ASSERT_TRUE(game.WaitFor("mode", GetParam().modeAfter));
     QSize now;
-    EXPECT_TRUE(WaitUntil([&] { return (now = x().Geometry(game.window()).size()) == title; }, 5s))
+    EXPECT_TRUE(WaitUntil([&] { return (now = x().Geometry(game.window()).size()) == title; }))
         << "the window is " << now.width() << " x " << now.height() << ", the title's " << title.width() << " x "
         << title.height();
-    EXPECT_TRUE(WaitUntil([&] { return game.Numbers("canvas").at(2) == 1; }, 5s));
+    EXPECT_TRUE(WaitUntil([&] { return game.Numbers("canvas").at(2) == 1; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,15 +280,14 @@ TEST_P(ZoomOnTheScreen, StopsAtTheLargestThatFits)
     x().Tap({"Escape"});
     ASSERT_TRUE(game.WaitFor("popup", "0"));
     EXPECT_EQ(game.Value("zoom"), "2 1100") << "the zoom, and the zooms that can be chosen";
-    EXPECT_TRUE(WaitUntil([&] { return game.Numbers("canvas").at(2) == 2; }, 5s));
+    EXPECT_TRUE(WaitUntil([&] { return game.Numbers("canvas").at(2) == 2; }));
     QRect frame;
     EXPECT_TRUE(WaitUntil(
         [&] {
             frame = x().FrameGeometry(game.window());
             return x().Geometry(game.window()).width() >= 1276 && frame.width() <= Screen().width() &&
                    frame.height() <= Screen().height();
-        },
-        5s))
+        }))
         << "the window with its frame: " << frame.width() << " x " << frame.height();
 }
 
@@ -310,19 +309,18 @@ TEST_P(FullScreenKeys, EnterAndLeave)
     EXPECT_TRUE(WaitUntil(
         [&] {
             return x().FullScreen(game.window()) && x().Geometry(game.window()) == QRect(QPoint(0, 0), Screen());
-        },
-        5s));
+        }));
     EXPECT_TRUE(game.WaitFor("full-screen", "1"));
-    EXPECT_TRUE(WaitUntil([&] { return game.Numbers("canvas").at(2) == 2; }, 5s));
+    EXPECT_TRUE(WaitUntil([&] { return game.Numbers("canvas").at(2) == 2; }));
     ASSERT_TRUE(game.WaitUntilPlayable());
     x().Tap({GetParam()});
     QRect now;
     EXPECT_TRUE(WaitUntil(
-        [&] { return !x().FullScreen(game.window()) && (now = x().Geometry(game.window())) == normal; }, 5s))
+        [&] { return !x().FullScreen(game.window()) && (now = x().Geometry(game.window())) == normal; }))
         << "at " << now.x() << ", " << now.y() << ", " << now.width() << " x " << now.height() << ", not "
         << normal.x() << ", " << normal.y() << ", " << normal.width() << " x " << normal.height();
     EXPECT_TRUE(game.WaitFor("full-screen", "0"));
-    EXPECT_TRUE(WaitUntil([&] { return game.Numbers("canvas").at(2) == 1; }, 5s));
+    EXPECT_TRUE(WaitUntil([&] { return game.Numbers("canvas").at(2) == 1; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(LeftWith, FullScreenKeys, ::testing::Values("F11", "Escape"),
@@ -425,7 +423,7 @@ TEST_F(PlayerSession, ANewHighScoreIsKeptAtOnceAndTheProgramEndsOnSIGTERM)
     }
     ASSERT_NE(game.WaitForOtherActiveWindow(20s), 0u) << "no name dialog";
     for (const char* key : {"q", "u", "i", "n", "n", "Return"}) x().Tap({key});
-    EXPECT_TRUE(WaitUntil([&] { return StoredValue(game, QStringLiteral("HiName0")).toUpper() == "QUINN"; }, 5s))
+    EXPECT_TRUE(WaitUntil([&] { return StoredValue(game, QStringLiteral("HiName0")).toUpper() == "QUINN"; }))
         << "HiName0 is " << StoredValue(game, QStringLiteral("HiName0")).toStdString();
     EXPECT_EQ(StoredValue(game, QStringLiteral("HiScore0")), QStringLiteral("0"));
     EXPECT_FALSE(StoredValue(game, QStringLiteral("HiReplay0")).isEmpty()) << "the score's replay";
