@@ -27,6 +27,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <art/pictures.h>
+
 #include <memory>
 #include <optional>
 
@@ -85,6 +87,7 @@ public:
     void ShowHelp();
     void ExitProgram();
     void ChooseControls();  // "&Controls…" of the View menu
+    void ShowTileLook(pictures::TileLook look);  // "&High Contrast Tiles" of the View menu
 
     // --- Replays (main_window_replays.cpp) ------------------------------------
     void WatchLastGame();
@@ -115,6 +118,7 @@ public:
     GameCanvas& canvas() { return *canvas_; }
     StatusPanel& panel() { return *panel_; }
     const GameView& view() const { return *view_; }
+    const SpriteSheet& sprites() const { return sprites_; }
     const TitleScreen& title() const { return title_; }
     LevelFileCommands& files() { return *files_; }
     KeyboardSampler& keys() { return keys_; }
