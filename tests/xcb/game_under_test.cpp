@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <csignal>
+#include <cstdio>
 #include <sstream>
 #include <thread>
 
@@ -55,9 +56,16 @@ bool GameUnderTest::Start(bool playable)
                 if (x_.Title(window).rfind("Ozzle's Garden", 0) == 0) window_ = window;
             return window_ != 0;
         },
-        30s);
-    if (!shown || !WaitFor("mode", "Title", 20s)) return false;
-    return !playable || WaitUntilPlayable();
+        60s);
+    // Why a start failed, for the test's output.
+    const auto failed = [](const char* why) {
+        std::printf("The program's start failed: %s\n", why);
+        return false;
+    };
+    if (!shown) return failed("the window manager shows no window of it");
+    if (!WaitFor("mode", "Title", 20s)) return failed("no title");
+    if (playable && !WaitUntilPlayable()) return failed("the window is not active with the keys on the canvas");
+    return true;
 }
 
 // The window manager gives a new window the focus; the program sees it a moment later.

@@ -5,6 +5,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <QFile>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -52,6 +54,14 @@ int Child::Wait(Clock::duration timeout)
     if (!ended) return -1;
     pid = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool Child::Running()
+{
+    if (pid <= 0) return false;
+    if (::waitpid(pid, nullptr, WNOHANG) != pid) return true;
+    pid = -1;
+    return false;
 }
 
 Child Start(const std::string& program, const std::vector<std::string>& arguments,
@@ -295,6 +305,19 @@ QImage XSession::Grab(const QRect& area) const
 void XSession::Shoot(const QString& path) const
 {
     Grab(QRect(QPoint(0, 0), screen_)).save(path);
+}
+
+std::string XSession::Diagnosis()
+{
+    const auto log = [this](const char* name) {
+        QFile file(home_.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(none)");
+    };
+    std::string text = std::string("openbox ") + (openbox_.Running() ? "runs" : "has ended") + ", its output:\n" +
+                       log("openbox.log") + "\nXvfb's output:\n" + log("xvfb.log") + "\nThe managed windows:\n";
+    for (unsigned long window : Property(DefaultRootWindow(display_), "_NET_CLIENT_LIST", XA_WINDOW))
+        text += "  " + std::to_string(window) + " \"" + Title(window) + "\"\n";
+    return text;
 }
 
 }  // namespace ozzle::xcb

@@ -34,6 +34,8 @@ struct Child {
     void End(int signalNumber = 15);
     // Waits for the end; the exit status, or -1 on a timeout or a signal.
     int Wait(Clock::duration timeout);
+    // Not ended yet (an end is collected).
+    bool Running();
 };
 
 // Starts `program` with `arguments`, the environment `environment` added to
@@ -84,6 +86,9 @@ public:
     QImage Grab(const QRect& area) const;
     // Keeps a picture of the whole screen for a look after a failure.
     void Shoot(const QString& path) const;
+    // For a failure: whether the window manager still runs, what it and the X
+    // server said, and the windows it manages.
+    std::string Diagnosis();
 
 private:
     unsigned long AtomNamed(const char* name) const;
