@@ -55,7 +55,7 @@ void OpenEditor(GameUnderTest& game)
 
 class PlayerSession : public ::testing::Test {
 protected:
-    // The screen of the report: 1280 × 1024.
+    // A common screen, where 2× fits and 3× does not: 1280 × 1024.
     QSize Screen() const { return {1280, 1024}; }
 
     void SetUp() override
@@ -71,7 +71,7 @@ protected:
                                      .replace(QLatin1Char('/'), QLatin1Char('-'));
             const QString shot = QDir::current().absoluteFilePath(QStringLiteral("xcb-failure-%1.png").arg(name));
             x_->Shoot(shot);
-            std::printf("The screen at the failure: %s\n", qPrintable(shot));
+            std::printf("The screen at the failure: %s\n%s", qPrintable(shot), x_->Diagnosis().c_str());
             for (const auto& game : games_) {
                 std::printf("The program's output:\n%s\nIts last report:\n", qPrintable(game->Log()));
                 for (const auto& [line, value] : game->State()) std::printf("  %s %s\n", line.c_str(), value.c_str());
