@@ -71,22 +71,35 @@ bool LevelFileCommands::SaveModified()
 void LevelFileCommands::OpenFile()
 {
     if (!MayProceed()) return;
-    if (const std::optional<QString> path = prompter_.OpenLevelFile()) OpenPath(*path);
+    const std::optional<QString> path = prompter_.OpenLevelFile();
+    if (!path) return;
+    Load(*path, *path);
 }
 
 void LevelFileCommands::OpenPath(const QString& path)
+{
+    Load(path, path);
+}
+
+void LevelFileCommands::Restore(const QString& copy, const QString& originalName)
+{
+    if (Load(copy, originalName)) store_.Modified = true;
+}
+
+bool LevelFileCommands::Load(const QString& path, const QString& name)
 {
     const LoadReport report = store_.LoadLevels(path.toStdString());
     ShowLoadMessages(prompter_, report);
     if (report.failure == LoadFailure::BadChecksum) ClearLevels();  // the blank set is untitled
     if (store_.LoadSucceeded) {
         LoadSolutionsBeside(path.toStdString());
-        store_.CurrentFileName = path.toStdString();
-        saveItem_.setEnabled(true);
+        store_.CurrentFileName = name.toStdString();
+        saveItem_.setEnabled(!name.isEmpty());
         SetTitle();
     }
     window_.repaint();
     if (window_.loaded) window_.loaded(report);
+    return store_.LoadSucceeded;
 }
 
 void LevelFileCommands::Save()

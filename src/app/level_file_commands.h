@@ -53,6 +53,9 @@ public:
     // Open without its dialog and without asking about changes: the file
     // named when the program was started.
     void OpenPath(const QString& path);
+    // Reads a recovery copy (and the solutions beside it) as the levels of
+    // `originalName` (empty: "Untitled") with their changes still unsaved.
+    void Restore(const QString& copy, const QString& originalName);
     void Save();
     void SaveAs();
 
@@ -62,6 +65,8 @@ public:
     void LoadSolutionsBeside(const std::string& levelFilePath);
 
 private:
+    // Reads a level file as the levels of `name`; true when it was read.
+    bool Load(const QString& path, const QString& name);
     bool SaveTo(const QString& path);
     bool SaveAsName(const QString& path);
     bool SaveSolutionsBeside(const QString& levelFilePath);
