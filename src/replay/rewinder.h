@@ -44,6 +44,9 @@ public:
     // cut from the line kept. The state there, for the game to Restore.
     GameSnapshot RewindTo(std::uint64_t tick);
 
+    // The game was left between ticks: the recording says so ("exit").
+    void Left() { recorder_.Left(); }
+
     // The line kept, as a recording: played from the start, it ends in the
     // state the game stands in now.
     ReplayScript Script() const { return recorder_.Script(); }

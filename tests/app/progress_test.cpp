@@ -3,8 +3,12 @@
 // next run, which recordings stay kept, and what survives a garbled value.
 #include "app_test_support.h"
 
+#include "app/progress/own_game_progress.h"
 #include "app/progress/progress_store.h"
 #include "app/settings_store.h"
+#include "replay/replay_file.h"
+#include "solutions/solution_check.h"
+#include "world/level_store.h"
 
 #include <QtTest>
 
@@ -30,6 +34,39 @@ SettingsMerge ProgressMerge()
     };
     return merge;
 }
+
+// The default levels and level A's solution: a game that finishes level A.
+struct DefaultGame {
+    DefaultGame()
+    {
+        if (!store.LoadLevels(OZZLE_DEFAULT_PBL).Succeeded()) qFatal("no default levels");
+        solution = ReadSolutionsFile(SolutionsPathFor(OZZLE_DEFAULT_PBL)).parsed.solutions.Level(1).value().replay;
+        script = ParseReplay(solution).script.value();
+    }
+    // A game started on level A with the solution's generator.
+    std::unique_ptr<Game> Started() const
+    {
+        auto game = std::make_unique<Game>(store.Levels);
+        game->random().SetState(script.rng);
+        game->StartGame(1);
+        return game;
+    }
+    // Plays the solution, then waits for the level-end display to move on.
+    void FinishLevelA(Game& game, OwnGameProgress& progress, int tickInterval) const
+    {
+        const auto tick = [&](const TickInput& input) {
+            game.Tick(input);
+            progress.Tick(game, tickInterval);
+        };
+        for (const TickRun& run : script.runs)
+            for (std::uint32_t i = 0; i < run.count; ++i) tick(InputOf(run));
+        for (int i = 0; i < 400 && game.vars().LevelNo == 1; ++i) tick({});
+    }
+
+    LevelStore store;
+    std::string solution;
+    ReplayScript script;
+};
 
 const QString kOrchard = QStringLiteral("0123456789abcdef0123456789abcdef");
 const QString kThornwood = QStringLiteral("fedcba9876543210fedcba9876543210");
@@ -176,6 +213,42 @@ private slots:
         QCOMPARE(merged.Level(5).bestScoreReplay, QString());
         QCOMPARE(store.KeptRecordings(), (QSet<QString>{"a.ozr", "b.ozr"}));
         QCOMPARE(next.ReadText(QStringLiteral("ProgressSets")), "[\"" + kOrchard + "\",\"" + kThornwood + "\"]");
+    }
+
+    // An own game that finishes level A marks it at once with its points and
+    // the ticks to the exit (where the solution check says the hero gets in);
+    // its recording shows the bests once it has a name. The same finish again,
+    // at another speed, beats nothing and its recording shows nothing.
+    void anOwnGameFinishingALevel()
+    {
+        SettingsStore settings;
+        ProgressStore store = StoreOver(settings);
+        const DefaultGame level;
+        const std::uint64_t exitTick = CheckSolution(level.store.Levels, 1, SolutionFor(level.store.Levels.Level(1), level.solution)).play.tick;
+        QVERIFY(exitTick > 0);
+
+        const std::unique_ptr<Game> first = level.Started();
+        OwnGameProgress progress(store, kOrchard, *first);
+        level.FinishLevelA(*first, progress, 40);
+        QCOMPARE(first->vars().LevelNo, 2);
+        LevelProgress a = store.For(kOrchard).Level(1);
+        QVERIFY(a.reached && a.finished);
+        QCOMPARE(a.bestScore, std::optional<std::int32_t>(first->vars().Score));
+        QCOMPARE(a.fastest, std::optional(Finish{exitTick, 40}));
+        QCOMPARE(a.bestScoreReplay, QString());
+        QVERIFY(progress.MadeBests());
+        progress.Recorded(QStringLiteral("first.ozr"));
+        a = store.For(kOrchard).Level(1);
+        QCOMPARE(a.bestScoreReplay, QStringLiteral("first.ozr"));
+        QCOMPARE(a.fastestReplay, QStringLiteral("first.ozr"));
+
+        const std::unique_ptr<Game> again = level.Started();
+        OwnGameProgress second(store, kOrchard, *again);
+        level.FinishLevelA(*again, second, 20);
+        QVERIFY(!second.MadeBests());
+        second.Recorded(QStringLiteral("second.ozr"));
+        QCOMPARE(store.For(kOrchard).Level(1), a);
+        QCOMPARE(store.KeptRecordings(), QSet<QString>{QStringLiteral("first.ozr")});
     }
 
     // A value edited by hand or by an older game loses what cannot be read, not the rest.
