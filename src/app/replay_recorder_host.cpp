@@ -76,7 +76,8 @@ void GameRecorderHost::Finish()
     if (!played) return;  // started and left at once: nothing to watch
 
     const QString name =
-        writer_.Reserve(ReplayLibrary::FileName(started_, levelReached_, score_, origin_.levelFile, origin_.test));
+        writer_.Reserve(ReplayLibrary::FileName(started_, levelReached_, score_, origin_.levelFile,
+                                                             origin_.test ? RecordingKind::Test : RecordingKind::Game));
     replays_.ScoreEntered(tableAtStart_, tableAtEnd_, name);
     lastText_ = text;
     lastFileName_ = name;
