@@ -20,6 +20,7 @@
 #include "app/window_painter.h"
 #include "editor/level_editor.h"
 #include "view/high_score_dialog.h"
+#include "view/tile_sprites.h"
 #include "widgets/data_files.h"
 #include "widgets/windows1252_text.h"
 #include "world/default_file_facts.h"
@@ -43,7 +44,7 @@ QImage KeyPicture(const SpriteSheet& sprites)
 {
     const QImage own(QStringLiteral(":/pictures/iKey.png"));
     if (!own.isNull()) return own;
-    return sprites.count() > SpriteOf[tcKey] ? sprites.sprite(SpriteOf[tcKey]) : QImage();
+    return sprites.count() > SpriteOf(tcKey) ? sprites.sprite(SpriteOf(tcKey)) : QImage();
 }
 
 }  // namespace
@@ -127,13 +128,13 @@ void MainWindow::FinishStartUp()
     gamepad_.Start();
 }
 
-// Steps 1 and 2 of the start-up, which only a game, the editor and the help
+// The sprites and the view buffer, which only a game, the editor and the help
 // need: the title's first frame does not wait for them.
 void MainWindow::LoadGamePictures()
 {
     if (view_) return;
-    sprites_.Load(QStringLiteral(":/pictures/G_Spr.png"), kSpriteCount, 48);   // 1. SpriteList
-    view_ = std::make_unique<GameView>(sprites_);                                // 2. ViewBuffer
+    sprites_.LoadGameSprites();
+    view_ = std::make_unique<GameView>(sprites_);
     painter_->SetGameView(*view_);
 }
 

@@ -8,7 +8,6 @@
 #include "editor/exchange_dialog.h"
 #include "editor/level_settings_dialog.h"
 #include "editor/solution_checks.h"
-#include "game/game.h"
 #include "solutions/solution_check.h"
 
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "world/cell_geometry.h"
 #include "world/safe_file_writer.h"
-#include "world/tiles.h"
+#include "view/tile_sprites.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -15,7 +15,7 @@ namespace {
 // The sprite strip with its magenta key turned transparent.
 QImage LoadSprites()
 {
-    QImage strip(QStringLiteral(":/pictures/G_Spr.png"));
+    QImage strip(QStringLiteral(":/pictures/sprites.png"));
     if (strip.isNull()) return strip;
     strip = strip.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < strip.height(); ++y) {
@@ -31,7 +31,7 @@ QImage LoadSprites()
 std::string RenderLevel(const LevelMap& map, const std::string& path)
 {
     const QImage sprites = LoadSprites();
-    if (sprites.isNull()) return "the sprite strip :/pictures/G_Spr.png is missing";
+    if (sprites.isNull()) return "the sprite strip :/pictures/sprites.png is missing";
     QImage picture(kMapColumns * kCellPixels, kMapRows * kCellPixels, QImage::Format_RGB32);
     QPainter painter(&picture);
     const auto draw = [&](int sprite, int column, int row) {
@@ -42,9 +42,9 @@ std::string RenderLevel(const LevelMap& map, const std::string& path)
             const int code = map.at(column, row);
             // Empty ground under everything, then the cell's own picture; the
             // start cell shows the hero standing on the ground.
-            draw(SpriteOf[tcEmpty], column, row);
+            draw(SpriteOf(tcEmpty), column, row);
             if (!IsTileCode(code)) continue;
-            draw(SpriteOf[static_cast<std::size_t>(code)], column, row);
+            draw(SpriteOf(code), column, row);
         }
     painter.end();
     QByteArray png;

@@ -5,7 +5,7 @@
 // Exit 0 after a run whose checkpoints all match, 1 when one does not (or the
 // output could not be written), 2 on unreadable or malformed input.
 #include "replay/replay_runner.h"
-#include "replay/sha256.h"
+#include "world/sha256.h"
 #include "standard_output.h"
 #include "world/level_file.h"
 #include "world/level_store.h"
