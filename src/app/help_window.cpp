@@ -2,6 +2,7 @@
 
 #include "view/sprite_sheet.h"
 
+#include <QShortcut>
 #include <QUrl>
 
 namespace ozzle {
@@ -11,6 +12,9 @@ HelpWindow::HelpWindow(const SpriteSheet& sprites) : sprites_(sprites)
     setWindowTitle(QStringLiteral("Ozzle's Garden Help"));
     setOpenExternalLinks(true);
     resize(640, 560);
+    // A window of its own that reads like a document: it closes as one does.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpWindow::Open(const QString& path)

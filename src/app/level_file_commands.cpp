@@ -64,7 +64,7 @@ bool LevelFileCommands::SaveModified()
     case Answer::Yes: break;
     }
     if (!store_.CurrentFileName.empty()) return SaveTo(QString::fromStdString(store_.CurrentFileName));
-    const std::optional<QString> path = prompter_.SaveLevelFile();
+    const std::optional<QString> path = prompter_.SaveLevelFile(QString());
     return path && SaveAsName(*path);
 }
 
@@ -93,7 +93,8 @@ void LevelFileCommands::Save()
 
 void LevelFileCommands::SaveAs()
 {
-    if (const std::optional<QString> path = prompter_.SaveLevelFile()) SaveAsName(*path);
+    if (const std::optional<QString> path = prompter_.SaveLevelFile(QString::fromStdString(store_.CurrentFileName)))
+        SaveAsName(*path);
 }
 
 // The set takes the new name only once it is there: after a failed save, Save

@@ -38,6 +38,7 @@ namespace ozzle {
 class AboutDialog;
 class GameCanvas;
 class GameRecorderHost;
+struct RecordingOrigin;
 class HighScoreReplays;
 class RecordingWriter;
 class ReplayBar;
@@ -198,6 +199,8 @@ private:
 
     // Replays (main_window_replays.cpp).
     void CreateReplays();
+    // The game about to be recorded: the level file the set came from, a test or not.
+    RecordingOrigin Origin() const;
     void ReplaysGameLeft();  // the game, or the replay watched, is left
     // Watches a replay's text; `source` names it in messages.
     void WatchReplay(const std::string& text, const QString& source);

@@ -100,7 +100,7 @@ void MainWindow::NewGame()
     SetMode(WindowMode::Game);
     queued_ = {};
     game_.StartGame(startLevel_);
-    recorder_->Begin(game_, levelStore_.Levels);
+    recorder_->Begin(game_, levelStore_.Levels, Origin());
     audio_->StartMusic();
     // The first picture's contact test can find nothing: no command for it.
     DrawGame();
@@ -259,7 +259,8 @@ void MainWindow::DrawView()
 {
     view_->Compose(game_, levelStore_.Levels, menus_->Paused());
     canvas_->UpdateCanvas(GameViewArea());
-    if (!testing_) reached_.Note(levelStore_.Levels, game_.vars().LevelNo);
+    // Only the player's own games reach levels: not a test, not a replay watched.
+    if (!testing_ && !watch_) reached_.Note(levelStore_.Levels, game_.vars().LevelNo);
 }
 
 void MainWindow::HighScoresChanged()

@@ -42,6 +42,7 @@ void MainWindow::CreateEditor()
         [this] { return mode_ == WindowMode::Edit; },
         [this](int level) { StartRecordedTest(level); },
         [this](const QString& text) { return prompter_->Confirm(text, false) == Answer::Yes; },
+        [this](const QRect& area) { canvas_->UpdateCanvas(area); },
     };
     editor_ = std::make_unique<LevelEditor>(levelStore_, solutions_, *canvas_, *statusBar(), sprites_, items, std::move(window));
     canvas_->SetMouseHandler([this](QMouseEvent& event) { EditorMouse(event); });

@@ -79,6 +79,14 @@ void MainWindow::CreateReplays()
     ShowReplayState();
 }
 
+// The default file is untitled while it is played, but it is still the file
+// the game was played on.
+RecordingOrigin MainWindow::Origin() const
+{
+    const std::string& file = levelStore_.CurrentFileName.empty() ? levelStore_.LoadedFrom : levelStore_.CurrentFileName;
+    return {DisplayNameOf(file), testing_};
+}
+
 // One item per entry of the table; those whose game is not kept are greyed.
 void MainWindow::ShowHighScoreReplays(QMenu& menu)
 {
@@ -201,7 +209,8 @@ void MainWindow::TakeOver()
     watch_.reset();
     replayDock_->hide();
     queued_ = {};
-    recorder_->BeginFrom(std::move(prefix), game_);
+    recorder_->BeginFrom(std::move(prefix), game_, Origin());
+    reached_.Reset();  // the level taken over counts from the next picture on
     ShowReplayState();
     canvas_->setFocus();
 }
@@ -235,6 +244,7 @@ void MainWindow::ShowReplayState()
     menus_->action(Item::TakeOver).setVisible(watching);
     menus_->action(Item::TakeOver).setEnabled(watching && watch_->CanTakeOver());
     menus_->action(Item::SaveReplayAs).setVisible(watching);
+    menus_->action(Item::Suicide).setEnabled(!watching);  // a replay's hero is not the player's to give up
     if (watching) replayBar_->Show(watch_->CurrentTick(), watch_->Playing(), watch_->CanTakeOver());
 }
 

@@ -40,28 +40,34 @@ Answer BoxPrompter::Confirm(const QString& text, bool withCancel)
 
 std::optional<QString> BoxPrompter::OpenLevelFile()
 {
-    if (openFolder_.isEmpty()) {
+    if (levelFolder_.isEmpty()) {
         const QString levels = DataFolder() + QStringLiteral("levels");
-        if (QFileInfo(levels).isDir()) openFolder_ = levels;
+        if (QFileInfo(levels).isDir()) levelFolder_ = levels;
     }
     LevelOpenDialog dialog(parent_);
-    if (!openFolder_.isEmpty()) dialog.setDirectory(openFolder_);
+    if (!levelFolder_.isEmpty()) dialog.setDirectory(levelFolder_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = LevelFileToOpen(dialog.selectedFiles().first());
-    openFolder_ = QFileInfo(path).absolutePath();
+    levelFolder_ = QFileInfo(path).absolutePath();
     return path;
 }
 
-std::optional<QString> BoxPrompter::SaveLevelFile()
+std::optional<QString> BoxPrompter::SaveLevelFile(const QString& currentFile)
 {
     QFileDialog dialog(parent_, QString(), QString(), kLevelFileFilter);
+    UseOwnFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pbl"));
+    const QString folder = currentFile.isEmpty() ? levelFolder_ : QFileInfo(currentFile).absolutePath();
+    if (!folder.isEmpty()) dialog.setDirectory(folder);
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         const QString path = dialog.selectedFiles().first();
         const QFileInfo file(path);
-        if (!file.exists() || file.isWritable()) return path;
+        if (!file.exists() || file.isWritable()) {
+            levelFolder_ = file.absolutePath();
+            return path;
+        }
         // A read-only file cannot be chosen: the dialog asks again.
         QMessageBox::warning(&dialog, QStringLiteral("Warning"),
                              QStringLiteral("%1\nThis file is set to read-only.").arg(file.fileName()));
@@ -72,6 +78,7 @@ std::optional<QString> BoxPrompter::SaveLevelFile()
 std::optional<QString> BoxPrompter::OpenReplayFile(const QString& folder)
 {
     QFileDialog dialog(parent_, QStringLiteral("Open Replay"), folder, kReplayFilter);
+    UseOwnFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -81,6 +88,7 @@ std::optional<QString> BoxPrompter::OpenReplayFile(const QString& folder)
 std::optional<QString> BoxPrompter::SaveReplayFile(const QString& suggested)
 {
     QFileDialog dialog(parent_, QStringLiteral("Save Replay As"), suggested, kReplayFilter);
+    UseOwnFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("ozr"));

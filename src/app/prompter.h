@@ -21,9 +21,10 @@ public:
     virtual void Error(const QString& text) = 0;
     // A question with Yes and No (withCancel: and Cancel). Closing the box is Cancel, or No without one.
     virtual Answer Confirm(const QString& text, bool withCancel) = 0;
-    // The level-file dialogs: a full path, or nothing when cancelled.
+    // The level-file dialogs: a full path, or nothing when cancelled. Save
+    // starts in the folder of `currentFile` (empty: untitled).
     virtual std::optional<QString> OpenLevelFile() = 0;
-    virtual std::optional<QString> SaveLevelFile() = 0;
+    virtual std::optional<QString> SaveLevelFile(const QString& currentFile) = 0;
     // The replay dialogs (*.ozr): Open starts in `folder`, Save As suggests `suggested`.
     virtual std::optional<QString> OpenReplayFile(const QString& folder) = 0;
     virtual std::optional<QString> SaveReplayFile(const QString& suggested) = 0;
@@ -38,15 +39,16 @@ public:
     void Error(const QString& text) override;
     Answer Confirm(const QString& text, bool withCancel) override;
     std::optional<QString> OpenLevelFile() override;
-    std::optional<QString> SaveLevelFile() override;
+    std::optional<QString> SaveLevelFile(const QString& currentFile) override;
     std::optional<QString> OpenReplayFile(const QString& folder) override;
     std::optional<QString> SaveReplayFile(const QString& suggested) override;
 
 private:
     QWidget* parent_;
-    // Where the next Open dialog starts: the level sets that come with the
-    // game the first time, then the folder of the file last opened.
-    QString openFolder_;
+    // The folder of the level file last opened or saved: the next Open
+    // starts there (the first time in the level sets that come with the
+    // game), and so does Save As for an untitled set.
+    QString levelFolder_;
 };
 
 }  // namespace ozzle

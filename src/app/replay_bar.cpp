@@ -118,6 +118,9 @@ ReplayBar::ReplayBar(QWidget* parent) : QWidget(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
+    // Spacing of its own: a nested row takes its parent's 2 pixels, and the
+    // Level button's arrow would touch the tick's label.
+    buttons->setSpacing(8);
     for (QWidget* w : std::initializer_list<QWidget*>{play_, step_, speed_, levelButton_, tick_}) buttons->addWidget(w);
     buttons->addStretch(1);
     buttons->addWidget(stop_);

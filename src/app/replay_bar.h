@@ -48,6 +48,8 @@ public:
     QComboBox& speedBox() const { return *speed_; }
     QSlider& timeline() const;
     QMenu& levelMenu() const { return *levels_; }
+    QToolButton& levelButton() const { return *levelButton_; }
+    QLabel& tickLabel() const { return *tick_; }
     QString TickText() const;
 
 signals:

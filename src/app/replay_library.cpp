@@ -17,11 +17,25 @@ constexpr int kLastLevel = 10;
 const QString kStampFormat = QStringLiteral("yyyy-MM-dd HH-mm-ss");
 constexpr qsizetype kStampLength = 19;
 
+// The level file's part may hold anything a file name can, so the test mark
+// comes after the score, where nothing of it can reach.
 const QRegularExpression& RecordingPattern()
 {
     static const QRegularExpression pattern(QStringLiteral(
-        R"(^\d{4}-\d\d-\d\d \d\d-\d\d-\d\d (level [A-J]|all levels) score \d+( \(\d+\))?\.ozr$)"));
+        R"(^\d{4}-\d\d-\d\d \d\d-\d\d-\d\d (.+ )?(level [A-J]|all levels) score \d+(?<test> \(test\))?( \(\d+\))?\.ozr$)"));
     return pattern;
+}
+
+// A level file's name as a recording's name shows it: short enough to leave
+// the whole name within a file system's limit, and on one line.
+constexpr qsizetype kLevelFilePartLength = 60;
+
+QString LevelFilePart(const QString& levelFile)
+{
+    QString part = levelFile.left(kLevelFilePartLength);
+    for (QChar& c : part)
+        if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+    return part.trimmed();
 }
 
 }  // namespace
@@ -31,20 +45,28 @@ QString ReplayLibrary::DefaultFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/replays");
 }
 
-QString ReplayLibrary::FileName(const QDateTime& started, int levelReached, int score)
+QString ReplayLibrary::FileName(const QDateTime& started, int levelReached, int score, const QString& levelFile,
+                                bool test)
 {
     const QString level = levelReached > kLastLevel
                               ? QStringLiteral("all levels")
                               : QStringLiteral("level ") + QChar(u'A' + std::clamp(levelReached, 1, kLastLevel) - 1);
-    return QStringLiteral("%1 %2 score %3.%4")
-        .arg(started.toString(kStampFormat), level)
+    const QString file = LevelFilePart(levelFile);
+    return QStringLiteral("%1 %2%3 score %4%5.%6")
+        .arg(started.toString(kStampFormat), file.isEmpty() ? QString() : file + QLatin1Char(' '), level)
         .arg(std::max(score, 0))
-        .arg(kReplayExtension);
+        .arg(test ? QStringLiteral(" (test)") : QString(), kReplayExtension);
 }
 
 bool ReplayLibrary::IsRecordingName(const QString& fileName)
 {
     return RecordingPattern().match(fileName).hasMatch();
+}
+
+bool ReplayLibrary::IsTestRecordingName(const QString& fileName)
+{
+    const QRegularExpressionMatch match = RecordingPattern().match(fileName);
+    return match.hasMatch() && match.hasCaptured(QStringLiteral("test"));
 }
 
 QStringList ReplayLibrary::Recordings() const
@@ -90,13 +112,15 @@ ReplayLibrary::Stored ReplayLibrary::Store(const std::string& text, const QStrin
     return {path, QString()};
 }
 
-void ReplayLibrary::Prune(const QSet<QString>& kept, int limit) const
+void ReplayLibrary::Prune(const QSet<QString>& kept) const
 {
-    // The newest `limit` games stay, whoever they belong to; an older one
-    // stays only while a high-score entry keeps it.
-    const QStringList names = Recordings();
-    for (qsizetype i = 0; i + limit < names.size(); ++i)
-        if (!kept.contains(names[i])) QFile::remove(PathOf(names[i]));
+    // The newest games stay, whoever they belong to; an older one stays only
+    // while a high-score entry keeps it. Games and test games count apart.
+    QStringList games, tests;
+    for (const QString& name : Recordings()) (IsTestRecordingName(name) ? tests : games) << name;
+    for (const auto& [names, limit] : {std::pair(games, kKeptRecordings), std::pair(tests, kKeptTestRecordings)})
+        for (qsizetype i = 0; i + limit < names.size(); ++i)
+            if (!kept.contains(names[i])) QFile::remove(PathOf(names[i]));
 }
 
 }  // namespace ozzle

@@ -1,9 +1,11 @@
 // The recordings the window keeps by itself: the replays folder in the
 // user's data folder, one file per game, named by the date and time it was
-// started, the level it reached and its score. The newest 50 stay; older
-// ones go first, except those a high-score entry still shows. Only files
-// named as this program names them are counted or removed: anything else the
-// player puts there stays.
+// started, the level file it was played on, the level it reached and its
+// score. The newest 50 games stay; older ones go first, except those a
+// high-score entry still shows. The editor's test games (Test Level, Record
+// Solution) are marked as such and kept apart, the newest 20, so that trying
+// a level never pushes a game out. Only files named as this program names
+// them are counted or removed: anything else the player puts there stays.
 #pragma once
 
 #include <QDateTime>
@@ -16,6 +18,7 @@
 namespace ozzle {
 
 inline constexpr int kKeptRecordings = 50;
+inline constexpr int kKeptTestRecordings = 20;
 inline const QString kReplayExtension = QStringLiteral("ozr");
 
 class ReplayLibrary {
@@ -27,11 +30,15 @@ public:
 
     const QString& folder() const { return folder_; }
 
-    // "2025-03-01 14-05-09 level C score 1234.ozr"; level 11 (every level
-    // done) is "all levels".
-    static QString FileName(const QDateTime& started, int levelReached, int score);
+    // "2025-03-01 14-05-09 orchard level C score 1234.ozr" for a game on
+    // orchard.pbl (no file part when `levelFile` is empty), a test game ending
+    // in " score 12 (test).ozr"; level 11 (every level done) is "all levels".
+    static QString FileName(const QDateTime& started, int levelReached, int score, const QString& levelFile = {},
+                            bool test = false);
     // Whether a file name is one of ours (FileName's form, maybe with " (2)").
     static bool IsRecordingName(const QString& fileName);
+    // Whether it is one of ours and a test game's.
+    static bool IsTestRecordingName(const QString& fileName);
 
     // The recordings in the folder (file names), oldest first.
     QStringList Recordings() const;
@@ -51,8 +58,9 @@ public:
     // call from a thread of its own; one at a time.
     Stored Store(const std::string& text, const QString& fileName, const QSet<QString>& kept) const;
 
-    // Removes the oldest recordings beyond the newest `limit`, sparing `kept`.
-    void Prune(const QSet<QString>& kept, int limit = kKeptRecordings) const;
+    // Removes the oldest games beyond the newest 50 and the oldest test games
+    // beyond the newest 20, sparing `kept`.
+    void Prune(const QSet<QString>& kept) const;
 
 private:
     QString folder_;

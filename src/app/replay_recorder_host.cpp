@@ -15,22 +15,23 @@ GameRecorderHost::GameRecorderHost(RecordingWriter& writer, HighScoreReplays& re
     });
 }
 
-void GameRecorderHost::Begin(const Game& started, const LevelSet& levels)
+void GameRecorderHost::Begin(const Game& started, const LevelSet& levels, RecordingOrigin origin)
 {
-    Started(started);
+    Started(started, std::move(origin));
     recorder_.emplace(StartOf(started, LevelSetSha256(levels)));
 }
 
-void GameRecorderHost::BeginFrom(ReplayScript prefix, const Game& live)
+void GameRecorderHost::BeginFrom(ReplayScript prefix, const Game& live, RecordingOrigin origin)
 {
-    Started(live);
+    Started(live, std::move(origin));
     recorder_.emplace(std::move(prefix), live);
 }
 
-void GameRecorderHost::Started(const Game& live)
+void GameRecorderHost::Started(const Game& live, RecordingOrigin origin)
 {
     FinishPending();
     started_ = QDateTime::currentDateTime();
+    origin_ = std::move(origin);
     tableAtStart_ = live.highScores();
     leftPending_ = endedInTick_ = false;
 }
@@ -74,7 +75,8 @@ void GameRecorderHost::Finish()
     leftPending_ = endedInTick_ = false;
     if (!played) return;  // started and left at once: nothing to watch
 
-    const QString name = writer_.Reserve(ReplayLibrary::FileName(started_, levelReached_, score_));
+    const QString name =
+        writer_.Reserve(ReplayLibrary::FileName(started_, levelReached_, score_, origin_.levelFile, origin_.test));
     replays_.ScoreEntered(tableAtStart_, tableAtEnd_, name);
     lastText_ = text;
     lastFileName_ = name;

@@ -1,7 +1,8 @@
 // Records every game the window plays: from its start (level, generator,
 // the table's tenth score, the level set's fingerprint) through every tick's
 // input, with the grid's checkpoints, to its end. At the end the recording
-// goes to the writer under its date, time, level reached and score; a score
+// goes to the writer under its date, time, level file, level reached and
+// score (and a test game's mark); a score
 // that entered the high-score table keeps it. Nothing here runs inside a
 // tick but the cheap adding of one input.
 #pragma once
@@ -20,16 +21,22 @@ namespace ozzle {
 class HighScoreReplays;
 class RecordingWriter;
 
+// Where a game was played, as its recording's name tells it.
+struct RecordingOrigin {
+    QString levelFile;  // the caption's name of the level file ("orchard")
+    bool test = false;  // a Test Level or Record Solution game of the editor
+};
+
 class GameRecorderHost : public QObject {
     Q_OBJECT
 public:
     GameRecorderHost(RecordingWriter& writer, HighScoreReplays& replays);
 
     // A game has just been started with StartGame on `levels`.
-    void Begin(const Game& started, const LevelSet& levels);
+    void Begin(const Game& started, const LevelSet& levels, RecordingOrigin origin);
     // The player takes over a replay: the new game goes on from its prefix;
     // `live` is the window's game, now in the replay's state.
-    void BeginFrom(ReplayScript prefix, const Game& live);
+    void BeginFrom(ReplayScript prefix, const Game& live, RecordingOrigin origin);
     // One tick the window gave the game, and the game after it.
     void Tick(const TickInput& input, const Game& after);
     // The game was left (Exit Game, its end inside a tick, a test ended):
@@ -46,13 +53,14 @@ public:
     const QString& LastFileName() const { return lastFileName_; }
 
 private:
-    void Started(const Game& live);
+    void Started(const Game& live, RecordingOrigin origin);
     void Finish();
 
     RecordingWriter& writer_;
     HighScoreReplays& replays_;
     std::optional<ReplayRecorder> recorder_;
     QDateTime started_;
+    RecordingOrigin origin_;
     HighScoreTable tableAtStart_;
     // How the game stood when it was left: its name and the table it changed.
     std::int32_t levelReached_ = 0, score_ = 0;

@@ -20,6 +20,13 @@ CheckLevelDialog::CheckLevelDialog() : list_(new QListWidget(this))
     connect(buttons, &QDialogButtonBox::accepted, this, &CheckLevelDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CheckLevelDialog::reject);
     connect(list_, &QListWidget::itemActivated, this, [this] { accept(); });
+    // A finding is a sentence: its lines wrap in the list, and the dialog
+    // grows (with a grip to show it can) when the designer wants more room.
+    list_->setWordWrap(true);
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setResizeMode(QListView::Adjust);
+    setSizeGripEnabled(true);
     resize(520, 260);
 }
 
@@ -27,7 +34,11 @@ void CheckLevelDialog::Fill(int n, std::vector<LevelFinding> findings)
 {
     findings_ = std::move(findings);
     list_->clear();
-    for (const LevelFinding& finding : findings_) list_->addItem(QString::fromStdString(FindingText(n, finding)));
+    for (const LevelFinding& finding : findings_) {
+        QString text = QString::fromStdString(FindingText(n, finding));  // "level A has …", as the tool prints it
+        if (!text.isEmpty()) text[0] = text[0].toUpper();
+        list_->addItem(text);
+    }
     if (findings_.empty()) list_->addItem(QStringLiteral("No problems found."));
     list_->setCurrentRow(0);
     goTo_->setEnabled(!findings_.empty());

@@ -48,6 +48,7 @@ LevelMap& LevelEditor::Map()
 // Enter: the editor always opens on level A with the hero's start chosen.
 void LevelEditor::Enter()
 {
+    pointer_.reset();  // unknown until the mouse moves
     view_->ShowLetter(true);
     status_->SetShown(true);
     dragging_ = shaping_ = movingSelection_ = false;
@@ -80,6 +81,7 @@ void LevelEditor::DrawEdit()
 {
     view_->ShowLevel(editLevel_);
     canvas_.update();
+    ShowStatusTile();
 }
 
 // ClearCheck: no item of the Level menu is checked; the caller checks one.
@@ -103,7 +105,7 @@ void LevelEditor::SelectTile(int code, QPoint highlight)
     view_->ShowChoice(code, highlight);
     dragging_ = false;
     status_->ShowTile(code, std::nullopt);
-    canvas_.update(editor_layout::kPalettePanel);
+    window_.repaintArea(editor_layout::kPalettePanel);
 }
 
 // --- The mouse ------------------------------------------------------------
@@ -111,6 +113,7 @@ void LevelEditor::SelectTile(int code, QPoint highlight)
 void LevelEditor::MouseDown(QPoint client, Qt::MouseButton button)
 {
     if (!Editing()) return;
+    pointer_ = client;
     if (editor_layout::kPalettePanel.contains(client))
         PaletteMouseDown(client);
     else
@@ -133,7 +136,8 @@ void LevelEditor::MapMouseDown(QPoint client, Qt::MouseButton button)
 {
     const std::optional<MapCell> cell = MapCellAt(client);
     if (!cell) return;
-    cursor_ = mouseAt_ = *cell;
+    MoveCursorTo(*cell);
+    mouseAt_ = *cell;
     if (tool_ != EditorTool::Pencil) {
         ToolMouseDown(*cell, button);
         return;
@@ -149,6 +153,7 @@ void LevelEditor::MapMouseDown(QPoint client, Qt::MouseButton button)
 void LevelEditor::MouseMove(QPoint client)
 {
     if (!Editing()) return;
+    pointer_ = client;
     ShowUnderMouse(client);
     const std::optional<MapCell> cell = MapCellAt(client);
     if (!cell) return;
@@ -173,8 +178,20 @@ void LevelEditor::Paint(MapCell cell)
 {
     for (const MapCell written : PaintCell(Map(), cell, paintTile_)) {
         store_.Modified = true;
-        canvas_.update(CellRect(written));
+        window_.repaintArea(CellRect(written));
     }
+    ShowStatusTile();
+}
+
+// The map cursor follows a click. Its frame is drawn over the map, so the cell
+// it leaves is drawn again too (the rest of the map stays as it is).
+void LevelEditor::MoveCursorTo(MapCell cell)
+{
+    if (cursorShown_ && !(cell == cursor_)) {
+        window_.repaintArea(CellRect(cursor_));
+        window_.repaintArea(CellRect(cell));
+    }
+    cursor_ = cell;
 }
 
 }  // namespace ozzle

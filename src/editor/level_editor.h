@@ -14,6 +14,7 @@
 #include "world/level_store.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -51,6 +52,9 @@ struct EditorWindow {
     std::function<bool()> editing;             // the window shows the editor (not the title, not a game)
     std::function<void(int level)> recordSolution;  // the same, its ticks recorded
     std::function<bool(const QString&)> confirm;    // a Yes/No question
+    // Repaints a rectangle of the 638 x 414 client area wherever the zoom
+    // shows it on the screen (the canvas widget's own pixels are not the client's).
+    std::function<void(const QRect&)> repaintArea;
 };
 
 // The menu items the editor keeps checked: "Level &A" … "Level &J" and the tools.
@@ -154,6 +158,10 @@ private:
     void JumpPalette(QChar letter);
     void ShowUnderMouse(QPoint client);
     void ShowCursorTile();
+    // The status bar names what is there now: under the mouse, or at the
+    // cursor when the keyboard moved it last.
+    void ShowStatusTile();
+    void MoveCursorTo(MapCell cell);
     void GoToFinding(std::optional<MapCell> cell);
     void SetSelection(std::optional<CellArea> area);
     EditorOverlay Overlay() const;
@@ -201,6 +209,7 @@ private:
     bool movingSelection_ = false;
     MapCell pressedAt_{};
     MapCell mouseAt_{};
+    std::optional<QPoint> pointer_;  // where the mouse is, unless the keyboard has moved the cursor since
     bool solutionsUnchecked_ = true;
 };
 

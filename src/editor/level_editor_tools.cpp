@@ -66,7 +66,7 @@ void LevelEditor::Act(const std::function<std::vector<MapCell>(LevelMap&)>& chan
     history_.Record(before);
     store_.Modified = true;
     canvas_.update();
-    if (cursorShown_) ShowCursorTile();
+    ShowStatusTile();
     checks_->Recheck(store_.Levels, editLevel_);
 }
 
@@ -247,6 +247,7 @@ void LevelEditor::MoveCursor(int dx, int dy, bool extend)
 void LevelEditor::KeyPaint(int code)
 {
     cursorShown_ = true;
+    pointer_.reset();  // the status bar names the cursor's cell
     const MapCell at = cursor_;
     const CellArea area = selection_.value_or(CellAreaOf(at));
     std::vector<MapCell> cells;
@@ -301,8 +302,17 @@ void LevelEditor::ShowUnderMouse(QPoint client)
 
 void LevelEditor::ShowCursorTile()
 {
+    pointer_.reset();
     status_->ShowTile(Map().at(cursor_.column, cursor_.row), cursor_);
     canvas_.update();
+}
+
+void LevelEditor::ShowStatusTile()
+{
+    if (pointer_)
+        ShowUnderMouse(*pointer_);
+    else if (cursorShown_)
+        status_->ShowTile(Map().at(cursor_.column, cursor_.row), cursor_);
 }
 
 // --- The level checks -------------------------------------------------------------

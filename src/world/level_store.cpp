@@ -66,6 +66,7 @@ void LevelStore::ClearLevels()
     Levels = BlankLevelSet();
     Modified = false;
     CurrentFileName.clear();
+    LoadedFrom.clear();
 }
 
 LoadReport LevelStore::LoadLevels(const std::string& path, const DefaultFileFacts* defaultFacts)
@@ -106,6 +107,7 @@ LoadReport LevelStore::LoadLevels(const std::string& path, const DefaultFileFact
         Levels = InterpretFields(decoded.fields);
         Modified = false;
         LoadSucceeded = true;
+        LoadedFrom = path;
         break;
     }
 

@@ -52,6 +52,9 @@ public:
     LevelSet Levels;
     bool Modified = false;
     std::string CurrentFileName;  // empty: "Untitled"
+    // The level file the set was last read from, also when it is untitled
+    // (the default file); empty after ClearLevels.
+    std::string LoadedFrom;
     bool LoadSucceeded = false;
 
     // The blank set; clears Modified and the file name.

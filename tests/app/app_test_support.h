@@ -42,7 +42,7 @@ public:
     void Error(const QString& text) override { script_->shown.push_back({QStringLiteral("Error"), text}); }
     Answer Confirm(const QString& text, bool withCancel) override;
     std::optional<QString> OpenLevelFile() override { return NextFileName(); }
-    std::optional<QString> SaveLevelFile() override { return NextFileName(); }
+    std::optional<QString> SaveLevelFile(const QString&) override { return NextFileName(); }
     std::optional<QString> OpenReplayFile(const QString&) override { return NextFileName(); }
     std::optional<QString> SaveReplayFile(const QString&) override { return NextFileName(); }
 

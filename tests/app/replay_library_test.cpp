@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,20 +30,33 @@ private slots:
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("score");
+        QTest::addColumn<QString>("levelFile");
+        QTest::addColumn<bool>("test");
         QTest::addColumn<QString>("name");
-        QTest::newRow("level C") << 3 << 1234 << "2025-03-01 14-05-09 level C score 1234.ozr";
-        QTest::newRow("level J") << 10 << 0 << "2025-03-01 14-05-09 level J score 0.ozr";
-        QTest::newRow("every level done") << 11 << 98765 << "2025-03-01 14-05-09 all levels score 98765.ozr";
+        QTest::newRow("level C") << 3 << 1234 << "" << false << "2025-03-01 14-05-09 level C score 1234.ozr";
+        QTest::newRow("level J") << 10 << 0 << "" << false << "2025-03-01 14-05-09 level J score 0.ozr";
+        QTest::newRow("every level done") << 11 << 98765 << "" << false << "2025-03-01 14-05-09 all levels score 98765.ozr";
+        QTest::newRow("on orchard") << 3 << 12 << "orchard" << false << "2025-03-01 14-05-09 orchard level C score 12.ozr";
+        QTest::newRow("a test game") << 2 << 7 << "mine" << true << "2025-03-01 14-05-09 mine level B score 7 (test).ozr";
+        // A file named like the mark is still a file: the mark comes after the score.
+        QTest::newRow("a file named like a test") << 1 << 0 << "x score 1 (test)" << false
+                                                  << "2025-03-01 14-05-09 x score 1 (test) level A score 0.ozr";
+        QTest::newRow("a very long file name") << 1 << 0 << QString(300, QLatin1Char('g')) << false
+                                               << "2025-03-01 14-05-09 " + QString(60, QLatin1Char('g')) + " level A score 0.ozr";
     }
     void names()
     {
         QFETCH(int, level);
         QFETCH(int, score);
+        QFETCH(QString, levelFile);
+        QFETCH(bool, test);
         QFETCH(QString, name);
         const QDateTime started(QDate(2025, 3, 1), QTime(14, 5, 9));
-        QCOMPARE(ReplayLibrary::FileName(started, level, score), name);
-        QVERIFY(ReplayLibrary::IsRecordingName(name));
-        QVERIFY(ReplayLibrary::IsRecordingName(name.chopped(4) + " (2).ozr"));
+        QCOMPARE(ReplayLibrary::FileName(started, level, score, levelFile, test), name);
+        for (const QString& each : {name, name.chopped(4) + " (2).ozr"}) {
+            QVERIFY(ReplayLibrary::IsRecordingName(each));
+            QCOMPARE(ReplayLibrary::IsTestRecordingName(each), test);
+        }
     }
 
     void foreignNamesAreNotRecordings()
@@ -86,6 +101,38 @@ private slots:
         QCOMPARE(library.Recordings(), expected);
         QVERIFY(QFile::exists(library.PathOf(QStringLiteral("my best game.ozr"))));
         QCOMPARE(library.Newest(), stored.path);
+    }
+
+    // The editor's test games count apart: trying a level never pushes out a
+    // game, and only the 20 newest tests stay.
+    void testGamesAreKeptApart()
+    {
+        QTemporaryDir dir;
+        const ReplayLibrary library(dir.path());
+        const QDateTime first(QDate(2024, 12, 31), QTime(23, 0, 0));
+        QStringList games, tests;
+        for (int i = 0; i < 75; ++i) {  // a test game after every second game
+            const bool test = i % 3 == 2;
+            const QString name = Write(library, ReplayLibrary::FileName(first.addSecs(i * 61), 1, i, "mine", test));
+            (test ? tests : games) << name;
+        }
+        QCOMPARE(games.size(), kKeptRecordings);
+        QCOMPARE(tests.size(), 25);
+
+        const QString test = ReplayLibrary::FileName(first.addDays(1), 1, 0, "mine", true);
+        QVERIFY(library.Store("ozzle-replay 1\nlevel 1\n", test, {}).error.isEmpty());
+        QStringList expected = games + tests.mid(6) + QStringList{test};
+        const auto sorted = [](QStringList names) {
+            names.sort();
+            return names;
+        };
+        QCOMPARE(sorted(library.Recordings()), sorted(expected));
+
+        const QString game = ReplayLibrary::FileName(first.addDays(2), 1, 0, "mine");
+        QVERIFY(library.Store("ozzle-replay 1\nlevel 1\n", game, {}).error.isEmpty());
+        expected.removeAll(games[0]);
+        expected << game;
+        QCOMPARE(sorted(library.Recordings()), sorted(expected));
     }
 
     void storeIntoAFolderThatCannotBeMade()
@@ -147,6 +194,22 @@ private slots:
         QVERIFY(!replays.Kept().contains(QStringLiteral("g9")));
         replays.Forget(QStringLiteral("g4"));
         QVERIFY(replays.FileOf(5).isEmpty());
+    }
+
+    // The Level button's menu arrow and the tick's label stand apart.
+    void levelButtonAndTickLabelDoNotTouch()
+    {
+        ReplayBar bar;
+        bar.Load(5000, {{0, 1}, {2500, 2}}, std::nullopt);
+        bar.Show(1234, true, true);
+        bar.resize(800, bar.sizeHint().height());
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const QRect button = bar.levelButton().geometry();
+        const QRect label = bar.tickLabel().geometry();
+        QVERIFY2(label.left() - button.right() > 4, qPrintable(QStringLiteral("button ends at %1, label starts at %2")
+                                                                  .arg(button.right())
+                                                                  .arg(label.left())));
     }
 
     void groupedNumbers()

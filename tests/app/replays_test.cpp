@@ -8,6 +8,7 @@
 #include "app/high_score_replays.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
+#include "app/password_dialog.h"
 #include "app/recording_writer.h"
 #include "app/replay_bar.h"
 #include "app/replay_library.h"
@@ -415,6 +416,116 @@ private slots:
         const ToolRun run = RunTool(driven.folder.file(QStringLiteral("default.pbl")), path);
         QVERIFY2(run.exitCode == 0, run.errors.constData());
         QCOMPARE(run.lastGrid, HashText(GridHash(window.game().grid())));
+    }
+
+    // A replay watched is not the player's game: it reaches no level for the
+    // Level Password list, and Suicide gives up nothing of it. Taken over, the
+    // game is his: from then on it does both.
+    void watchingIsNotPlaying()
+    {
+        Driven driven;
+        MainWindow& window = driven.window;
+        LevelSet& levels = window.levelStore().Levels;
+        levels = BlankLevelSet();
+        LevelMap& map = levels.Level(1).Map;  // one step right finishes level A
+        map.set(5, 5, tcHeroStart);
+        map.set(6, 5, tcDoorOpen);
+        map.set(5, 6, tcSoil);
+        levels.Level(1).Password = "ASH";
+        levels.Level(2).Password = "BIRCH";
+
+        // A game that reaches level B, recorded without the window.
+        Game game(levels);
+        game.StartGame(1);
+        ReplayRecorder recorder(StartOf(game, LevelSetSha256(levels)));
+        TickInput right;
+        right.keys.right = true;
+        for (int tick = 0; tick < 3000 && game.vars().LevelNo == 1; ++tick) {
+            game.Tick(right);
+            recorder.Tick(right, game);
+        }
+        QCOMPARE(int(game.vars().LevelNo), 2);
+        for (int tick = 0; tick < 20; ++tick) {
+            game.Tick({});
+            recorder.Tick({}, game);
+        }
+        const QString path = driven.folder.file(QStringLiteral("to level B.ozr"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(recorder.Text()));
+        file.close();
+
+        const auto offered = [&] {
+            window.menus().action(Item::LevelPassword).trigger();
+            QStringList passwords;
+            for (int i = 0; i < window.passwordDialog().choices()->count(); ++i)
+                passwords << window.passwordDialog().choices()->itemText(i);
+            window.passwordDialog().reject();
+            return passwords;
+        };
+
+        driven.test.script->fileNames.push_back(path);
+        window.OpenReplay();
+        QVERIFY(window.Watching());
+        QVERIFY(!window.menus().action(Item::Suicide).isEnabled());
+        ReplayWatch& watch = *window.watch();
+        watch.SetSpeed(64);
+        for (int i = 0; i < 1000 && watch.CurrentTick() < watch.TotalTicks(); ++i) window.Tick();
+        QCOMPARE(watch.CurrentTick(), watch.TotalTicks());
+        QCOMPARE(int(window.game().vars().LevelNo), 2);
+        window.ExitGame();
+        QCOMPARE(offered(), QStringList());
+
+        driven.test.script->fileNames.push_back(path);
+        window.OpenReplay();
+        window.watch()->Seek(3);
+        window.replayBar().takeOverButton().click();
+        QVERIFY(!window.Watching());
+        QVERIFY(window.menus().action(Item::Suicide).isEnabled());
+        driven.Hold(Qt::Key_Right, 1);
+        for (int tick = 0; tick < 3000 && window.game().vars().LevelNo == 1; ++tick) driven.Hold(Qt::Key_Right, 1);
+        driven.Hold(0, 5);
+        window.ExitGame();
+        QCOMPARE(offered(), (QStringList{"ASH", "BIRCH"}));
+    }
+
+    // A recording's name says which level file it was played on, and marks
+    // the editor's test games.
+    void recordingNamesItsLevelFile_data()
+    {
+        QTest::addColumn<QString>("opened");  // a level file opened first; none: the default set
+        QTest::addColumn<bool>("test");       // a Test Level game
+        QTest::addColumn<QString>("named");   // what follows the date and time
+        QTest::newRow("the default set") << "" << false << "default level A score 0.ozr";
+        QTest::newRow("an opened file") << "orchard.pbl" << false << "orchard level A score 0.ozr";
+        QTest::newRow("a test game") << "orchard.pbl" << true << "orchard level A score 0 (test).ozr";
+    }
+    void recordingNamesItsLevelFile()
+    {
+        QFETCH(QString, opened);
+        QFETCH(bool, test);
+        QFETCH(QString, named);
+        Driven driven;
+        MainWindow& window = driven.window;
+        if (!opened.isEmpty()) {
+            const QString path = driven.folder.file(opened);
+            QVERIFY(QFile::copy(driven.folder.file(QStringLiteral("default.pbl")), path));
+            driven.test.script->fileNames.push_back(path);
+            window.menus().action(Item::TitleOpen).trigger();
+            QCOMPARE(window.levelStore().CurrentFileName, path.toStdString());
+        }
+        if (test) {
+            window.OpenEditor();
+            window.menus().action(Item::TestLevel).trigger();
+        } else {
+            window.NewGame();
+        }
+        QCOMPARE(window.mode(), WindowMode::Game);
+        driven.Hold(0, 10);
+        window.ExitGame();
+        const QStringList written = driven.Written();
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(written[0].mid(20), named);  // after "2025-03-01 14-05-09 "
     }
 
     // A checkpoint the game no longer reaches: the replay stops there, with

@@ -497,6 +497,61 @@ private slots:
         QVERIFY(shown);
     }
 
+    // The help is a document in a window of its own: Escape and Ctrl+W close it.
+    void helpClosesLikeADocument_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+    void helpClosesLikeADocument()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        StartFolder folder;
+        QFile help(folder.file(QStringLiteral("Ozzle.html")));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.write("<html><body><h1 id=\"topic1\">First</h1></body></html>");
+        help.close();
+        WindowUnderTest test(folder);
+        test.window->menus().action(Item::HelpContents).trigger();
+        QTextBrowser* browser = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<QTextBrowser*>(top); shown && shown->isVisible()) browser = shown;
+        QVERIFY(browser);
+        QVERIFY(QTest::qWaitForWindowActive(browser));
+        QTest::keyClick(browser, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!browser->isVisible());
+    }
+
+    // The help's editor section names every command of the editor's menus
+    // (the tools too) with its shortcut, so it cannot fall behind the menus.
+    void helpNamesEveryEditorCommand()
+    {
+        QFile file(QStringLiteral(OZZLE_HELP_SOURCE));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString help = QString::fromUtf8(file.readAll());
+        const qsizetype from = help.indexOf(QStringLiteral("<h2 id=\"editor\">"));
+        QVERIFY(from >= 0);
+        const QString section = help.mid(from, help.indexOf(QStringLiteral("<h2 "), from + 1) - from);
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        QStringList missing;
+        for (const MenuName name : {MenuName::EditorFile, MenuName::EditorOptions, MenuName::EditorTools}) {
+            for (const QAction* item : test.window->menus().menu(name).actions()) {
+                if (item->isSeparator()) continue;
+                const QString caption = item->text().remove(QLatin1Char('&'));
+                if (!section.contains(caption)) missing << caption;
+                for (const QKeySequence& key : item->shortcuts()) {
+                    const QString shown = QStringLiteral("<kbd>%1</kbd>").arg(key.toString(QKeySequence::PortableText));
+                    if (!section.contains(shown)) missing << caption + QStringLiteral(" ") + shown;
+                }
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
     void helpMissingNamesThePath()
     {
         StartFolder folder;

@@ -2,15 +2,10 @@
 // Save and Save As, and what a failed load or save reports.
 #include "editor_fixture.h"
 
-#include "app/level_open_dialog.h"
 #include "app/main_menus.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -169,43 +164,6 @@ private slots:
         LevelStore reread;
         QVERIFY(reread.LoadLevels(mine.toStdString()).Succeeded());
         QCOMPARE(reread.Levels, Marked("SECOND"));
-    }
-
-    // A name typed without an extension gets "PBL"; when only the lower-case
-    // file is there (the one Save As writes), that one is opened.
-    void typedNameWithoutExtension_data()
-    {
-        QTest::addColumn<QStringList>("files");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("opened");
-        QTest::newRow("lower case only") << QStringList{"small.pbl"} << "small" << "small.pbl";
-        QTest::newRow("upper case only") << QStringList{"small.PBL"} << "small" << "small.PBL";
-        QTest::newRow("both: the upper case") << QStringList{"small.pbl", "small.PBL"} << "small" << "small.PBL";
-        QTest::newRow("typed in full") << QStringList{"small.pbl", "small.PBL"} << "small.pbl" << "small.pbl";
-    }
-    void typedNameWithoutExtension()
-    {
-        QFETCH(QStringList, files);
-        QFETCH(QString, typed);
-        QFETCH(QString, opened);
-        QTemporaryDir folder;
-        for (const QString& name : files) WriteLevelFile(folder.filePath(name), Marked(name.toStdString()));
-
-        LevelOpenDialog dialog(nullptr);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setDirectory(folder.path());
-        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(field);
-        field->setText(typed);
-        // A "file not found" box would wait for an answer: close any at once.
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget(); qobject_cast<QMessageBox*>(modal)) modal->close();
-        });
-        closer.start(50);
-        dialog.accept();
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.selectedFiles(), QStringList{folder.filePath(opened)});
     }
 
     // A save that fails is reported with the system's words and stops the

@@ -6,7 +6,10 @@
 
 #include "app/game_canvas.h"
 #include "app/main_menus.h"
+#include "app/view_options.h"
 #include "editor/check_level_dialog.h"
+#include "editor/editor_layout.h"
+#include "editor/map_painting.h"
 #include "world/level_checks.h"
 #include "world/level_store.h"
 #include "world/tiles.h"
@@ -15,6 +18,8 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace ozzle {
@@ -66,6 +71,51 @@ private slots:
         Key(ed, Qt::Key_Left);  // a plain move drops the selection
         QVERIFY(!ed.editor().Selection());
         QCOMPARE(ed.window().keys().Sample(), HeldKeys{});  // the game's keys saw none of it
+    }
+
+    // Once the keyboard has shown the map cursor, a click moves it: the cells
+    // it leaves show no frame on the screen, at any zoom.
+    void theCursorLeavesNoFrameBehind_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("1x") << 1;
+        QTest::newRow("2x") << 2;
+    }
+    void theCursorLeavesNoFrameBehind()
+    {
+        QFETCH(int, zoom);
+        EditorUnderTest ed;
+        MainWindow& window = ed.window();
+        ShowActive(window);
+        window.viewOptions().ChooseZoom(zoom);
+        QTRY_COMPARE(window.canvas().size(), GameCanvas::kClientSize * zoom);
+        const auto onScreen = [&](QPoint canvas) { return window.canvas().scaler().placement().origin + canvas * zoom; };
+        // Each step is painted before the next, as the player's clicks are.
+        const auto painted = [] { QTest::qWait(30); };
+        Click(window, onScreen(PaletteCell(tcSoil)));
+        Key(ed, Qt::Key_Right);  // the cursor shows at (1, 0)
+        painted();
+        const std::vector<MapCell> clicked = {{5, 5}, {9, 7}, {12, 7}};
+        for (const MapCell cell : clicked) {
+            Click(window, onScreen(CellCentre(cell.column, cell.row)));
+            painted();
+        }
+        QCOMPARE(ed.editor().Cursor(), clicked.back());
+        Click(window, onScreen(PaletteCell(tcRock)));  // the palette's frame moves
+        painted();
+
+        // What the screen shows, against the whole window drawn afresh.
+        const QImage screen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto same = [&](const QRect& canvasArea) {
+            const QRect shown = window.canvas().scaler().WidgetRect(canvasArea);
+            const QRect area(window.canvas().mapTo(&window, shown.topLeft()), shown.size());
+            return screen.copy(area) == fresh.copy(area);
+        };
+        for (const MapCell cell : {MapCell{1, 0}, clicked[0], clicked[1], clicked[2]})
+            QVERIFY2(same(CellRect(cell)),
+                     qPrintable(QStringLiteral("cell %1, %2 on the screen is not as drawn afresh").arg(cell.column).arg(cell.row)));
+        QVERIFY2(same(editor_layout::kPalettePanel), "the palette on the screen is not as drawn afresh");
     }
 
     void paletteStepsAndJumpsByFirstLetter()
@@ -163,7 +213,9 @@ private slots:
         QCOMPARE(dialog.list().count(), int(findings.size()));
         int keyRow = -1, noAppleRow = -1;
         for (int row = 0; row < int(findings.size()); ++row) {
-            QCOMPARE(dialog.list().item(row)->text(), QString::fromStdString(FindingText(3, findings[std::size_t(row)])));
+            QString text = QString::fromStdString(FindingText(3, findings[std::size_t(row)]));
+            text[0] = text[0].toUpper();  // "Level C has …": a sentence
+            QCOMPARE(dialog.list().item(row)->text(), text);
             if (findings[std::size_t(row)].kind == FindingKind::KeyWithoutGate) keyRow = row;
             if (findings[std::size_t(row)].kind == FindingKind::NoApples) noAppleRow = row;
         }
@@ -180,6 +232,38 @@ private slots:
         QTest::keyClick(&dialog.list(), Qt::Key_Return);
         QCOMPARE(ed.editor().Cursor(), (MapCell{12, 12}));
         QVERIFY(ed.window().isEnabled());
+    }
+
+    // A long finding is read whole: its lines wrap in the list (no sideways
+    // scrolling), and the dialog can be made larger.
+    void findingsWrapInAResizableDialog()
+    {
+        LevelSet set = BlankLevelSet();
+        set.Level(1).Map.set(30, 24, tcApple);
+        set.Level(1).Time = 1;  // "… has time 1: the hero dies before he can finish (the shortest walk …)"
+        set.Level(1).Map.set(20, 3, tcKey);  // "… has a key at column 20, row 3 but no gate"
+        EditorUnderTest ed(set);
+        ShowActive(ed.window());
+        ed.window().menus().action(Item::CheckLevel).trigger();
+        CheckLevelDialog& dialog = ed.editor().checkLevelDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QListWidget& list = dialog.list();
+        QVERIFY(list.count() >= 2);
+        int tallest = 0;
+        for (int row = 0; row < list.count(); ++row) {
+            QVERIFY2(list.item(row)->text().startsWith(QStringLiteral("Level A ")), qPrintable(list.item(row)->text()));
+            tallest = std::max(tallest, list.visualItemRect(list.item(row)).height());
+        }
+        QTRY_VERIFY(list.horizontalScrollBar()->maximum() == 0);
+        QVERIFY2(tallest >= 2 * list.fontMetrics().height(), "the long finding is not wrapped onto a second line");
+
+        QVERIFY(dialog.minimumWidth() < dialog.maximumWidth());
+        QVERIFY(dialog.minimumHeight() < dialog.maximumHeight());
+        QVERIFY(dialog.isSizeGripEnabled());
+        const int narrow = list.width();
+        dialog.resize(dialog.width() + 200, dialog.height() + 100);
+        QTRY_VERIFY(list.width() >= narrow + 200);
+        dialog.reject();
     }
 
     void aSoundLevelHasNoFindings()

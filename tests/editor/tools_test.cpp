@@ -297,6 +297,67 @@ private slots:
         QVERIFY(!ed.window().statusBar()->isVisibleTo(&ed.window()));
         QCOMPARE(ed.window().canvas().size(), QSize(638, 414));
     }
+
+    // What changes under the resting mouse shows at once: the status bar
+    // names the tile there now, not the one the mouse last moved over.
+    void statusBarNamesWhatIsThereNow()
+    {
+        struct Case {
+            const char* name;
+            std::function<void(EditorUnderTest&)> act;  // ends with the mouse over (8, 8)
+            const char* named;
+        };
+        const auto over = [](EditorUnderTest& ed, int column, int row) {
+            Move(ed.window(), CellCentre(column, row), Qt::NoButton);
+        };
+        const Case cases[] = {
+            {"a pencil click", [&](EditorUnderTest& ed) { Choose(ed, tcRock); over(ed, 8, 8); Click(ed.window(), CellCentre(8, 8)); },
+             "Rock"},
+            {"a pencil stroke",
+             [&](EditorUnderTest& ed) {
+                 Choose(ed, tcRock);
+                 over(ed, 7, 8);
+                 Press(ed.window(), CellCentre(7, 8));
+                 Move(ed.window(), CellCentre(8, 8));
+                 Release(ed.window(), CellCentre(8, 8));
+             },
+             "Rock"},
+            {"a flood fill",
+             [&](EditorUnderTest& ed) {
+                 Trigger(ed, Item::Fill);
+                 Choose(ed, tcSoil);
+                 over(ed, 8, 8);
+                 Click(ed.window(), CellCentre(8, 8));
+             },
+             "Soil"},
+            {"an undo",
+             [&](EditorUnderTest& ed) {
+                 Choose(ed, tcRock);
+                 Click(ed.window(), CellCentre(8, 8));
+                 over(ed, 8, 8);
+                 Trigger(ed, Item::Undo);
+             },
+             "Empty ground"},
+            {"a redo",
+             [&](EditorUnderTest& ed) {
+                 Choose(ed, tcRock);
+                 Click(ed.window(), CellCentre(8, 8));
+                 Trigger(ed, Item::Undo);
+                 over(ed, 8, 8);
+                 Trigger(ed, Item::Redo);
+             },
+             "Rock"},
+            {"another level", [&](EditorUnderTest& ed) { ed.map(2).set(8, 8, tcNut); over(ed, 8, 8); Trigger(ed, Item::EditLevelB); },
+             "Nut"},
+        };
+        for (const Case& c : cases) {
+            EditorUnderTest ed(Patterned());
+            c.act(ed);
+            const QString shown = ed.editor().status().TileText();
+            const QString expected = QStringLiteral("%1 \u2014 column 8, row 8").arg(QString::fromUtf8(c.named));
+            QVERIFY2(shown == expected, qPrintable(QStringLiteral("after %1: \"%2\"").arg(QString::fromUtf8(c.name), shown)));
+        }
+    }
 };
 
 }  // namespace ozzle

@@ -202,5 +202,22 @@ TEST_F(ToolsTest, TheManualExplainsTheLevelOfAFinishedGame)
         << "the manual does not explain level=11";
 }
 
+// Help asked for is an answer, not an error: on standard output (so that it
+// can be paged or searched) with status 0; a wrong call still fails on stderr.
+TEST_F(ToolsTest, HelpGoesToStandardOutputAndSucceeds)
+{
+    for (const std::string& tool : {kLevels, kReplay}) {
+        const ToolRun help = Tool(tool + " --help");
+        EXPECT_EQ(help.exitCode, 0) << tool << ": " << help.errors;
+        EXPECT_EQ(help.printed.rfind("usage: ", 0), 0u) << tool << " printed: " << help.printed;
+        EXPECT_EQ(help.errors, "") << tool;
+
+        const ToolRun wrong = Tool(tool + " --no-such-option");
+        EXPECT_EQ(wrong.exitCode, 2) << tool;
+        EXPECT_EQ(wrong.printed, "") << tool;
+        EXPECT_NE(wrong.errors.find("usage: "), std::string::npos) << tool << ": " << wrong.errors;
+    }
+}
+
 }  // namespace
 }  // namespace ozzle

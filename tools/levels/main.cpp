@@ -28,16 +28,20 @@ constexpr int kExitOk = 0;
 constexpr int kExitInvalid = 1;
 constexpr int kExitUsage = 2;
 
+constexpr char kUsage[] =
+    "usage: ozzle-levels decode FILE.pbl OUT.txt\n"
+    "       ozzle-levels encode IN.txt FILE.pbl\n"
+    "       ozzle-levels check FILE.pbl\n"
+    "       ozzle-levels verify FILE.pbl [FILE.solutions] [--rng N]\n"
+    "       ozzle-levels record FILE.pbl LEVEL REPLAY [FILE.solutions]\n"
+    "       ozzle-levels replay FILE.solutions LEVEL OUT.replay\n"
+    "       ozzle-levels render FILE.pbl LEVEL OUT.png   (LEVEL: A..J or 1..10)\n"
+    "       ozzle-levels facts FILE.pbl OUT.h   (build step: the default file's facts)\n"
+    "       ozzle-levels --help\n";
+
 int Usage()
 {
-    std::cerr << "usage: ozzle-levels decode FILE.pbl OUT.txt\n"
-                 "       ozzle-levels encode IN.txt FILE.pbl\n"
-                 "       ozzle-levels check FILE.pbl\n"
-                 "       ozzle-levels verify FILE.pbl [FILE.solutions] [--rng N]\n"
-                 "       ozzle-levels record FILE.pbl LEVEL REPLAY [FILE.solutions]\n"
-                 "       ozzle-levels replay FILE.solutions LEVEL OUT.replay\n"
-                 "       ozzle-levels render FILE.pbl LEVEL OUT.png   (LEVEL: A..J or 1..10)\n"
-                 "       ozzle-levels facts FILE.pbl OUT.h   (build step: the default file's facts)\n";
+    std::cerr << kUsage;
     return kExitUsage;
 }
 
@@ -300,6 +304,11 @@ int Render(const std::string& path, const std::string& level, const std::string&
 
 int Run(const std::vector<std::string>& args)
 {
+    // Asked for, the usage is the answer: on standard output, and no failure.
+    if (args.size() == 1 && args[0] == "--help") {
+        std::cout << kUsage;
+        return kExitOk;
+    }
     if (args.size() == 3 && args[0] == "decode") return Decode(args[1], args[2]);
     if (args.size() == 3 && args[0] == "encode") return Encode(args[1], args[2]);
     if (args.size() == 2 && args[0] == "check") return Check(args[1]);
