@@ -9,6 +9,7 @@
 #include "view/game_view.h"
 #include "view/gauges.h"
 #include "view/tile_sprites.h"
+#include "world/cell_geometry.h"
 #include "world/level_source.h"
 
 #include <QGuiApplication>

@@ -11,8 +11,8 @@ QStringList Names()
     QStringList names;
     for (const char* name :
          {"sprites", "editor-icons", "game-left-panel", "game-right-panel", "game-top-strip", "game-bottom-strip",
-          "editor-palette", "editor-top-strip", "editor-right-strip", "editor-bottom-strip", "iPause", "iOver", "iClear",
-          "iDone", "iTitle", "attract", "iKey", "icon"})
+          "editor-palette", "editor-top-strip", "editor-right-strip", "editor-bottom-strip", "iPause", "iOver",
+          "iClear", "iDone", "iTitle", "attract", "iKey", "icon"})
         names << QString::fromLatin1(name);
     for (int size : IconSizes()) names << QStringLiteral("icon-%1").arg(size);
     return names;

@@ -21,8 +21,8 @@ std::optional<Effect> EffectFromWave(const QByteArray& bytes, QString* why)
 {
     WaveInfo wave;
     std::string error;
-    if (!ReadWave(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
-                  wave, error))
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    if (!ReadWave(std::span(data, static_cast<std::size_t>(bytes.size())), wave, error))
         return Refuse(why, QString::fromStdString(error));
     if (wave.format != 1) return Refuse(why, QStringLiteral("not PCM"));
     if (wave.channels != 1) return Refuse(why, QStringLiteral("%1 channels, not one").arg(wave.channels));

@@ -19,6 +19,7 @@
 #include "replay/replay_writer.h"
 #include "replay/trace.h"
 #include "view/high_score_dialog.h"
+#include "world/level_file.h"
 
 #include <QAction>
 #include <QApplication>

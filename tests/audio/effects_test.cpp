@@ -141,17 +141,15 @@ TEST_P(LastRequest, OfTheTickIsHeard)
     EXPECT_EQ(tick, Alone(GetParam().heard, kTickFrames));
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, LastRequest,
-                         ::testing::Values(TickRequests{"One", {Sound::AppleTaken}, Sound::AppleTaken},
-                                           TickRequests{"AppleThenNuts", {Sound::AppleTaken, Sound::NutsFall}, Sound::NutsFall},
-                                           TickRequests{"NutsThenApple", {Sound::NutsFall, Sound::AppleTaken}, Sound::AppleTaken},
-                                           TickRequests{"ThreeInATick",
-                                                        {Sound::BombExplodes, Sound::ButterflyMeetsFlower,
-                                                         Sound::MonsterSquashed},
-                                                        Sound::MonsterSquashed},
-                                           TickRequests{"OutOfRangeIgnored",
-                                                        {Sound::KeyTaken, static_cast<Sound>(0), static_cast<Sound>(17)},
-                                                        Sound::KeyTaken}),
+const TickRequests kTickRequests[] = {
+    {"One", {Sound::AppleTaken}, Sound::AppleTaken},
+    {"AppleThenNuts", {Sound::AppleTaken, Sound::NutsFall}, Sound::NutsFall},
+    {"NutsThenApple", {Sound::NutsFall, Sound::AppleTaken}, Sound::AppleTaken},
+    {"ThreeInATick", {Sound::BombExplodes, Sound::ButterflyMeetsFlower, Sound::MonsterSquashed}, Sound::MonsterSquashed},
+    {"OutOfRangeIgnored", {Sound::KeyTaken, static_cast<Sound>(0), static_cast<Sound>(17)}, Sound::KeyTaken},
+};
+
+INSTANTIATE_TEST_SUITE_P(Effects, LastRequest, ::testing::ValuesIn(kTickRequests),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // The output runs on its own thread and may pull between two requests of a
