@@ -52,6 +52,7 @@ constexpr ItemRow kItems[] = {
     {MenuName::EditorFile, Item::EditorOpen, "&Open", "", kNone},
     {MenuName::EditorFile, Item::Save, "&Save", "", kDisabled},
     {MenuName::EditorFile, Item::SaveAs, "Save &As..", "", kNone},
+    {MenuName::EditorFile, Item::ExportPicture, "Export &Picture\u2026", "", kSeparatorBefore},
     {MenuName::EditorFile, Item::ExitEditor, "E&xit Editor", "", kNone},
 
     {MenuName::EditorLevel, Item::EditLevelA, "Level &A", "", kCheckable | kChecked},
@@ -64,6 +65,9 @@ constexpr ItemRow kItems[] = {
     {MenuName::EditorLevel, Item::EditLevelH, "Level &H", "", kCheckable},
     {MenuName::EditorLevel, Item::EditLevelI, "Level &I", "", kCheckable},
     {MenuName::EditorLevel, Item::EditLevelJ, "Level &J", "", kCheckable},
+    // The letters A to J are the levels' mnemonics.
+    {MenuName::EditorLevel, Item::CopyLevelTo, "C&opy Level To\u2026", "", kSeparatorBefore},
+    {MenuName::EditorLevel, Item::LevelHint, "Hi&nt\u2026", "", kNone},
 
     {MenuName::EditorOptions, Item::LevelSettings, "&Level Settings", "", kNone},
     {MenuName::EditorOptions, Item::ExchangeLevels, "&Exchange Levels", "", kNone},
@@ -71,8 +75,10 @@ constexpr ItemRow kItems[] = {
     {MenuName::EditorOptions, Item::Undo, "&Undo", "Ctrl+Z", kSeparatorBefore},
     {MenuName::EditorOptions, Item::Redo, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", kNone},
     {MenuName::EditorOptions, Item::TestLevel, "&Test Level", "Ctrl+T", kSeparatorBefore},
+    {MenuName::EditorOptions, Item::TestFromCursor, "Test &From Cursor", "Ctrl+Shift+T", kNone},
     {MenuName::EditorOptions, Item::RecordSolution, "&Record Solution", "Ctrl+R", kNone},
     {MenuName::EditorOptions, Item::CheckLevel, "&Check Level", "Ctrl+K", kNone},
+    {MenuName::EditorOptions, Item::Statistics, "Level &Statistics", "", kNone},
 
     // The tools are a choice of one: the editor keeps their checks.
     {MenuName::EditorTools, Item::Pencil, "&Pencil", "Ctrl+1", kCheckable | kChecked},
@@ -88,6 +94,7 @@ constexpr ItemRow kItems[] = {
     {MenuName::EditorTools, Item::FlipVertically, "Flip &Vertically", "Ctrl+J", kNone},
 
     {MenuName::PlayingGame, Item::Pause, "&Pause", "Ctrl+P", kCheckable},
+    {MenuName::PlayingGame, Item::GameHint, "&Hint", "Ctrl+I", kNone},
     {MenuName::PlayingGame, Item::Sound, "Sou&nd", "Ctrl+Q", kCheckable | kChecked},
     {MenuName::PlayingGame, Item::Music, "Music", "Ctrl+M", kCheckable | kDisabled},
     {MenuName::PlayingGame, Item::Suicide, "&Suicide", "Ctrl+S", kSeparatorBefore},

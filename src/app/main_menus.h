@@ -27,7 +27,8 @@ enum class Item {
     EditLevelA, EditLevelB, EditLevelC, EditLevelD, EditLevelE, EditLevelF, EditLevelG, EditLevelH, EditLevelI, EditLevelJ,
     LevelSettings, ExchangeLevels, ClearLevel, Undo, Redo, TestLevel, RecordSolution, CheckLevel,
     Pencil, Line, Rectangle, FilledRectangle, Fill, Select, Copy, Cut, Paste, FlipHorizontally, FlipVertically,
-    Pause, Sound, Music, Suicide, TakeOver, SaveReplayAs, GameSpeed, ExitGame,
+    ExportPicture, CopyLevelTo, LevelHint, TestFromCursor, Statistics,
+    Pause, GameHint, Sound, Music, Suicide, TakeOver, SaveReplayAs, GameSpeed, ExitGame,
     TitleOpen, Editor,
     HelpContents, About,
 };

@@ -76,6 +76,7 @@ public:
     void OpenEditor();
     void AskLevelPassword();
     void TogglePause();  // "&Pause"
+    void ShowLevelHint();  // "&Hint": the level's hint on the paused garden
     void Suicide();
     void ToggleSound();
     void ToggleMusic();
@@ -190,7 +191,8 @@ private:
     void EditorMenu(Item item);
     void EditorMouse(QMouseEvent& event);
     void LeaveEditorForTitle();      // the edit password was not given
-    void StartTestGame(int level);   // "Test Level": a game at the edited level
+    // "Test Level": a game at the edited level; "Test From Cursor": the hero starts at `from`.
+    void StartTestGame(int level, std::optional<MapCell> from = std::nullopt);
     void StartRecordedTest(int level);  // "Record Solution": the same, its ticks recorded
     void RecordTick(const TickInput& input);  // the tick's input, while a recorded test runs
     void OfferRecording();           // after a recorded test: the editor may keep it
@@ -278,6 +280,7 @@ private:
     bool closing_ = false;
     bool startUpFinished_ = false;
     bool testing_ = false;  // the game is a test of the edited level
+    std::optional<LevelSet> testSet_;  // what a test from a cell plays: the set with the start moved
     int testLevel_ = 0;
     bool recording_ = false;         // the test's ticks are recorded
     bool recordingFinished_ = false; // … and it has finished the level

@@ -15,6 +15,7 @@
 #include "app/status_panel.h"
 #include "app/view_options.h"
 #include "editor/level_editor.h"
+#include "solutions/level_hint.h"
 #include "view/high_score_dialog.h"
 #include "widgets/data_files.h"
 
@@ -38,6 +39,7 @@ void MainWindow::OnMenu(Item item)
     case Item::ExitGame:
     case Item::ExitEditor: ExitGame(); break;
     case Item::Pause: TogglePause(); break;
+    case Item::GameHint: ShowLevelHint(); break;
     case Item::Sound: ToggleSound(); break;
     case Item::Suicide: Suicide(); break;
     case Item::Editor: OpenEditor(); break;
@@ -100,7 +102,7 @@ void MainWindow::NewGame()
     SetMode(WindowMode::Game);
     queued_ = {};
     game_.StartGame(startLevel_);
-    recorder_->Begin(game_, levelStore_.Levels, Origin());
+    recorder_->Begin(game_, game_.levelSet(), Origin());  // the set played: a test from a cell plays a copy
     audio_->StartMusic();
     // The first picture's contact test can find nothing: no command for it.
     DrawGame();
@@ -122,6 +124,7 @@ void MainWindow::GameLeftForTitle()
     startLevel_ = 0;
     queued_ = {};  // commands for the game that has ended go with it
     menus_->action(Item::Pause).setChecked(false);
+    view_->SetHint({});
     if (!timer_.isActive()) timer_.start();
     audio_->StopMusic();
     if (testing_) {
@@ -148,6 +151,7 @@ void MainWindow::TogglePause()
     QAction& pause = menus_->action(Item::Pause);
     if (pause.isChecked()) {
         pause.setChecked(false);
+        view_->SetHint({});  // the hint goes with the pause
         timer_.start();
     } else {
         pause.setChecked(true);
@@ -157,6 +161,23 @@ void MainWindow::TogglePause()
         queued_.paused = true;
         DrawGame();
     }
+}
+
+// The level's hint, on the paused garden: asked during play, it pauses the
+// game first. Nothing in the game changes, so a replay never knows of it.
+void MainWindow::ShowLevelHint()
+{
+    if (mode_ != WindowMode::Game || watch_) return;
+    const int level = game_.vars().LevelNo;
+    if (level < 1 || level > kLevelCount) return;
+    QStringList lines;
+    for (const std::string& line : HintLines(solutions_.Hint(level))) lines << QString::fromStdString(line);
+    if (lines.isEmpty()) lines << QStringLiteral("There is no hint for this level.");
+    view_->SetHint(lines);
+    if (menus_->Paused())
+        DrawGame();
+    else
+        TogglePause();
 }
 
 void MainWindow::Suicide()

@@ -7,6 +7,8 @@
 #include "app/settings_store.h"
 #include "app/status_panel.h"
 #include "editor/level_editor.h"
+#include "editor/map_painting.h"
+#include "world/tiles.h"
 #include "replay/replay_recorder.h"
 
 #include <QAction>
@@ -43,6 +45,9 @@ void MainWindow::CreateEditor()
         [this](int level) { StartRecordedTest(level); },
         [this](const QString& text) { return prompter_->Confirm(text, false) == Answer::Yes; },
         [this](const QRect& area) { canvas_->UpdateCanvas(area); },
+        [this](int level, MapCell start) { StartTestGame(level, start); },
+        [this] { return prompter_->OpenLevelFile(); },
+        [this](const QString& suggested) { return prompter_->SavePictureFile(suggested); },
     };
     editor_ = std::make_unique<LevelEditor>(levelStore_, solutions_, *canvas_, *statusBar(), sprites_, items, std::move(window));
     canvas_->SetMouseHandler([this](QMouseEvent& event) { EditorMouse(event); });
@@ -63,6 +68,11 @@ void MainWindow::EditorMenu(Item item)
         {Item::Undo, &LevelEditor::Undo},
         {Item::Redo, &LevelEditor::Redo},
         {Item::TestLevel, &LevelEditor::TestLevel},
+        {Item::TestFromCursor, &LevelEditor::TestFromCursor},
+        {Item::Statistics, &LevelEditor::Statistics},
+        {Item::CopyLevelTo, &LevelEditor::CopyLevelTo},
+        {Item::LevelHint, &LevelEditor::EditHint},
+        {Item::ExportPicture, &LevelEditor::ExportPicture},
         {Item::RecordSolution, &LevelEditor::RecordSolution},
         {Item::CheckLevel, &LevelEditor::CheckLevel},
         {Item::Copy, &LevelEditor::Copy},
@@ -136,11 +146,19 @@ void MainWindow::OfferRecording()
     });
 }
 
-void MainWindow::StartTestGame(int level)
+// From a cell, the game plays a copy of the set in which the level's start is
+// there (the old start cell is empty ground, as the game leaves it).
+void MainWindow::StartTestGame(int level, std::optional<MapCell> from)
 {
     testing_ = true;
     testLevel_ = level;
     startLevel_ = level;
+    testSet_.reset();
+    if (from) {
+        testSet_ = levelStore_.Levels;
+        PaintCell(testSet_->Level(level).Map, *from, tcHeroStart);
+        game_.SetLevelSet(*testSet_);
+    }
     NewGame();
 }
 
@@ -154,6 +172,8 @@ void MainWindow::EndTestWhenLevelLeft()
 void MainWindow::BackToEditor()
 {
     testing_ = false;
+    game_.SetLevelSet(levelStore_.Levels);
+    testSet_.reset();
     SetMode(WindowMode::Edit);
     editor().ReturnFromTest();
     OfferRecording();

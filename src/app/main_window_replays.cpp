@@ -245,6 +245,7 @@ void MainWindow::ShowReplayState()
     menus_->action(Item::TakeOver).setEnabled(watching && watch_->CanTakeOver());
     menus_->action(Item::SaveReplayAs).setVisible(watching);
     menus_->action(Item::Suicide).setEnabled(!watching);  // a replay's hero is not the player's to give up
+    menus_->action(Item::GameHint).setVisible(!watching);
     if (watching) replayBar_->Show(watch_->CurrentTick(), watch_->Playing(), watch_->CanTakeOver());
 }
 

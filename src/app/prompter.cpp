@@ -96,4 +96,14 @@ std::optional<QString> BoxPrompter::SaveReplayFile(const QString& suggested)
     return dialog.selectedFiles().first();
 }
 
+std::optional<QString> BoxPrompter::SavePictureFile(const QString& suggested)
+{
+    QFileDialog dialog(parent_, QStringLiteral("Export Picture"), suggested, QStringLiteral("PNG pictures (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
 }  // namespace ozzle

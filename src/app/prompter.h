@@ -28,6 +28,8 @@ public:
     // The replay dialogs (*.ozr): Open starts in `folder`, Save As suggests `suggested`.
     virtual std::optional<QString> OpenReplayFile(const QString& folder) = 0;
     virtual std::optional<QString> SaveReplayFile(const QString& suggested) = 0;
+    // The save dialog for a PNG picture; `suggested` is a full path.
+    virtual std::optional<QString> SavePictureFile(const QString& suggested) = 0;
 };
 
 // The real boxes and file dialogs, over `parent`.
@@ -42,6 +44,7 @@ public:
     std::optional<QString> SaveLevelFile(const QString& currentFile) override;
     std::optional<QString> OpenReplayFile(const QString& folder) override;
     std::optional<QString> SaveReplayFile(const QString& suggested) override;
+    std::optional<QString> SavePictureFile(const QString& suggested) override;
 
 private:
     QWidget* parent_;

@@ -2,28 +2,28 @@
 
 namespace ozzle {
 
-void EditHistory::Record(const LevelSet& before)
+void EditHistory::Record(EditState before)
 {
-    undo_.push_back(before);
+    undo_.push_back(std::move(before));
     if (undo_.size() > kSteps) undo_.pop_front();
     redo_.clear();
 }
 
-std::optional<LevelSet> EditHistory::Undo(const LevelSet& current)
+std::optional<EditState> EditHistory::Undo(EditState current)
 {
     if (undo_.empty()) return std::nullopt;
-    LevelSet before = std::move(undo_.back());
+    EditState before = std::move(undo_.back());
     undo_.pop_back();
-    redo_.push_back(current);
+    redo_.push_back(std::move(current));
     return before;
 }
 
-std::optional<LevelSet> EditHistory::Redo(const LevelSet& current)
+std::optional<EditState> EditHistory::Redo(EditState current)
 {
     if (redo_.empty()) return std::nullopt;
-    LevelSet after = std::move(redo_.back());
+    EditState after = std::move(redo_.back());
     redo_.pop_back();
-    undo_.push_back(current);
+    undo_.push_back(std::move(current));
     return after;
 }
 

@@ -1,7 +1,8 @@
 // The editor's status bar, below the 638 x 414 client area and shown only in
 // the editor: the tile under the mouse or the map cursor with its name and
 // cell (column 0-31, row 0-24, as ozzle-levels names cells), a short hint,
-// and each level's solution at its letter (verified, stale or none).
+// and each level's solution at its letter (verified, stale or none). A letter
+// dragged onto another moves its level there.
 #pragma once
 
 #include "world/level_set.h"
@@ -9,6 +10,8 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -20,7 +23,9 @@ enum class SolutionState { None, Checking, Verified, Stale };
 
 class EditorStatus {
 public:
-    explicit EditorStatus(QStatusBar& bar);
+    // `dropped` is told when the letter of level `from` is dropped on that of level `to`.
+    EditorStatus(QStatusBar& bar, std::function<void(int from, int to)> dropped = {});
+    ~EditorStatus();
 
     void SetShown(bool shown);
     // "Rock, rounded top — column 3, row 4"; a palette tile without a cell.
@@ -31,11 +36,15 @@ public:
     QString TileText() const;
     QString LetterText(int level) const;     // "A ✓", "B ✗", "C –"
     QString LetterToolTip(int level) const;  // "Level A: verified"
+    QLabel& Letter(int level) const { return *letters_[static_cast<std::size_t>(level - 1)]; }
 
 private:
+    class LetterDrag;
+
     QStatusBar& bar_;
     QLabel* tile_;
     std::array<QLabel*, kLevelCount> letters_{};
+    std::unique_ptr<LetterDrag> drag_;
 };
 
 // "verified", "stale", "none", "checking"

@@ -4,14 +4,18 @@
 
 #include "editor/check_level_dialog.h"
 #include "editor/clear_level_dialog.h"
+#include "editor/copy_level_dialog.h"
 #include "editor/edit_password_dialog.h"
 #include "editor/editor_layout.h"
 #include "editor/editor_status.h"
 #include "editor/exchange_dialog.h"
+#include "editor/export_picture_dialog.h"
+#include "editor/hint_dialog.h"
 #include "editor/level_settings_dialog.h"
 #include "editor/map_painting.h"
 #include "editor/palette.h"
 #include "editor/solution_checks.h"
+#include "editor/statistics_dialog.h"
 #include "world/tiles.h"
 
 #include <QAction>
@@ -26,11 +30,12 @@ LevelEditor::LevelEditor(LevelStore& store, LevelSolutions& solutions, QWidget& 
       canvas_(canvas),
       items_(items),
       window_(std::move(window)),
-      status_(std::make_unique<EditorStatus>(statusBar)),
+      status_(std::make_unique<EditorStatus>(statusBar, [this](int from, int to) { MoveLevel(from, to); })),
       view_(std::make_unique<EditorView>(canvas, sprites))
 {
     checks_ = std::make_unique<SolutionChecks>(solutions_, [this](int n, SolutionState state) { status_->ShowSolution(n, state); });
     CreateDialogs();
+    CreateLevelDialogs();
 }
 
 LevelEditor::~LevelEditor() = default;
@@ -156,6 +161,7 @@ void LevelEditor::MouseMove(QPoint client)
     pointer_ = client;
     ShowUnderMouse(client);
     const std::optional<MapCell> cell = MapCellAt(client);
+    hoverCell_ = cell;
     if (!cell) return;
     if (dragging_) Paint(*cell);
     if ((shaping_ || movingSelection_) && !(*cell == mouseAt_)) {

@@ -1,7 +1,8 @@
 // The level editor, one of the main window's three modes: it shows one level
 // of the set as a map of icons beside a palette, paints tiles with the mouse
 // or the keyboard and the drawing tools, and runs the editor's level commands
-// and dialogs, the level checks and the solutions' states. The window owns it, calls
+// and dialogs, the level checks and the solutions' states, levels copied and
+// moved within a file and between files, the hints and the statistics. The window owns it, calls
 // it from its menu handlers, its paint and its mouse events, and does the
 // window's part (menus, the title screen, the file commands, starting a test
 // game) through the callbacks of EditorWindow.
@@ -20,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QPainter;
@@ -30,6 +32,11 @@ namespace ozzle {
 
 class CheckLevelDialog;
 class ClearLevelDialog;
+class CopyLevelDialog;
+class ExportPictureDialog;
+class HintDialog;
+class StatisticsDialog;
+struct CopyLevelChoice;
 class EditorStatus;
 class SolutionChecks;
 struct LevelSolutions;
@@ -55,6 +62,9 @@ struct EditorWindow {
     // Repaints a rectangle of the 638 x 414 client area wherever the zoom
     // shows it on the screen (the canvas widget's own pixels are not the client's).
     std::function<void(const QRect&)> repaintArea;
+    std::function<void(int level, MapCell start)> testFrom;  // a test game with the hero starting there
+    std::function<std::optional<QString>()> chooseLevelFile;  // the open dialog: a full path, or nothing
+    std::function<std::optional<QString>(const QString& suggested)> choosePictureFile;  // the save dialog for a PNG
 };
 
 // The menu items the editor keeps checked: "Level &A" … "Level &J" and the tools.
@@ -96,9 +106,18 @@ public:
     void Undo();
     void Redo();
     void TestLevel();
+    void TestFromCursor();  // the hero at the cell under the pointer, or else at the map cursor
     void RecordSolution();
     void CheckLevel();  // "&Check Level"
+    void Statistics();  // "Level &Statistics"
 
+    // --- Whole levels, across files (level_editor_levels.cpp) ----------------
+    void CopyLevelTo();  // "C&opy Level To…"
+    // Level `from` moves to place `to` of this file, the levels between close
+    // up; the editor stays on the level it shows. One undo step.
+    void MoveLevel(int from, int to);
+    void EditHint();  // "Hi&nt…"
+    void ExportPicture();  // "Export &Picture…"
     // --- The Tools menu ---------------------------------------------------------
     void ChooseTool(EditorTool tool);
     void Copy();
@@ -130,10 +149,13 @@ public:
     EditorTool Tool() const { return tool_; }
     MapCell Cursor() const { return cursor_; }
     std::optional<CellArea> Selection() const { return selection_; }
-    const std::optional<Clip>& Clipboard() const { return clip_; }
     EditorStatus& status() { return *status_; }
     SolutionChecks& solutionChecks() { return *checks_; }
     CheckLevelDialog& checkLevelDialog() { return *checkLevelDialog_; }
+    CopyLevelDialog& copyLevelDialog() { return *copyLevelDialog_; }
+    HintDialog& hintDialog() { return *hintDialog_; }
+    StatisticsDialog& statisticsDialog() { return *statisticsDialog_; }
+    ExportPictureDialog& exportPictureDialog() { return *exportPictureDialog_; }
 
 private:
     void CreateDialogs();
@@ -170,6 +192,13 @@ private:
     // Before a step that changes the set: it can be undone.
     void Record();
     void Changed();  // the set has changed: Modified, the whole map again, its solutions checked again
+    // The set with its solutions and hints, as a step keeps it.
+    EditState State() const;
+    void Restore(const LevelsAndSolutions& state);
+    // Undo and redo: a step that wrote another level file writes it back.
+    void StepHistory(bool undo);
+    // Paste: the cells on the system clipboard, in the editor's own form or as text.
+    void PasteClip(const Clip& clip);
 
     // The dialogs' answers.
     void ExchangeWith(int other);
@@ -178,6 +207,13 @@ private:
     void CheckEditPassword(const QString& typed);
     void NewInsteadOfLocked();
     void LeaveLocked();
+    void CreateLevelDialogs();  // level_editor_levels.cpp
+    void CopyLevelChosen(const CopyLevelChoice& choice);
+    void CopyWithinFile(const CopyLevelChoice& choice);
+    void CopyToOtherFile(const CopyLevelChoice& choice);
+    void BrowseOtherFile();
+    void StoreHint(const QString& hint);
+    void ExportPictureAt(int cellPixels);
 
     LevelStore& store_;
     LevelSolutions& solutions_;
@@ -192,6 +228,10 @@ private:
     std::unique_ptr<EditPasswordDialog> editPasswordDialog_;
     std::unique_ptr<ExchangeDialog> exchangeDialog_;
     std::unique_ptr<ClearLevelDialog> clearLevelDialog_;
+    std::unique_ptr<CopyLevelDialog> copyLevelDialog_;
+    std::unique_ptr<HintDialog> hintDialog_;
+    std::unique_ptr<StatisticsDialog> statisticsDialog_;
+    std::unique_ptr<ExportPictureDialog> exportPictureDialog_;
     EditHistory history_;
 
     int editLevel_ = 1;
@@ -204,7 +244,8 @@ private:
     bool cursorShown_ = false;  // once the keyboard has moved it, or a finding put it somewhere
     std::optional<CellArea> selection_;
     MapCell selectionAnchor_{};
-    std::optional<Clip> clip_;
+    std::optional<MapCell> hoverCell_;  // the map cell under the pointer, if it is over the map
+    std::optional<OtherFileState> otherFile_;  // the other level file chosen in Copy Level To, as read
     bool shaping_ = false;  // a line, a rectangle or a selection is being dragged out
     bool movingSelection_ = false;
     MapCell pressedAt_{};

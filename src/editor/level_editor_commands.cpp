@@ -1,14 +1,23 @@
 // The editor's commands: the Level and Options menus, New, the edit password,
-// undo and redo, a test game and a recorded solution.
+// undo and redo, a test game, a recorded solution and the statistics.
 #include "level_editor.h"
 
 #include "editor/check_level_dialog.h"
 #include "editor/clear_level_dialog.h"
+#include "editor/copy_level_dialog.h"
 #include "editor/edit_password_dialog.h"
+#include "editor/editor_status.h"
 #include "editor/exchange_dialog.h"
+#include "editor/export_picture_dialog.h"
+#include "editor/hint_dialog.h"
 #include "editor/level_settings_dialog.h"
 #include "editor/solution_checks.h"
+#include "editor/statistics_dialog.h"
+#include "solutions/level_statistics.h"
 #include "solutions/solution_check.h"
+#include "world/tiles.h"
+
+#include <QWidget>
 
 #include <utility>
 
@@ -46,14 +55,28 @@ void LevelEditor::CreateDialogs()
 
 void LevelEditor::HideDialogs()
 {
-    for (QWidget* dialog : std::initializer_list<QWidget*>{levelSettingsDialog_.get(), editPasswordDialog_.get(), exchangeDialog_.get(),
-                                                           clearLevelDialog_.get(), checkLevelDialog_.get()})
+    for (QWidget* dialog : std::initializer_list<QWidget*>{
+             levelSettingsDialog_.get(), editPasswordDialog_.get(), exchangeDialog_.get(), clearLevelDialog_.get(),
+             checkLevelDialog_.get(), copyLevelDialog_.get(), hintDialog_.get(), statisticsDialog_.get(),
+             exportPictureDialog_.get()})
         dialog->hide();
+}
+
+EditState LevelEditor::State() const
+{
+    return {{store_.Levels, solutions_}, std::nullopt};
+}
+
+void LevelEditor::Restore(const LevelsAndSolutions& state)
+{
+    store_.Levels = state.levels;
+    solutions_ = state.solutions;
+    Changed();
 }
 
 void LevelEditor::Record()
 {
-    history_.Record(store_.Levels);
+    history_.Record(State());
 }
 
 void LevelEditor::Changed()
@@ -83,14 +106,15 @@ void LevelEditor::ExchangeLevels()
 }
 
 // The current level trades map, password, time and bonus with `other`; with
-// no level chosen nothing changes. The level shown stays the current one.
+// no level chosen nothing changes. The level shown stays the current one. A
+// solution and a hint go with their level.
 void LevelEditor::ExchangeWith(int other)
 {
     if (other >= 1 && other <= kLevelCount) {
         Record();
-        std::swap(store_.Levels.Level(editLevel_), store_.Levels.Level(other));
-        std::swap(solutions_.Level(editLevel_), solutions_.Level(other));  // a solution goes with its level
-        Changed();
+        LevelsAndSolutions file{store_.Levels, solutions_};
+        SwapLevels(file, editLevel_, other);
+        Restore(file);
     }
     window_.dialogClosed();
 }
@@ -188,22 +212,43 @@ void LevelEditor::LevelsLoaded(const LoadReport& report)
 // An undone or redone step is a change like any other: the set is modified again.
 void LevelEditor::Undo()
 {
-    if (!Editing()) return;
-    dragging_ = false;
-    if (std::optional<LevelSet> before = history_.Undo(store_.Levels)) {
-        store_.Levels = std::move(*before);
-        Changed();
-    }
+    if (Editing()) StepHistory(true);
 }
 
 void LevelEditor::Redo()
 {
-    if (!Editing()) return;
+    if (Editing()) StepHistory(false);
+}
+
+// A step that copied a level into another file writes that file back as it
+// was (undo) or as the step left it (redo); what the file holds now goes the
+// other way. When the file cannot be read or written, the step stays where it is.
+void LevelEditor::StepHistory(bool undo)
+{
     dragging_ = false;
-    if (std::optional<LevelSet> after = history_.Redo(store_.Levels)) {
-        store_.Levels = std::move(*after);
-        Changed();
+    EditState now = State();
+    if (const OtherFileState* other = undo ? history_.NextUndoOther() : history_.NextRedoOther()) {
+        const LevelsAndSolutionsRead read = ReadLevelsAndSolutions(other->path);
+        if (!read.contents) {
+            window_.warning(QStringLiteral("This step changed another level file, which cannot be read now, so it "
+                                           "cannot be %1:\n%2")
+                                .arg(undo ? QStringLiteral("undone") : QStringLiteral("redone"),
+                                     QString::fromStdString(read.error)));
+            return;
+        }
+        now.other = OtherFileState{other->path, *read.contents};
     }
+    std::optional<EditState> wanted = undo ? history_.Undo(std::move(now)) : history_.Redo(std::move(now));
+    if (!wanted) return;
+    if (wanted->other) {
+        const std::string error = WriteLevelsAndSolutions(wanted->other->path, wanted->other->contents);
+        if (!error.empty()) {
+            window_.warning(QString::fromStdString(error));
+            undo ? history_.Redo(*wanted) : history_.Undo(*wanted);  // the step goes back where it was
+            return;
+        }
+    }
+    Restore(wanted->current);
 }
 
 // The level being edited is played as New would play it; the window brings
@@ -213,6 +258,21 @@ void LevelEditor::TestLevel()
     if (!Editing()) return;
     Leave();
     window_.testLevel(editLevel_);
+}
+
+// A test game from one spot: the hero starts at the cell under the pointer when
+// it is over the map, else at the map cursor. The exit door is never painted
+// over, so he cannot start there. Such a game is never kept as a solution.
+void LevelEditor::TestFromCursor()
+{
+    if (!Editing()) return;
+    const MapCell start = canvas_.underMouse() && hoverCell_ ? *hoverCell_ : cursor_;
+    if (Map().at(start.column, start.row) == tcDoorClosed) {
+        status_->ShowHint(QStringLiteral("The hero cannot start on the exit door: put the cursor elsewhere."));
+        return;
+    }
+    Leave();
+    window_.testFrom(editLevel_, start);
 }
 
 // A Test Level game whose ticks are recorded; when it finishes the level the
@@ -240,9 +300,27 @@ void LevelEditor::OfferSolution(int n, const std::string& replay)
     }
     if (!window_.confirm(QStringLiteral("Level %1 was finished. Keep this game as the level's solution?").arg(letter)))
         return;
+    Record();  // undo gives the old solution back
     solutions_.Level(n) = SolutionFor(store_.Levels.Level(n), replay);
     store_.Modified = true;  // it is saved with the level file
     checks_->Recheck(store_.Levels, n);
+}
+
+}  // namespace ozzle
+
+namespace ozzle {
+
+// The figures of the level shown, its solution played now (well under a second).
+void LevelEditor::Statistics()
+{
+    if (!Editing()) return;
+    const LevelRecord& level = store_.Levels.Level(editLevel_);
+    const SolutionCheck check = CheckSolution(store_.Levels, editLevel_, solutions_.Level(editLevel_));
+    QStringList lines;
+    for (const std::string& line : StatisticsLines(editLevel_, level, StatisticsOf(level), check))
+        lines << QString::fromStdString(line);
+    statisticsDialog_->Fill(lines);
+    window_.openDialog(*statisticsDialog_);
 }
 
 }  // namespace ozzle

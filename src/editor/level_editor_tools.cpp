@@ -3,6 +3,7 @@
 #include "level_editor.h"
 
 #include "editor/check_level_dialog.h"
+#include "editor/clip_text.h"
 #include "editor/editor_layout.h"
 #include "editor/editor_status.h"
 #include "editor/map_painting.h"
@@ -12,6 +13,9 @@
 #include "world/tiles.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QWidget>
 
 #include <algorithm>
@@ -61,9 +65,9 @@ void LevelEditor::ChooseTool(EditorTool tool)
 
 void LevelEditor::Act(const std::function<std::vector<MapCell>(LevelMap&)>& change)
 {
-    const LevelSet before = store_.Levels;
+    EditState before = State();
     if (change(Map()).empty()) return;
-    history_.Record(before);
+    history_.Record(std::move(before));
     store_.Modified = true;
     canvas_.update();
     ShowStatusTile();
@@ -155,26 +159,66 @@ void LevelEditor::MoveSelection(int dx, int dy)
     SetSelection(AreaAt(area, to));
 }
 
+namespace {
+
+// The cells go on the system clipboard twice: as text any program can take,
+// and in the editor's own form, which keeps what a cut takes along.
+void PutOnClipboard(const Clip& own, const Clip& everyCell, int level)
+{
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(ClipText(everyCell, level)));
+    data->setData(QString::fromLatin1(kClipMimeType), QByteArray::fromStdString(ClipData(own)));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+}  // namespace
+
 // Without a selection, Copy and Cut take the cursor's cell.
 void LevelEditor::Copy()
 {
-    clip_ = CopyArea(Map(), selection_.value_or(CellAreaOf(cursor_)), false);
+    const CellArea area = selection_.value_or(CellAreaOf(cursor_));
+    PutOnClipboard(CopyArea(Map(), area, false), CopyArea(Map(), area, true), editLevel_);
     status_->ShowHint(QStringLiteral("Copied; the hero's start and the exit door are never copied."));
 }
 
 void LevelEditor::Cut()
 {
     const CellArea area = selection_.value_or(CellAreaOf(cursor_));
-    clip_ = CopyArea(Map(), area, true);
+    const Clip cut = CopyArea(Map(), area, true);
+    PutOnClipboard(cut, cut, editLevel_);
     Act([&](LevelMap& map) { return ClearArea(map, area); });
 }
 
+// The editor's own form when the clipboard has it, else its text. A text that
+// is no block of cells changes nothing and says where it goes wrong.
 void LevelEditor::Paste()
 {
-    if (!clip_) return;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data) return;
+    if (const std::optional<Clip> own = ParseClipData(data->data(QString::fromLatin1(kClipMimeType)).toStdString()))
+        return PasteClip(*own);
+    if (!data->hasText()) {
+        status_->ShowHint(QStringLiteral("The clipboard holds no cells to paste."));
+        return;
+    }
+    const ParsedClipText parsed = ParseClipText(data->text().toStdString());
+    if (!parsed.clip) {
+        const ClipTextError& error = parsed.error;
+        window_.warning(QStringLiteral("Nothing was pasted: the clipboard's text is not a block of garden cells.\n\n"
+                                       "Line %1%2: %3.")
+                            .arg(error.line)
+                            .arg(error.column > 0 ? QStringLiteral(", column %1").arg(error.column) : QString())
+                            .arg(QString::fromStdString(error.what)));
+        return;
+    }
+    PasteClip(*parsed.clip);
+}
+
+void LevelEditor::PasteClip(const Clip& clip)
+{
     const MapCell at = cursor_;
-    Act([&](LevelMap& map) { return PasteClip(map, *clip_, at); });
-    const CellArea pasted = AreaAt({0, 0, clip_->columns - 1, clip_->rows - 1}, at);
+    Act([&](LevelMap& map) { return ::ozzle::PasteClip(map, clip, at); });
+    const CellArea pasted = AreaAt({0, 0, clip.columns - 1, clip.rows - 1}, at);
     selectionAnchor_ = at;
     SetSelection(pasted);
 }

@@ -1,5 +1,6 @@
 #include "solutions/solutions_file.h"
 
+#include "solutions/level_hint.h"
 #include "replay/replay_file.h"
 #include "world/sha256.h"
 #include "world/level_file.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr std::string_view kHeader = "ozzle-solutions 1";
 constexpr std::string_view kHeaderWord = "ozzle-solutions";
 constexpr std::string_view kEnd = "end";
+// A comment to readers that know no hints; the rest of the line is "X \"text\"".
+constexpr std::string_view kHintWord = "#hint ";
 constexpr std::size_t kSha256HexDigits = 64;
 constexpr std::size_t kLargestFile = 64 * 1024 * 1024;
 
@@ -70,6 +73,7 @@ public:
         while (at_ < lines_.size()) {
             const std::string_view line = Trimmed(lines_[at_]);
             if (line.empty() || line.front() == '#') {
+                if (line.substr(0, kHintWord.size()) == kHintWord) ReadHint(line);
                 ++at_;
             } else if (const int n = LevelOfBlockLine(line)) {
                 ReadBlock(n);
@@ -148,6 +152,28 @@ private:
         if (!solution.replay.empty() || !solution.recordSha256.empty()) result_.solutions.Level(n) = std::move(solution);
     }
 
+    // "#hint X \"text\"" between blocks.
+    void ReadHint(std::string_view line)
+    {
+        const std::string_view rest = Trimmed(line.substr(kHintWord.size()));
+        const char letter = rest.empty() ? '\0' : rest.front();
+        if (letter < 'A' || letter >= 'A' + kLevelCount || rest.size() < 2 || rest[1] != ' ') {
+            Problem(LineNumber(), "expected \"#hint A\" to \"#hint J\" and the hint in double quotes, found " +
+                                      Quoted(line));
+            return;
+        }
+        const int n = letter - 'A' + 1;
+        std::string why;
+        std::optional<std::string> hint = UnquoteHint(Trimmed(rest.substr(2)), why);
+        if (!hint) {
+            Problem(LineNumber(), std::string("level ") + letter + "'s hint: " + why);
+        } else if (!result_.solutions.Hint(n).empty()) {
+            Problem(LineNumber(), std::string("level ") + letter + " has a hint already: the first one is kept");
+        } else {
+            result_.solutions.Hint(n) = std::move(*hint);
+        }
+    }
+
     void CheckReplay(int n, const std::string& letter, int firstLine, const std::string& replay)
     {
         if (Trimmed(replay).empty()) {
@@ -191,6 +217,8 @@ std::string WriteSolutions(const LevelSolutions& solutions)
     std::string text(kHeader);
     text += '\n';
     for (int n = 1; n <= kLevelCount; ++n) {
+        if (!solutions.Hint(n).empty())
+            text += std::string(kHintWord) + LevelLetter(n) + " " + QuoteHint(solutions.Hint(n)) + "\n";
         const auto& solution = solutions.Level(n);
         if (!solution) continue;
         text += "level ";

@@ -12,12 +12,15 @@
 //   8 R
 //   …
 //   end                     … up to this line
+//   #hint B "Push the crate before the key."   the level's hint
 //   level B
 //   …
 //
 // Levels come in any order, each at most once; a level without a block has no
 // solution. Outside the blocks, blank lines and lines starting with '#' are
-// ignored. The level file itself (8214 bytes) is never touched.
+// ignored, except "#hint X" lines: a level's hint, in double quotes (UTF-8,
+// with the escapes \" \\ and \n). A reader that knows no hints takes them for
+// comments and skips them. The level file itself (8214 bytes) is never touched.
 #pragma once
 
 #include "world/level_set.h"
@@ -39,10 +42,13 @@ struct LevelSolution {
 
 struct LevelSolutions {
     std::array<std::optional<LevelSolution>, kLevelCount> levels;  // index 0 is level A
+    std::array<std::string, kLevelCount> hints;  // UTF-8; empty: the level has no hint
 
     // Level n, 1..10.
     std::optional<LevelSolution>& Level(int n) { return levels[static_cast<std::size_t>(n - 1)]; }
     const std::optional<LevelSolution>& Level(int n) const { return levels[static_cast<std::size_t>(n - 1)]; }
+    std::string& Hint(int n) { return hints[static_cast<std::size_t>(n - 1)]; }
+    const std::string& Hint(int n) const { return hints[static_cast<std::size_t>(n - 1)]; }
 
     bool operator==(const LevelSolutions&) const = default;
 };

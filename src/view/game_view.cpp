@@ -1,12 +1,14 @@
 #include "view/game_view.h"
 
 #include "game/game.h"
+#include "solutions/level_hint.h"
 #include "view/view_fonts.h"
 #include "view/tile_sprites.h"
 #include "view/view_layout.h"
 #include "world/level_set.h"
 #include "widgets/windows1252_text.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -16,6 +18,17 @@ namespace ozzle {
 namespace {
 
 using namespace layout;
+
+// The monospaced face at the largest size whose line of kHintColumns
+// characters fits the box.
+CellFont HintFont()
+{
+    CellFont font = CellFont::Of(QLatin1String(kMonospacedFace), kHintCellHeight, false);
+    while (font.font.pixelSize() > 6 &&
+           QFontMetrics(font.font).horizontalAdvance(QString(kHintColumns, QLatin1Char('M'))) > kHintWidth - 2 * kHintMargin)
+        font.font.setPixelSize(font.font.pixelSize() - 1);
+    return font;
+}
 
 QPoint Scroll(const GameVariables& vars)
 {
@@ -45,7 +58,8 @@ GameView::GameView(const SpriteSheet& sprites, const BannerPictures& banners)
                WithMagentaTransparent(banners.clear), WithMagentaTransparent(banners.done)},
       buffer_(kBufferSide, kBufferSide, QImage::Format_RGB32),
       levelEndFont_(CellFont::Of(QLatin1String(kMonospacedFace), kLevelEndCellHeight, true)),
-      gardenSavedFont_(CellFont::Of(QLatin1String(kMonospacedFace), kGardenSavedCellHeight, true))
+      gardenSavedFont_(CellFont::Of(QLatin1String(kMonospacedFace), kGardenSavedCellHeight, true)),
+      hintFont_(HintFont())
 {
     buffer_.fill(Qt::black);
 }
@@ -107,12 +121,25 @@ void GameView::DrawBanners(QPainter& painter, const Game& game, const LevelSet& 
     const QPoint scroll = Scroll(vars);
     if (paused) {
         DrawBanner(painter, banners_.pause, kPauseBanner + scroll);
+        if (!hint_.isEmpty()) DrawHint(painter, scroll);
         return;
     }
     // The banners tremble: one pixel higher whenever their count is odd.
     if (vars.Lives == 0 && vars.DeathCount > 0)
         DrawBanner(painter, banners_.over, kGameOverBanner + scroll - QPoint(0, vars.DeathCount & 1));
     if (vars.DoneCount > 0) DrawLevelEndBanner(painter, game, levels);
+}
+
+void GameView::DrawHint(QPainter& painter, QPoint scroll) const
+{
+    const int lines = std::min(static_cast<int>(hint_.size()), kHintLines);
+    const QRect box(kHintBox + scroll, QSize(kHintWidth, lines * kHintCellHeight + 2 * kHintMargin));
+    painter.fillRect(box, Qt::black);
+    painter.setPen(QColor(200, 200, 200));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    for (int i = 0; i < lines; ++i)
+        DrawTextOnBox(painter, hintFont_, box.topLeft() + QPoint(kHintMargin, kHintMargin + i * kHintCellHeight),
+                      hint_[i], Qt::white, Qt::black);
 }
 
 void GameView::DrawBanner(QPainter& painter, const QImage& banner, QPoint at) const

@@ -8,6 +8,7 @@
 #include "view/view_fonts.h"
 
 #include <QImage>
+#include <QStringList>
 
 class QPainter;
 
@@ -43,6 +44,10 @@ public:
     void Compose(const Game& game, const LevelSet& levels, bool paused);
     // Copies the visible 336 x 336 part onto the window at (152, 40).
     void PaintOnto(QPainter& window, const Game& game) const;
+    // The lines of a level's hint, shown under the pause banner while the game
+    // is paused; none to show no hint.
+    void SetHint(const QStringList& lines) { hint_ = lines; }
+    const QStringList& hint() const { return hint_; }
 
     const QImage& buffer() const { return buffer_; }
 
@@ -52,12 +57,15 @@ private:
     void DrawBanners(QPainter& painter, const Game& game, const LevelSet& levels, bool paused) const;
     void DrawBanner(QPainter& painter, const QImage& banner, QPoint at) const;
     void DrawLevelEndBanner(QPainter& painter, const Game& game, const LevelSet& levels) const;
+    void DrawHint(QPainter& painter, QPoint scroll) const;
 
     const SpriteSheet& sprites_;
     BannerPictures banners_;
     QImage buffer_;
     CellFont levelEndFont_;      // bold monospaced, cell height 36
     CellFont gardenSavedFont_;   // the same, cell height 30
+    CellFont hintFont_;          // monospaced, a hint's widest line fits the box
+    QStringList hint_;
 };
 
 }  // namespace ozzle

@@ -38,6 +38,13 @@ inline constexpr QPoint kSecondTextLine{55, 254};
 inline constexpr QPoint kPasswordText{118, 264};      // for a password of 10 characters
 inline constexpr int kPasswordShiftPerMissingChar = 10;
 
+// A level's hint on the paused garden: white monospaced lines on a black box
+// below the banner (buffer pixels before the scroll is added).
+inline constexpr QPoint kHintBox{56, 244};
+inline constexpr int kHintWidth = 320;
+inline constexpr int kHintCellHeight = 18;
+inline constexpr int kHintMargin = 4;
+
 // --- Panels ------------------------------------------------------------------
 inline constexpr QRect kLeftPanel{0, 0, 152, 416};    // game-left-panel.png
 inline constexpr QRect kRightPanel{488, 0, 152, 416}; // game-right-panel.png

@@ -119,10 +119,8 @@ void CheckTime(const LevelRecord& level, MapCell start, const HeroReach& reach, 
     if (!steps) return;
     const int hourglasses =
         static_cast<int>(CellsHolding(level.Map, [](int code) { return code == tcHourglass; }).size());
-    const int needed = TicksToBeginStep(*steps);
-    if (needed <= LastTickInTime(level.Time, hourglasses)) return;
-    // The fewest units whose last tick is late enough.
-    const int units = (needed + kTicksPerTimeUnit - 1) / kTicksPerTimeUnit - 1;
+    if (TicksToBeginStep(*steps) <= LastTickInTime(level.Time, hourglasses)) return;
+    const int units = TimeForWalk(*steps);
     std::string message = "has time " + std::to_string(level.Time) +
                           ": the hero dies before he can finish (the shortest walk to every apple and out is at least " +
                           std::to_string(*steps) + " steps, time " + std::to_string(units) +
@@ -232,6 +230,11 @@ std::string CellText(MapCell cell)
 }
 
 int TicksToBeginStep(int steps) { return steps <= 0 ? 0 : kTicksPerStep * (steps - 1) + 1; }
+
+int TimeForWalk(int steps)
+{
+    return (TicksToBeginStep(steps) + kTicksPerTimeUnit - 1) / kTicksPerTimeUnit - 1;
+}
 
 // The countdown takes a unit every 15 ticks while any is left, and kills the
 // hero at the first count with none left: with T units that is tick 15 (T + 1).

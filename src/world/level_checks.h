@@ -45,6 +45,9 @@ std::string CellText(MapCell cell);
 // Ticks from the start of a level until the hero, walking `steps` steps without
 // a pause, begins the last one (a step takes 4 ticks; the first begins at tick 1).
 int TicksToBeginStep(int steps);
+// The least time allowance (without hourglasses) in which a walk of `steps`
+// steps can be finished: the fewest units whose last tick is late enough.
+int TimeForWalk(int steps);
 // The last tick at which a level with this time allowance (and hourglasses, each
 // worth up to 30 units but never more than the allowance) can still be finished
 // before the hero dies of it.

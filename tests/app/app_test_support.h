@@ -45,6 +45,7 @@ public:
     std::optional<QString> SaveLevelFile(const QString&) override { return NextFileName(); }
     std::optional<QString> OpenReplayFile(const QString&) override { return NextFileName(); }
     std::optional<QString> SaveReplayFile(const QString&) override { return NextFileName(); }
+    std::optional<QString> SavePictureFile(const QString&) override { return NextFileName(); }
 
 private:
     std::optional<QString> NextFileName();

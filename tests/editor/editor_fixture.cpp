@@ -1,6 +1,7 @@
 #include "editor_fixture.h"
 
 #include "app/game_canvas.h"
+#include "world/tiles.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -52,6 +53,18 @@ QPoint CellCentre(int column, int row)
 QPoint PaletteCell(int code)
 {
     return {14 + 17 * (code % 5) + 8, 77 + 17 * (code / 5) + 8};
+}
+
+LevelSet WalkRightSet()
+{
+    LevelSet set = BlankLevelSet();
+    LevelMap& map = set.Level(2).Map;
+    map.set(0, 0, tcEmpty);
+    map.set(1, 0, tcEmpty);
+    map.set(5, 5, tcHeroStart);
+    map.set(6, 5, tcApple);
+    map.set(8, 5, tcDoorClosed);
+    return set;
 }
 
 void WriteLevelFile(const QString& path, const LevelSet& set)

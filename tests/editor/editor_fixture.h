@@ -36,6 +36,10 @@ void Click(MainWindow& window, QPoint at, Qt::MouseButton button = Qt::LeftButto
 QPoint CellCentre(int column, int row);
 QPoint PaletteCell(int code);
 
+// Level B: the hero at (5, 5), an apple at (6, 5), the door at (8, 5): holding
+// Right finishes it. The other levels are blank.
+LevelSet WalkRightSet();
+
 // A level file with `set`, written by the game's own save.
 void WriteLevelFile(const QString& path, const LevelSet& set);
 

@@ -24,20 +24,6 @@ void Trigger(EditorUnderTest& ed, Item item)
     ed.window().menus().action(item).trigger();
 }
 
-// Level B: the hero at (5, 5), an apple at (6, 5), the door at (8, 5): holding
-// Right finishes it.
-LevelSet WalkRightSet()
-{
-    LevelSet set = BlankLevelSet();
-    LevelMap& map = set.Level(2).Map;
-    map.set(0, 0, tcEmpty);
-    map.set(1, 0, tcEmpty);
-    map.set(5, 5, tcHeroStart);
-    map.set(6, 5, tcApple);
-    map.set(8, 5, tcDoorClosed);
-    return set;
-}
-
 // A recorded test game of level B with Right held until it ends.
 void RecordWalkingRight(EditorUnderTest& ed, Answer keep)
 {

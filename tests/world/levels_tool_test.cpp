@@ -59,7 +59,7 @@ protected:
 TEST_F(LevelsToolTest, BadArgumentsShowUsage)
 {
     for (const char* args : {"", "decode", "encode one", "check a b", "frobnicate x y", "verify", "record a b",
-                             "replay a b"}) {
+                             "replay a b", "stats", "stats a b c"}) {
         const ToolRun run = Tool(args);
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_NE(run.output.find("usage:"), std::string::npos) << args;
@@ -110,6 +110,38 @@ TEST_F(LevelsToolTest, CheckWarnsAboutUnplayableLevels)
                                 "warning: level E has a key at column 5, row 6 but no gate\n"})
         EXPECT_NE(run.output.find(warning), std::string::npos) << warning << "\n" << run.output;
     EXPECT_EQ(run.output.find("warning: level D has no apples"), std::string::npos) << run.output;
+}
+
+// stats prints the same lines as the editor's Level Statistics; check warns
+// about a hint the pause cannot show whole. Both read the solutions file beside.
+TEST_F(LevelsToolTest, StatsAndTheHintsBesideTheLevelFile)
+{
+    LevelSet set = BlankLevelSet();
+    set.Level(2).Map.set(7, 7, tcApple);
+    set.Level(2).Map.set(8, 7, tcMonster);
+    const auto bytes = EncodeLevelFile(set);
+    WriteAll(At("set.pbl"), std::string(bytes.begin(), bytes.end()));
+    WriteAll(At("set.solutions"), "ozzle-solutions 1\n#hint B \"1\\n2\\n3\\n4\\n5\\n6\\n7\"\n#hint C \"short\"\n");
+
+    ToolRun run = Tool("stats " + At("set.pbl") + " b");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, "Level B: password \"OZZLEB\", time 300, bonus 200\n"
+                          "Apples: 1 placed; 1 to take, all within reach\n"
+                          "Creatures: 1 monster\n"
+                          "Keys 0, gates 0\n"
+                          "Time: 300; the shortest walk needs at least 6; no solution\n"  // 27 steps
+                          "Tiles: Empty ground 796; Ozzle (start) 1; Monster 1; Apple 1; Exit door 1\n");
+    run = Tool("stats " + At("set.pbl"));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("\n\nLevel J: "), std::string::npos) << run.output;
+    EXPECT_EQ(Tool("stats " + At("set.pbl") + " K").exitCode, 2);
+    EXPECT_EQ(Tool("stats " + At("missing.pbl")).exitCode, 1);
+
+    run = Tool("check " + At("set.pbl"));
+    EXPECT_NE(run.output.find("warning: level B's hint takes 7 lines: the pause shows 6 of 32 characters\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("level C's hint"), std::string::npos) << run.output;
 }
 
 TEST_F(LevelsToolTest, CheckShowsTheGamesMessages)

@@ -1,5 +1,7 @@
 // ozzle-levels: turns level sources into level files and back, checks level
 // files, and verifies and keeps the levels' solutions.
+#include "solutions/level_hint.h"
+#include "solutions/level_statistics.h"
 #include "solutions/solution_check.h"
 #include "solutions/solutions_file.h"
 #include "world/level_checks.h"
@@ -11,7 +13,7 @@
 #include "world/tiles.h"
 #include "standard_output.h"
 #ifdef OZZLE_LEVELS_RENDER
-#include "render.h"
+#include "view/garden_picture.h"
 #endif
 
 #include <cstdio>
@@ -32,6 +34,7 @@ constexpr char kUsage[] =
     "usage: ozzle-levels decode FILE.pbl OUT.txt\n"
     "       ozzle-levels encode IN.txt FILE.pbl\n"
     "       ozzle-levels check FILE.pbl\n"
+    "       ozzle-levels stats FILE.pbl [LEVEL]\n"
     "       ozzle-levels verify FILE.pbl [FILE.solutions] [--rng N]\n"
     "       ozzle-levels record FILE.pbl LEVEL REPLAY [FILE.solutions]\n"
     "       ozzle-levels replay FILE.solutions LEVEL OUT.replay\n"
@@ -126,6 +129,8 @@ int Check(const std::string& path)
     const auto decoded = LoadForTool(path, std::cout);
     if (!decoded) return kExitInvalid;
     const LevelSet set = InterpretFields(decoded->fields);
+    // The hints live beside the level file; without that file no level has one.
+    const LevelSolutions solutions = ReadSolutionsFile(SolutionsPathFor(path)).parsed.solutions;
     for (int n = 1; n <= kLevelCount; ++n) {
         const LevelRecord& level = set.Level(n);
         const LevelCensus census = Count(level.Map);
@@ -133,6 +138,7 @@ int Check(const std::string& path)
                     census.heroStarts, census.exitDoors, census.apples, census.trees, level.Time, level.Bonus);
         for (const LevelFinding& finding : CheckLevel(level))
             std::printf("warning: %s\n", FindingText(n, finding).c_str());
+        if (const auto tooLong = HintTooLong(n, solutions.Hint(n))) std::printf("warning: %s\n", tooLong->c_str());
     }
     return kExitOk;
 }
@@ -254,6 +260,29 @@ int ExtractReplay(const std::string& solutionsPath, const std::string& level, co
     return WriteOut(out, solution->replay, solutionsPath) ? kExitOk : kExitUsage;
 }
 
+// The statistics of one level, or of all ten, each with its solution played.
+int Stats(const std::string& path, const std::optional<std::string>& level)
+{
+    const int only = level ? LevelNumber(*level) : 0;
+    if (level && only == 0) {
+        std::cerr << "ozzle-levels: no level " << *level << " (A..J or 1..10)\n";
+        return kExitUsage;
+    }
+    const auto set = LoadSet(path);
+    if (!set) return kExitInvalid;
+    const std::string solutionsPath = SolutionsPathFor(path);
+    const SolutionsFileRead read = ReadSolutionsFile(solutionsPath);
+    ShowProblems(solutionsPath, read.parsed.problems);
+    for (int n = only ? only : 1; n <= (only ? only : kLevelCount); ++n) {
+        if (n != (only ? only : 1)) std::printf("\n");
+        const LevelRecord& record = set->Level(n);
+        const SolutionCheck check = CheckSolution(*set, n, read.parsed.solutions.Level(n));
+        for (const std::string& line : StatisticsLines(n, record, StatisticsOf(record), check))
+            std::printf("%s\n", line.c_str());
+    }
+    return kExitOk;
+}
+
 // verify FILE.pbl [FILE.solutions] [--rng N]
 int VerifyCommand(std::vector<std::string> args)
 {
@@ -288,12 +317,12 @@ int Render(const std::string& path, const std::string& level, const std::string&
     const auto decoded = LoadForTool(path, std::cerr);
     if (!decoded) return kExitInvalid;
     const LevelSet set = InterpretFields(decoded->fields);
-    const std::string error = RenderLevel(set.Level(n).Map, out);
-    if (!error.empty()) {
-        std::cerr << "ozzle-levels: " << error << "\n";
+    const std::optional<std::string> png = GardenPng(set.Level(n).Map);
+    if (!png) {
+        std::cerr << "ozzle-levels: the sprite strip :/pictures/sprites.png is missing\n";
         return kExitUsage;
     }
-    return kExitOk;
+    return WriteOut(out, *png, path) ? kExitOk : kExitUsage;
 #else
     (void)path, (void)level, (void)out;
     std::cerr << "ozzle-levels: render is not available in this build (it was built without Qt, "
@@ -312,6 +341,8 @@ int Run(const std::vector<std::string>& args)
     if (args.size() == 3 && args[0] == "decode") return Decode(args[1], args[2]);
     if (args.size() == 3 && args[0] == "encode") return Encode(args[1], args[2]);
     if (args.size() == 2 && args[0] == "check") return Check(args[1]);
+    if (args.size() == 2 && args[0] == "stats") return Stats(args[1], std::nullopt);
+    if (args.size() == 3 && args[0] == "stats") return Stats(args[1], args[2]);
     if (args.size() == 3 && args[0] == "facts") return Facts(args[1], args[2]);
     if (args.size() == 4 && args[0] == "render") return Render(args[1], args[2], args[3]);
     if (!args.empty() && args[0] == "verify") return VerifyCommand({args.begin() + 1, args.end()});
