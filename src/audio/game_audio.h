@@ -80,8 +80,10 @@ public:
     bool MusicChecked() const { return musicChecked_; }
 
     // --- Shutdown ------------------------------------------------------------
-    void CloseMusic();     // step 2 of the close
-    void ReleaseSounds();  // step 4: the effects go and the output closes
+    // The window closes: the music stops at once, before the high scores are
+    // written; the effects and the output go last, once nothing can ask for one.
+    void CloseMusic();
+    void ReleaseSounds();
 
     MusicPlayer& MediaMusic() { return player_; }
     const MidiSequencer& sequencer() const { return sequencer_; }

@@ -168,12 +168,12 @@ public:
     void Restore(const GameSnapshot& snapshot);
 
     // --- The stages of a tick, public so that tests can drive them one by one.
-    // The tick's rule itself, steps 1–16 (main_game.cpp), without commands.
+    // The tick's rule itself (main_game.cpp), without commands.
     // Programs call Tick; only tests call this.
     void MainGame(const HeldKeys& keys);
     // The contact test the view makes while drawing: sets Dying if something
-    // deadly overlaps the hero. MainGame makes it once a tick (step 6); a
-    // paused picture makes it again (TickInput::paused).
+    // deadly overlaps the hero. MainGame makes it once a tick, after the
+    // garden's motion; a paused picture makes it again (TickInput::paused).
     void ContactTest();
     void InitLevel(int level);
     void HeroStage(const HeldKeys& keys);
