@@ -1,5 +1,6 @@
 #include "audio/effect_bank.h"
 
+#include "audio/effect_files.h"
 #include "audio/wave_reader.h"
 
 #include <QFile>
@@ -50,16 +51,11 @@ std::optional<Effect> EffectFromWave(const QByteArray& bytes, QString* why)
     return effect;
 }
 
-QString EffectResourceName(Sound effect)
-{
-    return QStringLiteral("SOUND") + QChar(64 + SoundNumber(effect));
-}
-
 int EffectBank::Load(const QString& folder)
 {
     int loaded = 0;
     for (int n = 1; n <= kSoundCount; ++n) {
-        QFile file(folder + QLatin1Char('/') + EffectResourceName(static_cast<Sound>(n)) + QStringLiteral(".wav"));
+        QFile file(folder + QLatin1Char('/') + QString::fromStdString(EffectFileName(static_cast<Sound>(n))));
         auto& slot = effects_[static_cast<std::size_t>(n - 1)];
         slot.reset();
         if (!file.open(QIODevice::ReadOnly)) continue;

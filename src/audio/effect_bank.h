@@ -1,6 +1,6 @@
-// The sixteen sound effects, read once at start-up and kept for the whole run.
-// Effect n comes from the WAVE file "SOUND" + the n-th capital letter
-// (:/sounds/SOUNDA.wav … SOUNDP.wav in the program's resources).
+// The sixteen sound effects, read once at start-up and kept for the whole run,
+// each from its WAVE file (audio/effect_files.h): :/sounds/SOUNDA.wav …
+// SOUNDP.wav in the program's resources.
 #pragma once
 
 #include "game/sound_effects.h"
@@ -24,9 +24,6 @@ struct Effect {
 // Turns a WAVE file (PCM, mono, 8 or 16 bits, 11025, 22050 or 44100 samples a
 // second) into an Effect; nothing, with the reason in `why`, for anything else.
 std::optional<Effect> EffectFromWave(const QByteArray& bytes, QString* why = nullptr);
-
-// "SOUNDA" for effect 1 … "SOUNDP" for effect 16.
-QString EffectResourceName(Sound effect);
 
 class EffectBank {
 public:

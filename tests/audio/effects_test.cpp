@@ -2,6 +2,8 @@
 // "Sou&nd" switch, missing effects and a missing sound device.
 #include "sound_fixture.h"
 
+#include "audio/effect_files.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -99,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The last sample of an effect's WAVE data that is not silence (128), from the resource.
 int LastSoundingSample(Sound effect)
 {
-    QFile file(QStringLiteral(":/sounds/") + EffectResourceName(effect) + QStringLiteral(".wav"));
+    QFile file(QStringLiteral(":/sounds/") + QString::fromStdString(EffectFileName(effect)));
     if (!file.open(QIODevice::ReadOnly)) return -1;
     const QByteArray data = file.readAll();
     const qsizetype start = data.indexOf("data") + 8;

@@ -7,6 +7,7 @@
 //   sound_playback_probe check REC.raw             the recording (s16le, stereo, 44100)
 //
 // Exit status: 0 passed, 1 failed, 77 no sound device (the test is skipped).
+#include "audio/effect_files.h"
 #include "audio/game_audio.h"
 #include "audio/sink_output.h"
 
@@ -45,7 +46,7 @@ void Wait(double seconds)
 // The span of an effect's WAVE data from its first to its last sound, in output frames.
 long EffectSpan(Sound effect)
 {
-    QFile file(QStringLiteral(":/sounds/") + EffectResourceName(effect) + QStringLiteral(".wav"));
+    QFile file(QStringLiteral(":/sounds/") + QString::fromStdString(EffectFileName(effect)));
     if (!file.open(QIODevice::ReadOnly)) return -1;
     const QByteArray data = file.readAll();
     const qsizetype start = data.indexOf("data") + 8;

@@ -1,4 +1,5 @@
 // The effects' synthesiser: its description parser and what a voice sounds like.
+#include "audio/effect_files.h"
 #include "audio/wave_reader.h"
 #include "effects.h"
 #include "source_text.h"
@@ -129,8 +130,8 @@ TEST(EffectMix, LoudVoicesAreCountedAsClipped)
 
 TEST(EffectNames, AreSoundFollowedByTheLetter)
 {
-    EXPECT_EQ(ResourceName(1), "SOUNDA");
-    EXPECT_EQ(ResourceName(16), "SOUNDP");
+    EXPECT_EQ(ozzle::EffectFileName(ozzle::Sound::AppleTaken), "SOUNDA.wav");
+    EXPECT_EQ(ozzle::EffectFileName(ozzle::Sound::MonsterSquashed), "SOUNDP.wav");
 }
 
 struct BadEffect {
