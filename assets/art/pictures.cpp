@@ -4,6 +4,15 @@ namespace ozzle::pictures {
 
 QString Path(const QString& name) { return QStringLiteral(":/pictures/%1.png").arg(name); }
 
+TilePictures Tiles(TileLook look)
+{
+    if (look == TileLook::HighContrast)
+        return {Path(QStringLiteral("contrast-sprites")), Path(QStringLiteral("contrast-icons")),
+                Path(QStringLiteral("contrast-palette")), Path(QStringLiteral("contrast-key"))};
+    return {QString::fromLatin1(kSprites), QString::fromLatin1(kIcons), Path(QStringLiteral("editor-palette")),
+            Path(QStringLiteral("iKey"))};
+}
+
 QList<int> IconSizes() { return {16, 22, 24, 32, 48, 64, 128, 256}; }
 
 QStringList Names()

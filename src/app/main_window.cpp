@@ -39,10 +39,10 @@ const QString kDefaultLevelFile = QStringLiteral("default.pbl");
 const QString kCaption = QStringLiteral("Ozzle's Garden");
 constexpr QPoint kInitialPosition{265, 154};
 
-// The key picture of the Got box: the artwork's own, or the key's sprite.
-QImage KeyPicture(const SpriteSheet& sprites)
+// The key picture of the Got box: the artwork's own in the look chosen, or the key's sprite.
+QImage KeyPicture(pictures::TileLook look, const SpriteSheet& sprites)
 {
-    const QImage own(QStringLiteral(":/pictures/iKey.png"));
+    const QImage own(pictures::Tiles(look).key);
     if (!own.isNull()) return own;
     return sprites.count() > SpriteOf(tcKey) ? sprites.sprite(SpriteOf(tcKey)) : QImage();
 }
@@ -74,7 +74,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
         *this, *canvas_, settings_,
         // A replay watched pauses as the Pause command pauses it: it stops playing.
         ViewCallbacks{[this] { return watch_ ? watch_->Playing() : Running(); }, [this] { TogglePause(); },
-                      [this] { ChooseControls(); },
+                      [this] { ChooseControls(); }, [this](pictures::TileLook look) { ShowTileLook(look); },
                       [this](const SettingValues& values) { SaveSettings(values); }});
     menus_->AddEveryModeMenu(viewOptions_->menu());
     // The editor's status bar, hidden until the editor shows it.
@@ -133,9 +133,21 @@ void MainWindow::FinishStartUp()
 void MainWindow::LoadGamePictures()
 {
     if (view_) return;
-    sprites_.LoadGameSprites();
+    // Only the look chosen is read: the other set's pictures stay unread.
+    sprites_.LoadGameSprites(viewOptions_->tileLook());
     view_ = std::make_unique<GameView>(sprites_);
     painter_->SetGameView(*view_);
+}
+
+// "High Contrast Tiles" turned on or off: the game's sprites, the Got box's
+// key and the editor's icons change at once, also in a game in progress.
+void MainWindow::ShowTileLook(pictures::TileLook look)
+{
+    if (view_) sprites_.LoadGameSprites(look);
+    panel_->SetKeyPicture(KeyPicture(look, sprites_));
+    if (editor_) editor_->ShowTileLook(look);
+    if (view_ && mode_ == WindowMode::Game) DrawGame();
+    canvas_->update();
 }
 
 MainWindow::~MainWindow() = default;
@@ -165,7 +177,7 @@ void MainWindow::StartUp()
     // 16.–17. The sounds and the music wait for FinishStartUp.
 
     painter_ = std::make_unique<WindowPainter>(game_, title_);
-    panel_ = std::make_unique<StatusPanel>(*canvas_, KeyPicture(sprites_));
+    panel_ = std::make_unique<StatusPanel>(*canvas_, KeyPicture(viewOptions_->tileLook(), sprites_));
 }
 
 // default.pbl from the start directory, or from the data folder when the

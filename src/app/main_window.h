@@ -28,6 +28,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <art/pictures.h>
+
 #include <memory>
 #include <optional>
 
@@ -86,6 +88,7 @@ public:
     void ShowHelp();
     void ExitProgram();
     void ChooseControls();  // "&Controls…" of the View menu
+    void ShowTileLook(pictures::TileLook look);  // "&High Contrast Tiles" of the View menu
 
     // --- Replays (main_window_replays.cpp) ------------------------------------
     void WatchLastGame();
@@ -116,6 +119,7 @@ public:
     GameCanvas& canvas() { return *canvas_; }
     StatusPanel& panel() { return *panel_; }
     const GameView& view() const { return *view_; }
+    const SpriteSheet& sprites() const { return sprites_; }
     const TitleScreen& title() const { return title_; }
     LevelFileCommands& files() { return *files_; }
     KeyboardSampler& keys() { return keys_; }

@@ -6,6 +6,7 @@
 #include "app/game_canvas.h"
 #include "app/settings_store.h"
 #include "app/status_panel.h"
+#include "app/view_options.h"
 #include "editor/level_editor.h"
 #include "editor/map_painting.h"
 #include "world/tiles.h"
@@ -49,7 +50,8 @@ void MainWindow::CreateEditor()
         [this] { return prompter_->OpenLevelFile(); },
         [this](const QString& suggested) { return prompter_->SavePictureFile(suggested); },
     };
-    editor_ = std::make_unique<LevelEditor>(levelStore_, solutions_, *canvas_, *statusBar(), sprites_, items, std::move(window));
+    editor_ = std::make_unique<LevelEditor>(levelStore_, solutions_, *canvas_, *statusBar(), sprites_, items, std::move(window),
+                                           viewOptions_->tileLook());
     canvas_->SetMouseHandler([this](QMouseEvent& event) { EditorMouse(event); });
     canvas_->setMouseTracking(true);  // the status bar names the tile under the mouse
     connect(this, &MainWindow::tickGiven, this, &MainWindow::RecordTick);

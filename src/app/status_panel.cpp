@@ -34,7 +34,7 @@ StatusPanel::StatusPanel(QWidget& window, const QImage& key)
       keyPicture_(new QLabel(&window))
 {
     keyPicture_->setGeometry(layout::kKeyPicture);
-    keyPicture_->setPixmap(QPixmap::fromImage(key));
+    SetKeyPicture(key);
     keyPicture_->hide();
 }
 
@@ -48,6 +48,8 @@ void StatusPanel::ShowApples(std::int32_t applesLeft)
 }
 
 void StatusPanel::ShowKey(bool shown) { keyPicture_->setVisible(shown); }
+
+void StatusPanel::SetKeyPicture(const QImage& key) { keyPicture_->setPixmap(QPixmap::fromImage(key)); }
 
 void StatusPanel::ShowLabels(bool shown)
 {

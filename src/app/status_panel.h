@@ -20,6 +20,8 @@ public:
     void ShowLives(std::int32_t lives);
     void ShowApples(std::int32_t applesLeft);
     void ShowKey(bool shown);
+    // The key picture changes with the look of the tiles.
+    void SetKeyPicture(const QImage& key);
 
     // The three labels (the key picture follows the game, not the mode).
     void ShowLabels(bool shown);

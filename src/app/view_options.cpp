@@ -41,6 +41,11 @@ ViewOptions::ViewOptions(QMainWindow& window, GameCanvas& canvas, const Settings
     pause_.SetEnabled(settings_.pauseWhenInactive);
     BuildMenu();
     connect(controls_, &QAction::triggered, this, [controls = std::move(callbacks.controls)] { controls(); });
+    connect(highContrast_, &QAction::toggled, this, [this, changed = std::move(callbacks.tileLook)](bool on) {
+        settings_.tileLook = on ? pictures::TileLook::HighContrast : pictures::TileLook::Main;
+        changed(settings_.tileLook);
+        save_(settings_.Values());
+    });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { pause_.ApplicationStateChanged(state); });
     window_.installEventFilter(this);
@@ -92,6 +97,9 @@ void ViewOptions::BuildMenu()
     connect(leaveFullScreen_, &QAction::triggered, this, [this] {
         if (ShowsFullScreen()) ToggleFullScreen();
     });
+    highContrast_ = menu_->addAction(QStringLiteral("&High Contrast Tiles"));
+    highContrast_->setCheckable(true);
+    highContrast_->setChecked(settings_.tileLook == pictures::TileLook::HighContrast);
     menu_->addSeparator();
     pauseWhenInactive_ = menu_->addAction(QStringLiteral("&Pause When Inactive"));
     pauseWhenInactive_->setCheckable(true);

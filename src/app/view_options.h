@@ -1,8 +1,9 @@
 // The "&View" menu and what it does to the window: the zoom (1× to 4×, sized
-// to fit; Ctrl++ and Ctrl+− step it), full screen (F11; Escape or F11 leaves it), "&Pause When Inactive"
-// and "&Controls…". It remembers the zoom, full screen, the window's place
-// and the pause option in the settings, and on the first start chooses the
-// largest zoom that fits about 80 % of the screen.
+// to fit; Ctrl++ and Ctrl+− step it), full screen (F11; Escape or F11 leaves it),
+// "&High Contrast Tiles", "&Pause When Inactive" and "&Controls…". It
+// remembers the zoom, full screen, the window's place, the tiles' look and the
+// pause option in the settings, and on the first start chooses the largest
+// zoom that fits about 80 % of the screen.
 #pragma once
 
 #include "app/pause_when_inactive.h"
@@ -30,6 +31,7 @@ struct ViewCallbacks {
     std::function<bool()> running;   // a game in progress, not paused
     std::function<void()> pause;     // the Pause command
     std::function<void()> controls;  // "&Controls…" chosen
+    std::function<void(pictures::TileLook)> tileLook;  // "&High Contrast Tiles" turned on or off
     std::function<void(const SettingValues&)> save;  // how the window saves settings
 };
 
@@ -44,12 +46,14 @@ public:
     QAction& zoomItem(int zoom) const { return *zoomItems_.at(static_cast<std::size_t>(zoom - 1)); }
     QAction& fullScreenItem() const { return *fullScreen_; }
     QAction& pauseWhenInactiveItem() const { return *pauseWhenInactive_; }
+    QAction& highContrastItem() const { return *highContrast_; }
     QAction& controlsItem() const { return *controls_; }
     PauseWhenInactive& pauseWhenInactive() { return pause_; }
 
     void ChooseZoom(int zoom);  // "Zoom &1×" … "Zoom &4×", Zoom In and Out
     void ToggleFullScreen();    // F11
     int zoom() const { return settings_.zoom.value_or(1); }
+    pictures::TileLook tileLook() const { return settings_.tileLook; }
 
     // A bar that comes and goes (the editor's status bar, the replay bar): a
     // window sized for the zoom grows and shrinks with it, so the canvas keeps its zoom.
@@ -82,6 +86,7 @@ private:
     std::array<QAction*, 4> zoomItems_{};
     QAction* fullScreen_ = nullptr;
     QAction* pauseWhenInactive_ = nullptr;
+    QAction* highContrast_ = nullptr;
     QAction* controls_ = nullptr;
     QAction* leaveFullScreen_ = nullptr;  // Escape, only while full screen
     QPoint placeBeforeFullScreen_;        // where the window goes back to

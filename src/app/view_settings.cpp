@@ -14,6 +14,7 @@ const QString kZoom = QStringLiteral("Zoom");
 const QString kFullScreen = QStringLiteral("FullScreen");
 const QString kWindowPosition = QStringLiteral("WindowPosition");
 const QString kPauseWhenInactive = QStringLiteral("PauseWhenInactive");
+const QString kHighContrastTiles = QStringLiteral("HighContrastTiles");
 
 std::optional<bool> Flag(const QString& text)
 {
@@ -31,8 +32,9 @@ QString FlagText(bool on)
 
 ViewSettings ViewSettings::Read(const SettingsStore& store)
 {
-    // All four through one opening of the store.
-    const QHash<QString, QString> stored = store.ReadTexts({kZoom, kFullScreen, kPauseWhenInactive, kWindowPosition});
+    // All of them through one opening of the store.
+    const QHash<QString, QString> stored =
+        store.ReadTexts({kZoom, kFullScreen, kPauseWhenInactive, kWindowPosition, kHighContrastTiles});
     const auto settings = [&stored](const QString& name) { return stored.value(name); };
     ViewSettings view;
     bool ok = false;
@@ -40,6 +42,7 @@ ViewSettings ViewSettings::Read(const SettingsStore& store)
     if (ok && zoom >= kMinZoom && zoom <= kMaxZoom) view.zoom = zoom;
     view.fullScreen = Flag(settings(kFullScreen)).value_or(false);
     view.pauseWhenInactive = Flag(settings(kPauseWhenInactive)).value_or(true);
+    if (Flag(settings(kHighContrastTiles)).value_or(false)) view.tileLook = pictures::TileLook::HighContrast;
     // "x, y" (a plain comma reads back as a list, which the store joins with ", ").
     const QStringList xy = settings(kWindowPosition).split(QLatin1Char(','));
     if (xy.size() == 2) {
@@ -58,6 +61,7 @@ SettingValues ViewSettings::Values() const
     if (zoom) values.append({kZoom, QString::number(*zoom)});
     values.append({kFullScreen, FlagText(fullScreen)});
     values.append({kPauseWhenInactive, FlagText(pauseWhenInactive)});
+    values.append({kHighContrastTiles, FlagText(tileLook == pictures::TileLook::HighContrast)});
     if (position) values.append({kWindowPosition, QStringLiteral("%1, %2").arg(position->x()).arg(position->y())});
     return values;
 }

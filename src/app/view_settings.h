@@ -1,8 +1,11 @@
 // What the window remembers between runs: the zoom, full screen, where the
-// window stood, and whether a game pauses when the player turns away.
+// window stood, whether a game pauses when the player turns away, and the
+// look of the tiles.
 #pragma once
 
 #include "app/settings_store.h"
+
+#include <art/pictures.h>
 
 #include <QPoint>
 
@@ -15,6 +18,7 @@ struct ViewSettings {
     bool fullScreen = false;
     std::optional<QPoint> position;
     bool pauseWhenInactive = true;
+    pictures::TileLook tileLook = pictures::TileLook::Main;
 
     // Values that are missing or make no sense keep their defaults.
     static ViewSettings Read(const SettingsStore& settings);

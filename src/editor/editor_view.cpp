@@ -17,10 +17,10 @@ namespace ozzle {
 
 namespace layout = editor_layout;
 
-EditorView::EditorView(QWidget& window, const SpriteSheet& sprites)
+EditorView::EditorView(QWidget& window, const SpriteSheet& sprites, pictures::TileLook look)
     : sprites_(sprites),
-      icons_(InDisplayFormat(QImage(QString::fromLatin1(pictures::kIcons)))),
-      palettePicture_(InDisplayFormat(QImage(pictures::Path(QStringLiteral("editor-palette"))))),
+      icons_(InDisplayFormat(QImage(pictures::Tiles(look).icons))),
+      palettePicture_(InDisplayFormat(QImage(pictures::Tiles(look).palette))),
       bottomStrip_(InDisplayFormat(QImage(pictures::Path(QStringLiteral("editor-bottom-strip"))))),
       rightStrip_(InDisplayFormat(QImage(pictures::Path(QStringLiteral("editor-right-strip"))))),
       topStrip_(InDisplayFormat(QImage(pictures::Path(QStringLiteral("editor-top-strip"))))),
@@ -84,11 +84,19 @@ void EditorView::PaintOverlay(QPainter& window, const EditorOverlay& overlay) co
 
 void EditorView::ShowChoice(int code, QPoint highlight)
 {
+    chosenCode_ = code;
     highlight_ = highlight;
     highlightPicture_ = HighlightPicture(palettePicture_, highlight);
     chosenSprite_.fill(Qt::black);
     QPainter blowup(&chosenSprite_);
     sprites_.Draw(blowup, SpriteOf(code), QPoint(0, 0));
+}
+
+void EditorView::ShowTileLook(pictures::TileLook look)
+{
+    icons_ = InDisplayFormat(QImage(pictures::Tiles(look).icons));
+    palettePicture_ = InDisplayFormat(QImage(pictures::Tiles(look).palette));
+    ShowChoice(chosenCode_, highlight_);
 }
 
 void EditorView::ShowLevel(int n)

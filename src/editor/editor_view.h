@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QPoint>
 
+#include <art/pictures.h>
+
 #include <optional>
 #include <vector>
 
@@ -31,8 +33,9 @@ struct EditorOverlay {
 
 class EditorView {
 public:
-    // Loads the editor's pictures; levelLetter is made on `window`, hidden.
-    EditorView(QWidget& window, const SpriteSheet& sprites);
+    // Loads the editor's pictures, the icons and the palette in `look`;
+    // levelLetter is made on `window`, hidden.
+    EditorView(QWidget& window, const SpriteSheet& sprites, pictures::TileLook look = pictures::TileLook::Main);
 
     // DrawEdit's drawing: the whole map of `map`, then the pictures over it,
     // then the tools' marks.
@@ -41,6 +44,9 @@ public:
     // The palette cell at `highlight` (panel pixels) is chosen and `code` is
     // its tile: highlightPicture moves there, chosenSprite shows the code's sprite.
     void ShowChoice(int code, QPoint highlight);
+    // The icons and the palette in the other look; the chosen tile's sprite is
+    // drawn again from the sprites (which the window has loaded in that look).
+    void ShowTileLook(pictures::TileLook look);
     // levelLetter's caption: the letter of level n.
     void ShowLevel(int n);
     // levelLetter on or off (highlightPicture and chosenSprite are painted only in the editor's mode).
@@ -61,6 +67,7 @@ private:
     QImage palettePicture_, bottomStrip_, rightStrip_, topStrip_;
     QImage highlightPicture_;
     QPoint highlight_;
+    int chosenCode_ = 0;
     QImage chosenSprite_;
     QLabel* levelLetter_;
 };

@@ -24,14 +24,15 @@
 namespace ozzle {
 
 LevelEditor::LevelEditor(LevelStore& store, LevelSolutions& solutions, QWidget& canvas, QStatusBar& statusBar,
-                         const SpriteSheet& sprites, EditorItems items, EditorWindow window)
+                         const SpriteSheet& sprites, EditorItems items, EditorWindow window,
+                         pictures::TileLook look)
     : store_(store),
       solutions_(solutions),
       canvas_(canvas),
       items_(items),
       window_(std::move(window)),
       status_(std::make_unique<EditorStatus>(statusBar, [this](int from, int to) { MoveLevel(from, to); })),
-      view_(std::make_unique<EditorView>(canvas, sprites))
+      view_(std::make_unique<EditorView>(canvas, sprites, look))
 {
     checks_ = std::make_unique<SolutionChecks>(solutions_, [this](int n, SolutionState state) { status_->ShowSolution(n, state); });
     CreateDialogs();
@@ -102,6 +103,12 @@ void LevelEditor::ShowLevel(int n)
     ClearCheck();
     items_.levels[static_cast<std::size_t>(n - 1)]->setChecked(true);
     DrawEdit();
+}
+
+void LevelEditor::ShowTileLook(pictures::TileLook look)
+{
+    view_->ShowTileLook(look);
+    if (Editing()) canvas_.update();
 }
 
 void LevelEditor::SelectTile(int code, QPoint highlight)

@@ -79,7 +79,8 @@ public:
     // there. `statusBar` is the window's, shown while the editor is. `solutions`
     // are the set's (the window reads and writes them with the level file).
     LevelEditor(LevelStore& store, LevelSolutions& solutions, QWidget& canvas, QStatusBar& statusBar,
-                const SpriteSheet& sprites, EditorItems items, EditorWindow window);
+                const SpriteSheet& sprites, EditorItems items, EditorWindow window,
+                pictures::TileLook look = pictures::TileLook::Main);
     ~LevelEditor();
 
     // --- Entering and leaving ------------------------------------------------
@@ -90,6 +91,9 @@ public:
     // --- Drawing and the mouse ----------------------------------------------
     void Paint(QPainter& window) const;  // DrawEdit's picture; the window's paint calls it in mode Edit
     void DrawEdit();                     // the whole map again, and the level's letter
+    // The icons, the palette and the chosen tile in the other look of the
+    // tiles (the window has loaded the sprites in that look already).
+    void ShowTileLook(pictures::TileLook look);
     void MouseDown(QPoint client, Qt::MouseButton button);
     void MouseMove(QPoint client);  // with or without a button held
     void MouseUp();

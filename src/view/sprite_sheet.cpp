@@ -34,9 +34,9 @@ bool SpriteSheet::Load(const QString& resource, int count, int size)
     return Cut(QImage(resource), count, size);
 }
 
-bool SpriteSheet::LoadGameSprites()
+bool SpriteSheet::LoadGameSprites(pictures::TileLook look)
 {
-    return Load(QString::fromLatin1(pictures::kSprites), kSpriteCount, kCellPixels);
+    return Load(pictures::Tiles(look).sprites, kSpriteCount, kCellPixels);
 }
 
 bool SpriteSheet::Cut(const QImage& strip, int count, int size)

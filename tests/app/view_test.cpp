@@ -18,6 +18,9 @@
 #include "app/main_window.h"
 #include "widgets/upper_case_field.h"
 #include "app/view_options.h"
+#include "editor/editor_layout.h"
+#include "editor/level_editor.h"
+#include "editor/palette.h"
 #include "view/game_view.h"
 #include "world/level_set.h"
 #include "world/tiles.h"
@@ -307,16 +310,78 @@ private slots:
         QVERIFY(!window.viewOptions().pauseWhenInactive().Enabled());
     }
 
+    // "High Contrast Tiles": the game's sprites, the Got box's key and the
+    // editor's icons, palette and chosen tile change at once, and the next
+    // start comes up in the look chosen.
+    void highContrastTilesChangeEveryTilePictureAndAreRemembered()
+    {
+        using pictures::TileLook;
+        const auto sheet = [](TileLook look) {
+            SpriteSheet sprites;
+            sprites.LoadGameSprites(look);
+            return sprites;
+        };
+        const SpriteSheet main = sheet(TileLook::Main);
+        const SpriteSheet contrast = sheet(TileLook::HighContrast);
+        const int key = SpriteOf(tcKey);
+        QVERIFY(main.sprite(key) != contrast.sprite(key));
+        const auto rgb = [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); };
+        const auto shows = [&](MainWindow& window, TileLook look) {
+            const pictures::TilePictures tiles = pictures::Tiles(look);
+            const SpriteSheet& expected = look == TileLook::Main ? main : contrast;
+            QCOMPARE(window.sprites().sprite(key), expected.sprite(key));
+            QCOMPARE(window.sprites().sprite(SpriteOf(tcButterflyUp)), expected.sprite(SpriteOf(tcButterflyUp)));
+            QCOMPARE(rgb(window.panel().keyPicture().pixmap().toImage()), rgb(QImage(tiles.key)));
+            const EditorView& editor = window.editor().view();
+            QCOMPARE(rgb(editor.icons()), rgb(QImage(tiles.icons)));
+            QCOMPARE(rgb(editor.palettePicture()), rgb(QImage(tiles.palette)));
+            // The key was chosen in the palette: the blow-up shows its sprite on black.
+            QImage blowup(48, 48, QImage::Format_RGB32);
+            blowup.fill(Qt::black);
+            QPainter(&blowup).drawImage(0, 0, expected.sprite(key));
+            QCOMPARE(rgb(editor.chosenSprite()), blowup);
+            QCOMPARE(window.viewOptions().highContrastItem().isChecked(), look == TileLook::HighContrast);
+        };
+        const auto chooseKeyInPalette = [](MainWindow& window) {
+            window.editor().MouseDown(editor_layout::kPalettePanel.topLeft() + HighlightOf(tcKey) + QPoint(8, 8),
+                                      Qt::LeftButton);
+            window.editor().MouseUp();
+        };
+        StartFolder folder;
+        {
+            WindowUnderTest test(folder);
+            MainWindow& window = *test.window;
+            window.OpenEditor();
+            chooseKeyInPalette(window);
+            shows(window, TileLook::Main);
+            window.viewOptions().highContrastItem().trigger();  // in the editor
+            shows(window, TileLook::HighContrast);
+            window.menus().action(Item::ExitEditor).trigger();
+            window.NewGame();
+            window.viewOptions().highContrastItem().trigger();  // in a game
+            shows(window, TileLook::Main);
+            window.viewOptions().highContrastItem().trigger();
+            shows(window, TileLook::HighContrast);
+            QVERIFY(window.close());
+        }
+        WindowUnderTest again(folder);
+        MainWindow& window = *again.window;
+        window.OpenEditor();
+        chooseKeyInPalette(window);
+        shows(window, TileLook::HighContrast);
+    }
+
     void unreadableSettingsKeepTheDefaults()
     {
         WriteSettingsFile("[1.0]\nZoom=9\nFullScreen=maybe\nWindowPosition=far away\nPauseWhenInactive=2\n"
-                          "Key%20Up%201=Ctrl+Nothing\n");
+                          "HighContrastTiles=yes\nKey%20Up%201=Ctrl+Nothing\n");
         StartFolder folder;
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
         QCOMPARE(window.viewOptions().zoom(), 1);
         QVERIFY(!window.windowState().testFlag(Qt::WindowFullScreen));
         QVERIFY(window.viewOptions().pauseWhenInactive().Enabled());
+        QCOMPARE(window.viewOptions().tileLook(), pictures::TileLook::Main);
         QCOMPARE(window.bindings(), KeyBindings::Defaults());
     }
 

@@ -32,6 +32,14 @@ double DistanceToMagenta(QRgb pixel)
 // A pixel either is the key exactly or stays well clear of it.
 bool KeyedCleanly(QRgb pixel) { return (pixel | 0xFF000000) == kMagenta || DistanceToMagenta(pixel) >= 100; }
 
+// A picture's name as a test's name ("icon-16" -> "icon_16").
+std::string TestName(std::string name)
+{
+    for (char& c : name)
+        if (c == '-') c = '_';
+    return name;
+}
+
 // ---------------------------------------------------------------- sizes
 
 struct SizeCase {
@@ -61,13 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"attract", 144, 64}, SizeCase{"iKey", 48, 48}, SizeCase{"icon", 256, 256},
                     SizeCase{"icon-16", 16, 16}, SizeCase{"icon-22", 22, 22},
                     SizeCase{"icon-24", 24, 24}, SizeCase{"icon-32", 32, 32}, SizeCase{"icon-48", 48, 48},
-                    SizeCase{"icon-64", 64, 64}, SizeCase{"icon-128", 128, 128}, SizeCase{"icon-256", 256, 256}),
-    [](const testing::TestParamInfo<SizeCase>& test) {
-        std::string name = test.param.name;
-        for (char& c : name)
-            if (c == '-') c = '_';
-        return name;
-    });
+                    SizeCase{"icon-64", 64, 64}, SizeCase{"icon-128", 128, 128}, SizeCase{"icon-256", 256, 256},
+                    SizeCase{"contrast-sprites", 4320, 48}, SizeCase{"contrast-icons", 960, 16},
+                    SizeCase{"contrast-palette", 120, 417}, SizeCase{"contrast-key", 48, 48}),
+    [](const testing::TestParamInfo<SizeCase>& test) { return TestName(test.param.name); });
 
 TEST(PictureNames, EveryListedNameIsAResource)
 {
@@ -122,10 +127,26 @@ TEST(LeftPanel, LabelsAndKeySitOnBlackInsideTheirBoxes)
                 ASSERT_EQ(At(panel, x, y), qRgb(0, 0, 0)) << "(" << x << ", " << y << ")";
 }
 
-TEST(EditorPanel, PaletteCellsHoldTheirCodesIcons)
+// Each test of a tile picture runs on both looks.
+class BothLooks : public testing::TestWithParam<ozzle::pictures::TileLook> {
+protected:
+    static QImage Tiles(QString ozzle::pictures::TilePictures::*which)
+    {
+        return QImage(ozzle::pictures::Tiles(GetParam()).*which).convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+std::string LookName(const testing::TestParamInfo<ozzle::pictures::TileLook>& test)
 {
-    const QImage panel = Picture(QStringLiteral("editor-palette"));
-    const QImage icons = Picture(QStringLiteral("editor-icons"));
+    return test.param == ozzle::pictures::TileLook::Main ? "Main" : "HighContrast";
+}
+
+using EditorPanel = BothLooks;
+
+TEST_P(EditorPanel, PaletteCellsHoldTheirCodesIcons)
+{
+    const QImage panel = Tiles(&ozzle::pictures::TilePictures::palette);
+    const QImage icons = Tiles(&ozzle::pictures::TilePictures::icons);
     for (int code = 0; code < 60; ++code) {
         const int left = 14 + 17 * (code % 5);
         const int top = 77 + 17 * (code / 5);
@@ -190,9 +211,15 @@ TEST(AttractFrames, KeepEightClearRowsAboveAndBelow)
 
 // ---------------------------------------------------------------- sprites and icons
 
-TEST(SpriteStrip, GroundAndTheUnusedSpriteDrawNothingEverythingElseDraws)
+INSTANTIATE_TEST_SUITE_P(Looks, EditorPanel,
+                         testing::Values(ozzle::pictures::TileLook::Main, ozzle::pictures::TileLook::HighContrast),
+                         LookName);
+
+using SpriteStrip = BothLooks;
+
+TEST_P(SpriteStrip, GroundAndTheUnusedSpriteDrawNothingEverythingElseDraws)
 {
-    const QImage strip = Picture(QStringLiteral("sprites"));
+    const QImage strip = Tiles(&ozzle::pictures::TilePictures::sprites);
     for (int sprite = 0; sprite < 90; ++sprite) {
         int drawn = 0;
         for (int y = 0; y < 48; ++y)
@@ -204,7 +231,11 @@ TEST(SpriteStrip, GroundAndTheUnusedSpriteDrawNothingEverythingElseDraws)
     }
 }
 
-TEST(SpriteStrip, FakeRockIsTheRockPictureButItsIconIsMarked)
+INSTANTIATE_TEST_SUITE_P(Looks, SpriteStrip,
+                         testing::Values(ozzle::pictures::TileLook::Main, ozzle::pictures::TileLook::HighContrast),
+                         LookName);
+
+TEST(MainSpriteStrip, FakeRockIsTheRockPictureButItsIconIsMarked)
 {
     const QImage strip = Picture(QStringLiteral("sprites"));
     EXPECT_EQ(strip.copy(48 * 84, 0, 48, 48), strip.copy(48 * 38, 0, 48, 48));
@@ -212,9 +243,11 @@ TEST(SpriteStrip, FakeRockIsTheRockPictureButItsIconIsMarked)
     EXPECT_NE(icons.copy(16 * 56, 0, 16, 16), icons.copy(16 * 11, 0, 16, 16));
 }
 
-TEST(IconStrip, EmptyGroundIsBlackAndEveryOtherIconShowsSomething)
+using IconStrip = BothLooks;
+
+TEST_P(IconStrip, EmptyGroundIsBlackAndEveryOtherIconShowsSomething)
 {
-    const QImage icons = Picture(QStringLiteral("editor-icons"));
+    const QImage icons = Tiles(&ozzle::pictures::TilePictures::icons);
     for (int icon = 0; icon < 60; ++icon) {
         int drawn = 0;
         for (int y = 0; y < 16; ++y)
@@ -225,6 +258,10 @@ TEST(IconStrip, EmptyGroundIsBlackAndEveryOtherIconShowsSomething)
             EXPECT_GT(drawn, 20) << "icon " << icon;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, IconStrip,
+                         testing::Values(ozzle::pictures::TileLook::Main, ozzle::pictures::TileLook::HighContrast),
+                         LookName);
 
 // ---------------------------------------------------------------- the transparency key
 
@@ -256,8 +293,9 @@ TEST_P(KeyedPicture, HasOnlyTheKeyOrColoursClearOfIt)
     EXPECT_EQ(At(image, 0, 0), kMagenta);  // the corner is background
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, KeyedPicture, testing::Values("sprites", "iPause", "iOver", "iClear", "iDone"),
-                         [](const testing::TestParamInfo<const char*>& test) { return std::string(test.param); });
+INSTANTIATE_TEST_SUITE_P(Pictures, KeyedPicture,
+                         testing::Values("sprites", "contrast-sprites", "iPause", "iOver", "iClear", "iDone"),
+                         [](const testing::TestParamInfo<const char*>& test) { return TestName(test.param); });
 
 TEST(ComposedFrame, ShowsNoMagenta)
 {

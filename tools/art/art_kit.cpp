@@ -244,14 +244,14 @@ private:
 // Checks that a manifest names each of its numbers exactly once.
 class Coverage {
 public:
-    Coverage(const char* manifest, const char* what, int count)
-        : manifest_(manifest), what_(what), seen_(static_cast<std::size_t>(count), false) {}
+    Coverage(QString manifest, const char* what, int count)
+        : manifest_(std::move(manifest)), what_(what), seen_(static_cast<std::size_t>(count), false) {}
 
     bool Claim(int first, int last, int lineNo, QString* error)
     {
         for (int n = first; n <= last; ++n) {
             if (seen_[static_cast<std::size_t>(n)]) {
-                *error = QStringLiteral("%1 line %2: %3 %4 given twice").arg(QLatin1String(manifest_)).arg(lineNo)
+                *error = QStringLiteral("%1 line %2: %3 %4 given twice").arg(manifest_).arg(lineNo)
                              .arg(QLatin1String(what_)).arg(n);
                 return false;
             }
@@ -263,7 +263,7 @@ public:
     {
         for (std::size_t n = 0; n < seen_.size(); ++n)
             if (!seen_[n]) {
-                *error = QStringLiteral("%1 does not say what %2 %3 is").arg(QLatin1String(manifest_), QLatin1String(what_))
+                *error = QStringLiteral("%1 does not say what %2 %3 is").arg(manifest_, QLatin1String(what_))
                              .arg(n);
                 return false;
             }
@@ -271,7 +271,7 @@ public:
     }
 
 private:
-    const char* manifest_;
+    QString manifest_;
     const char* what_;
     std::vector<bool> seen_;
 };
@@ -281,12 +281,13 @@ struct SpriteSource {
     int cell = 0;
 };
 
-bool ReadSpriteManifest(const QString& artDir, std::vector<SpriteSource>* sources, QString* error)
+bool ReadSpriteManifest(const QString& artDir, const QString& manifest, std::vector<SpriteSource>* sources,
+                        QString* error)
 {
-    const QStringList lines = ManifestLines(Join(artDir, QStringLiteral("sprites.txt")), error);
+    const QStringList lines = ManifestLines(Join(artDir, manifest), error);
     if (lines.isEmpty()) return false;
     sources->assign(kSpriteCount, SpriteSource{});
-    Coverage coverage("sprites.txt", "sprite", kSpriteCount);
+    Coverage coverage(manifest, "sprite", kSpriteCount);
     int lineNo = 0;
     for (const QString& line : lines) {
         ++lineNo;
@@ -303,7 +304,7 @@ bool ReadSpriteManifest(const QString& artDir, std::vector<SpriteSource>* source
             ok = ok && cellOk && words.size() == 3;
         }
         if (!ok || entry.file.isEmpty()) {
-            *error = QStringLiteral("sprites.txt line %1: expected \"sprites file first-cell\" or \"sprite -\"").arg(lineNo);
+            *error = QStringLiteral("%1 line %2: expected \"sprites file first-cell\" or \"sprite -\"").arg(manifest).arg(lineNo);
             return false;
         }
         if (!coverage.Claim(entry.first, entry.last, lineNo, error)) return false;
@@ -314,11 +315,11 @@ bool ReadSpriteManifest(const QString& artDir, std::vector<SpriteSource>* source
     return coverage.Complete(error);
 }
 
-bool ReadIconManifest(const QString& artDir, std::vector<IconLine>* icons, QString* error)
+bool ReadIconManifest(const QString& artDir, const QString& manifest, std::vector<IconLine>* icons, QString* error)
 {
-    const QStringList lines = ManifestLines(Join(artDir, QStringLiteral("icons.txt")), error);
+    const QStringList lines = ManifestLines(Join(artDir, manifest), error);
     if (lines.isEmpty()) return false;
-    Coverage coverage("icons.txt", "icon", kIconCount);
+    Coverage coverage(manifest, "icon", kIconCount);
     int lineNo = 0;
     for (const QString& line : lines) {
         ++lineNo;
@@ -342,7 +343,9 @@ bool ReadIconManifest(const QString& artDir, std::vector<IconLine>* icons, QStri
             ok = false;
         }
         if (!ok) {
-            *error = QStringLiteral("icons.txt line %1: expected \"icons black\" or \"icons sprite N [+ file cell]\"").arg(lineNo);
+            *error = QStringLiteral("%1 line %2: expected \"icons black\" or \"icons sprite N [+ file cell]\"")
+                         .arg(manifest)
+                         .arg(lineNo);
             return false;
         }
         if (!coverage.Claim(entry.first, entry.last, lineNo, error)) return false;
@@ -350,6 +353,8 @@ bool ReadIconManifest(const QString& artDir, std::vector<IconLine>* icons, QStri
     }
     return coverage.Complete(error);
 }
+
+}  // namespace
 
 // The palette cells of the editor's panel, code by code in rows of five.
 // Cells 8 and 55 stay black: the editor gives empty ground for both.
@@ -366,15 +371,20 @@ void FillPalette(QImage& panel, const QImage& icons)
     }
 }
 
-}  // namespace
-
-PictureSet BuildAll(const QString& artDir, QString* error)
+QImage KeyPicture(const QImage& keyedSprites)
 {
-    PictureSet set;
-    FamilyCache families(artDir);
+    QImage key(kCellPixels, kCellPixels, QImage::Format_RGB32);
+    key.fill(Qt::black);
+    DrawKeyed(key, 0, 0, keyedSprites, QRect(kCellPixels * SpriteOf(tcKey), 0, kCellPixels, kCellPixels));
+    return key;
+}
 
+std::optional<TileStrips> BuildTileStrips(const QString& artDir, const QString& spriteManifest,
+                                          const QString& iconManifest, QString* error)
+{
+    FamilyCache families(artDir);
     std::vector<SpriteSource> sprites;
-    if (!ReadSpriteManifest(artDir, &sprites, error)) return {};
+    if (!ReadSpriteManifest(artDir, spriteManifest, &sprites, error)) return std::nullopt;
     QImage strip(kCellPixels * kSpriteCount, kCellPixels, QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::transparent);
     {
@@ -383,14 +393,13 @@ PictureSet BuildAll(const QString& artDir, QString* error)
             const SpriteSource& source = sprites[static_cast<std::size_t>(sprite)];
             if (source.file.isEmpty()) continue;
             const QImage cell = families.Cell(source.file, source.cell, kCellPixels, error);
-            if (cell.isNull()) return {};
+            if (cell.isNull()) return std::nullopt;
             painter.drawImage(kCellPixels * sprite, 0, cell);
         }
     }
-    set.images.emplace_back(QStringLiteral("sprites"), KeyOntoMagenta(strip));
 
     std::vector<IconLine> iconLines;
-    if (!ReadIconManifest(artDir, &iconLines, error)) return {};
+    if (!ReadIconManifest(artDir, iconManifest, &iconLines, error)) return std::nullopt;
     QImage icons(kIconPixels * kIconCount, kIconPixels, QImage::Format_RGB32);
     icons.fill(Qt::black);
     {
@@ -401,18 +410,28 @@ PictureSet BuildAll(const QString& artDir, QString* error)
                 const SpriteSource& source = sprites[static_cast<std::size_t>(line.sprite + icon - line.first)];
                 if (!source.file.isEmpty()) {
                     const QImage cell = families.Cell(source.file, source.cell, kIconPixels, error);
-                    if (cell.isNull()) return {};
+                    if (cell.isNull()) return std::nullopt;
                     painter.drawImage(kIconPixels * icon, 0, cell);
                 }
                 if (!line.markFile.isEmpty()) {
                     const QImage mark = families.Cell(line.markFile, line.markCell, kIconPixels, error);
-                    if (mark.isNull()) return {};
+                    if (mark.isNull()) return std::nullopt;
                     painter.drawImage(kIconPixels * icon, 0, mark);
                 }
             }
         }
     }
-    set.images.emplace_back(QStringLiteral("editor-icons"), icons);
+    return TileStrips{KeyOntoMagenta(strip), icons};
+}
+
+PictureSet BuildAll(const QString& artDir, QString* error)
+{
+    PictureSet set;
+    const auto tiles = BuildTileStrips(artDir, QStringLiteral("sprites.txt"), QStringLiteral("icons.txt"), error);
+    if (!tiles) return {};
+    set.images.emplace_back(QStringLiteral("sprites"), tiles->sprites);
+    set.images.emplace_back(QStringLiteral("editor-icons"), tiles->icons);
+    const QImage& icons = tiles->icons;
 
     for (const PictureSource& picture : Pictures()) {
         const QByteArray svg = LoadSource(artDir, QString::fromLatin1(picture.svg), error);
@@ -430,6 +449,9 @@ PictureSet BuildAll(const QString& artDir, QString* error)
     QImage attract(3 * kCellPixels, 64, QImage::Format_RGB32);
     attract.fill(kTitleBackground);
     {
+        FamilyCache families(artDir);
+        std::vector<SpriteSource> sprites;
+        if (!ReadSpriteManifest(artDir, QStringLiteral("sprites.txt"), &sprites, error)) return {};
         QPainter painter(&attract);
         const int poses[3] = {0, 1, 2};
         for (int frame = 0; frame < 3; ++frame) {
@@ -442,11 +464,7 @@ PictureSet BuildAll(const QString& artDir, QString* error)
     set.images.emplace_back(QStringLiteral("attract"), attract);
 
     // The key of the Got box: the key's sprite on the box's black.
-    QImage key(kCellPixels, kCellPixels, QImage::Format_RGB32);
-    key.fill(Qt::black);
-    const QImage& keyedStrip = set.images.front().second;
-    DrawKeyed(key, 0, 0, keyedStrip, QRect(kCellPixels * SpriteOf(tcKey), 0, kCellPixels, kCellPixels));
-    set.images.emplace_back(QStringLiteral("iKey"), key);
+    set.images.emplace_back(QStringLiteral("iKey"), KeyPicture(tiles->sprites));
 
     const QByteArray iconSvg = LoadSource(artDir, QStringLiteral("icon.svg"), error);
     if (iconSvg.isEmpty()) return {};

@@ -64,6 +64,25 @@ QImage OntoColour(const QImage& rendered, QColor background);
 // Builds every picture from the sources; empty set and *error on failure.
 PictureSet BuildAll(const QString& artDir, QString* error);
 
+// The second look of the tiles, for players who tell colours apart poorly
+// (assets/art/contrast): "contrast-sprites", "contrast-icons", the editor's
+// panel with those icons ("contrast-palette") and the Got box's key
+// ("contrast-key"). Empty set and *error on failure.
+PictureSet BuildContrast(const QString& artDir, QString* error);
+
+// The sprite strip (keyed) and the icon strip (on black) as two manifests in
+// the art folder describe them.
+struct TileStrips {
+    QImage sprites;
+    QImage icons;
+};
+std::optional<TileStrips> BuildTileStrips(const QString& artDir, const QString& spriteManifest,
+                                          const QString& iconManifest, QString* error);
+// Puts the icons into the palette cells of the editor's panel picture.
+void FillPalette(QImage& panel, const QImage& icons);
+// The Got box's picture: the key's sprite on black.
+QImage KeyPicture(const QImage& keyedSprites);
+
 // A garden for the sample screens: 32 x 25 tile codes, row by row.
 using Garden = std::vector<std::vector<int>>;
 // Reads a garden written with the level sources' tile characters.

@@ -14,6 +14,20 @@ inline const char* const kIcons = ":/pictures/editor-icons.png";  // 60 editor i
 inline const char* const kTitle = ":/pictures/iTitle.png";    // 640 x 416
 inline const char* const kAttract = ":/pictures/attract.png"; // three 48 x 64 walking frames
 
+// The two looks of the tiles: the main set, and the high-contrast set whose
+// tiles differ by shape and light where the main set's differ by colour.
+enum class TileLook { Main, HighContrast };
+
+// The pictures that show tiles, in one look; the high-contrast ones are read
+// only by a program that chose that look.
+struct TilePictures {
+    QString sprites;  // 90 sprites of 48 x 48, magenta = transparent
+    QString icons;    // 60 editor icons of 16 x 16
+    QString palette;  // the editor's palette panel (editor-palette) with those icons in its palette cells
+    QString key;      // the Got box's key on black, 48 x 48
+};
+TilePictures Tiles(TileLook look);
+
 // Every picture name, icon sizes included ("sprites", ..., "icon-256"); "icon"
 // is the largest program icon again, for the window.
 QStringList Names();
