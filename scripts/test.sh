@@ -3,7 +3,8 @@
 #  - the whole program with its tests, as the Release build the game ships
 #    as (GUI tests run offscreen); play.sh uses the same build;
 #  - the core again with AddressSanitizer and UndefinedBehaviorSanitizer,
-#    its tests, and the level-file and replay fuzzers for a bounded time.
+#    its tests, and the level-file, level-source, replay and solutions-file
+#    fuzzers for a bounded time.
 # Both builds treat warnings in our own code as errors (OZZLE_WERROR).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

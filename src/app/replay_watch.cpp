@@ -9,11 +9,16 @@ constexpr int kQuartersPerTick = 4;
 }  // namespace
 
 ReplayWatch::ReplayWatch(const LevelSet& levels, ReplayScript script, Game& live, GameEvents& window)
-    : player_(levels, std::move(script)), live_(live), window_(window), before_(live.Snapshot())
+    : ReplayWatch(std::make_unique<ReplayPlayer>(levels, std::move(script)), live, window)
 {
-    const std::optional<Divergence>& diverged = player_.Diverged();
-    stop_ = diverged ? std::min(diverged->tick, player_.TotalTicks()) : player_.TotalTicks();
-    player_.SetEvents(this);
+}
+
+ReplayWatch::ReplayWatch(std::unique_ptr<ReplayPlayer> player, Game& live, GameEvents& window)
+    : player_(std::move(player)), live_(live), window_(window), before_(live.Snapshot())
+{
+    const std::optional<Divergence>& diverged = player_->Diverged();
+    stop_ = diverged ? std::min(diverged->tick, player_->TotalTicks()) : player_->TotalTicks();
+    player_->SetEvents(this);
 }
 
 ReplayWatch::~ReplayWatch()
@@ -24,12 +29,12 @@ ReplayWatch::~ReplayWatch()
 ReplayScript ReplayWatch::TakeOver()
 {
     takenOver_ = true;
-    return player_.TakeOver();
+    return player_->TakeOver();
 }
 
 void ReplayWatch::Mirror()
 {
-    GameSnapshot state = player_.game().Snapshot();
+    GameSnapshot state = player_->game().Snapshot();
     state.highScores = live_.highScores();
     live_.Restore(state);
 }
@@ -48,7 +53,7 @@ void ReplayWatch::TimerTick()
     owed_ += quarters_;
     while (owed_ >= kQuartersPerTick && playing_) {
         owed_ -= kQuartersPerTick;
-        if (CurrentTick() >= stop_ || !player_.Step()) break;
+        if (CurrentTick() >= stop_ || !player_->Step()) break;
     }
     Mirror();
     if (CurrentTick() >= stop_) Stopped();
@@ -60,7 +65,7 @@ void ReplayWatch::Stopped()
 {
     playing_ = false;
     owed_ = 0;
-    if (player_.Diverged() && CurrentTick() == stop_) emit diverged(stop_);
+    if (player_->Diverged() && CurrentTick() == stop_) emit diverged(stop_);
 }
 
 void ReplayWatch::TogglePlay()
@@ -80,7 +85,7 @@ void ReplayWatch::SetPlaying(bool playing)
 void ReplayWatch::StepOne()
 {
     if (playing_ || CurrentTick() >= stop_) return;
-    player_.Step();
+    player_->Step();
     Mirror();
     if (CurrentTick() >= stop_) Stopped();
     emit changed();
@@ -94,7 +99,7 @@ void ReplayWatch::SetSpeed(int quarters)
 
 void ReplayWatch::Seek(std::uint64_t tick)
 {
-    player_.Seek(std::min(tick, stop_));
+    player_->Seek(std::min(tick, stop_));
     Mirror();
     emit changed();
 }

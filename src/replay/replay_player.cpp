@@ -7,10 +7,13 @@ namespace ozzle {
 namespace {
 
 constexpr std::uint64_t kMostSnapshots = 1024;
+// How often the first pass says how far it has come and looks for a stop.
+constexpr std::uint64_t kProgressEvery = 4096;
 
 }  // namespace
 
-ReplayPlayer::ReplayPlayer(const LevelSet& levels, ReplayScript script, GameEvents* sink, std::uint64_t maxTicks)
+ReplayPlayer::ReplayPlayer(const LevelSet& levels, ReplayScript script, GameEvents* sink, std::uint64_t maxTicks,
+                           PassProgress* progress)
     : script_(std::move(script)),
       game_(levels),
       sink_(sink),
@@ -18,7 +21,7 @@ ReplayPlayer::ReplayPlayer(const LevelSet& levels, ReplayScript script, GameEven
       maxTicks_(maxTicks),
       snapshotEvery_(std::max(kSnapshotEvery, std::min(TickCount(script_), maxTicks) / kMostSnapshots + 1))
 {
-    PlayThrough();
+    PlayThrough(progress);
     game_.SetEvents(sink_);
 }
 
@@ -29,7 +32,7 @@ void ReplayPlayer::SetEvents(GameEvents* sink)
 }
 
 // The silent first pass: snapshots, the length, the level starts, the divergence.
-void ReplayPlayer::PlayThrough()
+void ReplayPlayer::PlayThrough(PassProgress* progress)
 {
     driver_.Start(game_);
     driver_.LeaveWhereTheScriptSays(game_);
@@ -42,6 +45,10 @@ void ReplayPlayer::PlayThrough()
         const int level = game_.vars().LevelNo;
         if (level != levelStarts_.back().level && level <= kLevelCount) levelStarts_.push_back({tick, level});
         if (tick % snapshotEvery_ == 0) keyframes_.push_back({game_.Snapshot(), driver_.position()});
+        if (progress && tick % kProgressEvery == 0) {
+            progress->ticks.store(tick, std::memory_order_relaxed);
+            if (progress->stop.load(std::memory_order_relaxed)) break;
+        }
     }
     totalTicks_ = driver_.tick();
     cut_ = totalTicks_ == maxTicks_ && game_.Playing() && totalTicks_ < TickCount(script_);
