@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 #  - the whole program with its tests, as the Release build the game ships
-#    as (GUI tests run offscreen); play.sh uses the same build;
+#    as (GUI tests run offscreen; tests/xcb starts its own Xvfb on a free
+#    display with openbox, so no display is needed); play.sh uses the same build;
 #  - the core again with AddressSanitizer and UndefinedBehaviorSanitizer,
 #    its tests, and the level-file, level-source, replay and solutions-file
 #    fuzzers for a bounded time.

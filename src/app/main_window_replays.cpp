@@ -59,6 +59,8 @@ void MainWindow::CreateReplays()
     connect(this, &MainWindow::tickGiven, recorder_.get(), [this](const TickInput& input) { recorder_->Tick(input, game_); });
     connect(recordings_.get(), &RecordingWriter::failed, this, &MainWindow::RecordingFailed);
     connect(recordings_.get(), &RecordingWriter::written, this, [this] { lastRecordingError_.clear(); });
+    // A new high score and its replay are kept at once: the program may be ended before it closes.
+    connect(recorder_.get(), &GameRecorderHost::scoreEntered, this, &MainWindow::SaveHighScores);
 
     // Below the canvas, outside it; only while a replay is watched.
     replayBar_ = new ReplayBar;

@@ -82,6 +82,7 @@ void GameRecorderHost::Finish()
     lastText_ = text;
     lastFileName_ = name;
     writer_.Write(text, name, replays_.Kept());
+    if (tableAtEnd_ != tableAtStart_) emit scoreEntered();
 }
 
 }  // namespace ozzle

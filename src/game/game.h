@@ -73,7 +73,8 @@ public:
     virtual void LivesChanged(std::int32_t /*lives*/) {}
     virtual void ApplesChanged(std::int32_t /*applesLeft; show with ApplesText*/) {}
     virtual void KeyShown(bool /*shown*/) {}
-    // The gauge panel needs repainting (time or level changed).
+    // The gauge panel needs repainting: the time or the bonus has counted
+    // down, or they were refilled, or a level started.
     virtual void GaugesChanged() {}
     // The point of the tick where the view is drawn: after StepMotion, just
     // before the contact test. Compose the frame from the state as it is now.

@@ -20,6 +20,7 @@ struct EventLog : GameEvents {
     std::vector<std::int32_t> scores;
     int dialogRequests = 0;
     int leftForTitle = 0;
+    int gaugeRepaints = 0;
     std::vector<bool> keyShown;
 
     void PlayEffect(Sound effect) override { effects.push_back(effect); }
@@ -27,6 +28,7 @@ struct EventLog : GameEvents {
     void KeyShown(bool shown) override { keyShown.push_back(shown); }
     void HighScoreDialogWanted() override { ++dialogRequests; }
     void GameLeftForTitle() override { ++leftForTitle; }
+    void GaugesChanged() override { ++gaugeRepaints; }
 };
 
 inline constexpr HeldKeys kNoKeys{};
