@@ -42,13 +42,13 @@ private:
 
 class SoundRecorder : public GameEvents {
 public:
-    void PlayEffect(Sound effect) override { effects.push_back(SoundNumber(effect)); }
+    void PlayEffect(Sound effect) override { effects.push_back(effect); }
     void HighScoreDialogWanted() override { dialogWanted = true; }
-    std::vector<int> effects;
+    std::vector<Sound> effects;
     bool dialogWanted = false;
 };
 
-void AddState(Digest& digest, const Game& game, const std::vector<int>& effects)
+void AddState(Digest& digest, const Game& game, const std::vector<Sound>& effects)
 {
     const GardenGrid& grid = game.grid();
     for (int y = GardenGrid::kFirstRow; y <= GardenGrid::kLastRow; ++y) {
@@ -72,7 +72,7 @@ void AddState(Digest& digest, const Game& game, const std::vector<int>& effects)
           std::int64_t{game.Playing()}})
         digest.Add(value);
     digest.Add(static_cast<std::int64_t>(effects.size()));
-    for (int effect : effects) digest.Add(effect);
+    for (Sound effect : effects) digest.Add(SoundNumber(effect));
 }
 
 // Keys held for a random number of ticks; now and then Space or Suicide.

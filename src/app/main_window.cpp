@@ -22,6 +22,7 @@
 #include "app/window_painter.h"
 #include "editor/level_editor.h"
 #include "view/high_score_dialog.h"
+#include "view/tile_sprites.h"
 #include "widgets/data_files.h"
 #include "widgets/windows1252_text.h"
 #include "world/default_file_facts.h"
@@ -49,7 +50,7 @@ QImage KeyPicture(pictures::TileLook look, const SpriteSheet& sprites)
 {
     const QImage own(pictures::Tiles(look).key);
     if (!own.isNull()) return own;
-    return sprites.count() > SpriteOf[tcKey] ? sprites.sprite(SpriteOf[tcKey]) : QImage();
+    return sprites.count() > SpriteOf(tcKey) ? sprites.sprite(SpriteOf(tcKey)) : QImage();
 }
 
 }  // namespace
@@ -157,14 +158,14 @@ void MainWindow::OfferRecoveredLevels()
     recovery.Discard();
 }
 
-// Steps 1 and 2 of the start-up, which only a game, the editor and the help
+// The sprites and the view buffer, which only a game, the editor and the help
 // need: the title's first frame does not wait for them.
 void MainWindow::LoadGamePictures()
 {
     if (view_) return;
     // Only the look chosen is read: the other set's pictures stay unread.
-    sprites_.Load(pictures::Tiles(viewOptions_->tileLook()).sprites, kSpriteCount, 48);   // 1. SpriteList
-    view_ = std::make_unique<GameView>(sprites_);                                // 2. ViewBuffer
+    sprites_.LoadGameSprites(viewOptions_->tileLook());
+    view_ = std::make_unique<GameView>(sprites_);
     painter_->SetGameView(*view_);
 }
 
@@ -172,7 +173,7 @@ void MainWindow::LoadGamePictures()
 // key and the editor's icons change at once, also in a game in progress.
 void MainWindow::ShowTileLook(pictures::TileLook look)
 {
-    if (view_) sprites_.Load(pictures::Tiles(look).sprites, kSpriteCount, 48);
+    if (view_) sprites_.LoadGameSprites(look);
     panel_->SetKeyPicture(KeyPicture(look, sprites_));
     if (editor_) editor_->ShowTileLook(look);
     if (view_ && mode_ == WindowMode::Game) DrawGame();

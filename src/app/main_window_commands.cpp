@@ -158,7 +158,7 @@ void MainWindow::TogglePause()
         timer_.stop();
         // The pause banner shows at once. Drawing makes a contact test, and
         // the garden has moved since the tick's own: the next tick makes it.
-        queued_.pauseContactTest = true;
+        queued_.paused = true;
         DrawGame();
     }
 }
@@ -209,7 +209,7 @@ void MainWindow::SyncSoundMenus()
 
 void MainWindow::PlayEffect(Sound effect)
 {
-    audio_->PlayEffect(SoundNumber(effect));
+    audio_->PlayEffect(effect);
 }
 
 void MainWindow::DrawGame()

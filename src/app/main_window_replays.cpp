@@ -42,13 +42,6 @@ constexpr std::uint64_t kTicksPreparedAtOnce = 30000;
 constexpr int kProgressAfterMs = 400;
 constexpr int kProgressSteps = 1000;
 
-// The high-score table on the title screen: entry k's line starts at
-// y = 180 + 16 k in the picture, which stands one pixel up and left.
-constexpr int kTableTop = 179 + 16;
-constexpr int kTableLine = 16;
-constexpr int kTableLeft = 154;
-constexpr int kTableRight = 486;
-
 QString ReplayErrorText(const QString& source, const ReplayParseError& error)
 {
     const QString where = error.line > 0 ? QStringLiteral("line %1: ").arg(error.line) : QString();
@@ -124,9 +117,8 @@ void MainWindow::ShowHighScoreReplays(QMenu& menu)
 
 void MainWindow::WatchHighScoreAt(QPoint at)
 {
-    if (mode_ != WindowMode::Title || at.x() < kTableLeft || at.x() > kTableRight || at.y() < kTableTop) return;
-    const int index = (at.y() - kTableTop) / kTableLine;
-    if (index < kHighScoreCount) WatchHighScore(index);
+    if (mode_ != WindowMode::Title) return;
+    if (const auto index = HighScoreEntryAt(at)) WatchHighScore(*index);
 }
 
 void MainWindow::WatchHighScore(int index)

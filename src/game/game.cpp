@@ -114,7 +114,7 @@ TickResult Game::Tick(const TickInput& input)
 {
     if (!playing_) return {};
     if (input.highScoreName) ConfirmHighScoreName(*input.highScoreName);
-    if (input.pauseContactTest) ContactTest();
+    if (input.paused) ContactTest();
     if (input.suicide) Suicide();
     dialogWantedThisTick_ = false;
     MainGame(input.keys);

@@ -10,9 +10,9 @@ namespace {
 // Keeps the sound effects a tick asked for, for its trace line.
 class TickRecorder : public GameEvents {
 public:
-    void PlayEffect(Sound effect) override { effects.push_back(SoundNumber(effect)); }
+    void PlayEffect(Sound effect) override { effects.push_back(effect); }
 
-    std::vector<int> effects;
+    std::vector<Sound> effects;
 };
 
 }  // namespace

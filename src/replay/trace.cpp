@@ -18,7 +18,8 @@ void HashWord(std::uint64_t& hash, std::int32_t value)
     }
 }
 
-// A game is played or it is not; the trace has always called that Game and Title.
+// A game is played or it is not; the trace calls that Game and Title, the
+// words every stored trace holds, so old traces still compare.
 const char* ModeName(const Game& game) { return game.Playing() ? "Game" : "Title"; }
 
 }  // namespace
@@ -38,12 +39,12 @@ std::uint64_t GridHash(const GardenGrid& grid)
     return hash;
 }
 
-std::string TraceLine(std::uint64_t tick, const Game& game, const std::vector<int>& effects)
+std::string TraceLine(std::uint64_t tick, const Game& game, const std::vector<Sound>& effects)
 {
     std::string sounds;
-    for (int effect : effects) {
+    for (Sound effect : effects) {
         if (!sounds.empty()) sounds += ',';
-        sounds += std::to_string(effect);
+        sounds += std::to_string(SoundNumber(effect));
     }
     const char* soundText = effects.empty() ? "-" : sounds.c_str();
 

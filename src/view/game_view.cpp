@@ -3,9 +3,9 @@
 #include "game/game.h"
 #include "solutions/level_hint.h"
 #include "view/view_fonts.h"
+#include "view/tile_sprites.h"
 #include "view/view_layout.h"
 #include "world/level_set.h"
-#include "world/tiles.h"
 #include "widgets/windows1252_text.h"
 
 #include <QFontMetrics>
@@ -86,7 +86,7 @@ void GameView::DrawCells(QPainter& painter, const Game& game) const
 {
     const GameVariables& vars = game.vars();
     const GardenGrid& grid = game.grid();
-    const TileTable& spriteOf = game.tiles().spriteOf;
+    const TileState& tiles = game.tiles();
     // With the hero in the garden's first column or row, window column or row 0
     // would lie outside the live grid; it could never be seen there anyway.
     const int firstColumn = vars.HeroX == 0 ? 1 : 0;
@@ -98,8 +98,8 @@ void GameView::DrawCells(QPainter& painter, const Game& game) const
             const int row = vars.HeroY - kHeroWindowCell + j;
             if (row < GardenGrid::kFirstRow || row > GardenGrid::kLastRow) continue;
             const GardenCell& cell = grid.at(column, row);
-            if (cell.Code < 0 || cell.Code >= kTileTableSize) continue;
-            sprites_.Draw(painter, spriteOf[static_cast<std::size_t>(cell.Code)],
+            if (!IsTileCode(cell.Code)) continue;
+            sprites_.Draw(painter, SpriteOf(cell.Code, tiles),
                           {kCellPixels * i + cell.OffsetX, kCellPixels * j + cell.OffsetY});
         }
     }

@@ -39,7 +39,7 @@ public:
     // DrawGame's composition: the cells, the hero, the banners and the
     // level-end texts, into the ViewBuffer. It makes no contact test: the tick
     // makes it itself, and the window passes a paused picture's test to the
-    // next tick (TickInput::pauseContactTest).
+    // next tick (TickInput::paused).
     // `paused` is the checked state of the Pause menu item.
     void Compose(const Game& game, const LevelSet& levels, bool paused);
     // Copies the visible 336 x 336 part onto the window at (152, 40).

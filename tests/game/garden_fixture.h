@@ -5,7 +5,7 @@
 
 #include "game/game.h"
 #include "world/level_source.h"
-#include "world/tile_glyphs.h"
+#include "world/tiles.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,14 @@
 namespace ozzle::testing {
 
 struct EventLog : GameEvents {
-    std::vector<int> effects;
+    std::vector<Sound> effects;
     std::vector<std::int32_t> scores;
     int dialogRequests = 0;
     int leftForTitle = 0;
     int gaugeRepaints = 0;
     std::vector<bool> keyShown;
 
-    void PlayEffect(Sound effect) override { effects.push_back(SoundNumber(effect)); }
+    void PlayEffect(Sound effect) override { effects.push_back(effect); }
     void ScoreChanged(std::int32_t score) override { scores.push_back(score); }
     void KeyShown(bool shown) override { keyShown.push_back(shown); }
     void HighScoreDialogWanted() override { ++dialogRequests; }

@@ -44,8 +44,8 @@ private:
 
 // Collects a tick's sound effects for its trace line.
 struct EffectLog : GameEvents {
-    void PlayEffect(Sound effect) override { effects.push_back(SoundNumber(effect)); }
-    std::vector<int> effects;
+    void PlayEffect(Sound effect) override { effects.push_back(effect); }
+    std::vector<Sound> effects;
 };
 
 // A game as the window plays it: StartGame, then Tick with the input of each

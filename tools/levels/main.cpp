@@ -341,7 +341,7 @@ int Render(std::vector<std::string> args)
     const LevelMap& map = InterpretFields(decoded->fields).Level(n).Map;
     const std::optional<std::string> png = PngOf(*width ? GardenPictureOfWidth(map, *width) : GardenPicture(map));
     if (!png) {
-        std::cerr << "ozzle-levels: the sprite strip :/pictures/G_Spr.png is missing\n";
+        std::cerr << "ozzle-levels: the sprite strip :/pictures/sprites.png is missing\n";
         return kExitUsage;
     }
     return WriteOut(args[2], *png, path) ? kExitOk : kExitUsage;
