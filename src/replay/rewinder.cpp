@@ -16,7 +16,7 @@ std::uint8_t Packed(const TickInput& input)
     const HeldKeys& k = input.keys;
     return static_cast<std::uint8_t>((k.right ? kRight : 0) | (k.left ? kLeft : 0) | (k.up ? kUp : 0) |
                                      (k.down ? kDown : 0) | (k.space ? kSpace : 0) | (input.suicide ? kSuicide : 0) |
-                                     (input.pauseContactTest ? kPaused : 0));
+                                     (input.paused ? kPaused : 0));
 }
 
 TickInput Unpacked(std::uint8_t bits)
@@ -25,7 +25,7 @@ TickInput Unpacked(std::uint8_t bits)
     input.keys = {(bits & kRight) != 0, (bits & kLeft) != 0, (bits & kUp) != 0, (bits & kDown) != 0,
                   (bits & kSpace) != 0};
     input.suicide = (bits & kSuicide) != 0;
-    input.pauseContactTest = (bits & kPaused) != 0;
+    input.paused = (bits & kPaused) != 0;
     return input;
 }
 

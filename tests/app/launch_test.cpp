@@ -11,6 +11,7 @@
 #include "replay/replay_writer.h"
 #include "solutions/solutions_file.h"
 #include "widgets/data_files.h"
+#include "world/level_file.h"
 #include "world/level_store.h"
 
 #include <QDir>

@@ -4,6 +4,7 @@
 #include "replay/replay_file.h"
 #include "replay/replay_recorder.h"
 #include "widgets/data_files.h"
+#include "world/level_file.h"
 #include "world/level_store.h"
 #include "world/safe_file_reader.h"
 
