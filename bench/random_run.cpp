@@ -40,15 +40,7 @@ private:
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
-class SoundRecorder : public GameEvents {
-public:
-    void PlayEffect(Sound effect) override { effects.push_back(SoundNumber(effect)); }
-    void HighScoreDialogWanted() override { dialogWanted = true; }
-    std::vector<int> effects;
-    bool dialogWanted = false;
-};
-
-void AddState(Digest& digest, const Game& game, const std::vector<int>& effects)
+void AddState(Digest& digest, const Game& game, const std::vector<Sound>& effects)
 {
     const GardenGrid& grid = game.grid();
     for (int y = GardenGrid::kFirstRow; y <= GardenGrid::kLastRow; ++y) {
@@ -72,7 +64,7 @@ void AddState(Digest& digest, const Game& game, const std::vector<int>& effects)
           std::int64_t{game.Playing()}})
         digest.Add(value);
     digest.Add(static_cast<std::int64_t>(effects.size()));
-    for (int effect : effects) digest.Add(effect);
+    for (Sound effect : effects) digest.Add(SoundNumber(effect));
 }
 
 // Keys held for a random number of ticks; now and then Space or Suicide.
@@ -123,22 +115,19 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no level %c\n", *letter);
             return 2;
         }
-        SoundRecorder recorder;
-        Game game(levels, &recorder);
+        Game game(levels);
         game.StartGame(level);
         RandomPlayer player;
         Digest digest;
         int games = 1;
         std::optional<std::string> name;  // the name goes in with the tick after the one that asked
         for (std::uint64_t tick = 1; tick <= ticks; ++tick) {
-            recorder.effects.clear();
-            recorder.dialogWanted = false;
             TickInput input;
             input.keys = player.Next(input.suicide);
             input.highScoreName = std::exchange(name, std::nullopt);
-            game.Tick(input);
-            AddState(digest, game, recorder.effects);
-            if (recorder.dialogWanted) name = "RANDOM";
+            const TickReport& report = game.Tick(input);
+            AddState(digest, game, report.effects);
+            if (report.highScoreDialogWanted) name = "RANDOM";
             if (!game.Playing()) {
                 game.StartGame(level);
                 ++games;

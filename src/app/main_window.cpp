@@ -51,10 +51,11 @@ QImage KeyPicture(pictures::TileLook look, const SpriteSheet& sprites)
 MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startDir,
                        std::unique_ptr<AudioOutput> audioOutput)
     : prompter_(prompter ? std::move(prompter) : std::make_unique<BoxPrompter>(this)),
-      game_(levelStore_.Levels, this),
+      game_(levelStore_.Levels),
       audio_(std::make_unique<GameAudio>(std::move(audioOutput))),
       startDir_(startDir.isEmpty() ? CurrentStartDir() : startDir)
 {
+    game_.TakePictures(true);
     audio_->SetInGame([this] { return game_.Playing(); });
     audio_->SetErrorBox([this](const QString& text) { prompter_->Error(text); });
     setWindowTitle(kCaption);

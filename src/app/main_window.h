@@ -3,7 +3,8 @@
 // them, runs the start-up sequence, routes the menu commands, drives the
 // timer tick by mode, and asks before it closes. The game is driven only
 // through Game::Tick: the timer gives it the keys and the commands queued
-// since the last tick, and tells who listens (tickGiven) what it gave.
+// since the last tick, tells who listens (tickGiven) what it gave, and then
+// carries out the tick's report.
 #pragma once
 
 #include "app/gamepad_input.h"
@@ -13,6 +14,7 @@
 #include "app/main_menus.h"
 #include "app/prompter.h"
 #include "app/reached_passwords.h"
+#include "app/replay_recorder_host.h"
 #include "app/settings_store.h"
 #include "app/window_mode.h"
 #include "audio/game_audio.h"
@@ -38,8 +40,6 @@ namespace ozzle {
 
 class AboutDialog;
 class GameCanvas;
-class GameRecorderHost;
-struct RecordingOrigin;
 class HighScoreReplays;
 class RecordingWriter;
 class ReplayBar;
@@ -54,7 +54,7 @@ class StatusPanel;
 class ViewOptions;
 class WindowPainter;
 
-class MainWindow : public QMainWindow, private GameEvents {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `prompter` asks the questions and shows the reports (the real boxes
@@ -185,8 +185,18 @@ private:
     // A dialog that froze the game has closed: enable the window, resume.
     void DialogClosed(bool frozeGame);
     bool Running() const;  // a game in progress, not paused
-    // The game's tick: the queued commands go with the keys into Game::Tick.
+    // The game's tick: the queued commands go with the keys into Game::Tick,
+    // and its report is carried out once the tick is over.
     void TickGame();
+    // What a tick, a replay's ticks or a game's start ask to show and play.
+    void Show(const TickReport& report);
+    // What a tick asks of the program's flow: the name dialog, the table
+    // redrawn, the title after the game's end; a test game's end.
+    void FollowGame(const TickReport& report);
+    // Back to the title (after a test, to the editor): the game ended in its
+    // last tick (GameEnd::Over), or was left between ticks.
+    void GameLeft(GameEnd end);
+    void HighScoresChanged();
     void SetMode(WindowMode mode);
 
     // The editor's part of the window (main_window_editor.cpp).
@@ -199,14 +209,16 @@ private:
     void StartRecordedTest(int level);  // "Record Solution": the same, its ticks recorded
     void RecordTick(const TickInput& input);  // the tick's input, while a recorded test runs
     void OfferRecording();           // after a recorded test: the editor may keep it
-    void EndTestWhenLevelLeft();     // after a tick: the tested level is done
+    // After a tick: a test ends once its level is done or the game asks for
+    // a name (a test game earns no place in the table).
+    void EndTestWhenLevelLeft(const TickReport& report);
     void BackToEditor();             // the test game has ended or was left
 
     // Replays (main_window_replays.cpp).
     void CreateReplays();
     // The game about to be recorded: the level file the set came from, a test or not.
     RecordingOrigin Origin() const;
-    void ReplaysGameLeft();  // the game, or the replay watched, is left
+    void ReplaysGameLeft(GameEnd end);  // the game, or the replay watched, is left
     // Watches a replay's text; `source` names it in messages.
     void WatchReplay(const std::string& text, const QString& source);
     void WatchFile(const QString& path);
@@ -214,22 +226,12 @@ private:
     void StopWatching();
     void ShowReplayState();
     void RecordingFailed(const QString& path, const QString& error);
+    void ShowPendingWarnings();  // recordings lost while a game ran, told after it
     void ShowHighScoreReplays(QMenu& menu);
     void WatchHighScoreAt(QPoint at);  // a double-click on the title screen
 
     // The "Sou&nd" and "Music" items follow the sound's state.
     void SyncSoundMenus();
-
-    // GameEvents: what the game tells the window.
-    void PlayEffect(Sound effect) override;
-    void ScoreChanged(std::int32_t score) override;
-    void LivesChanged(std::int32_t lives) override;
-    void ApplesChanged(std::int32_t applesLeft) override;
-    void KeyShown(bool shown) override;
-    void GaugesChanged() override;
-    void DrawView() override;
-    void HighScoresChanged() override;
-    void GameLeftForTitle() override;
 
     std::unique_ptr<Prompter> prompter_;
     LevelStore levelStore_;

@@ -1,5 +1,6 @@
 // The main window's commands and its timer tick: the modes and the moves
-// between them, pause, the dialogs the menus open, and what the game reports.
+// between them, pause, the dialogs the menus open, and the tick's report
+// carried out.
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
@@ -69,21 +70,42 @@ void MainWindow::Tick()
 }
 
 // Commands reach the game only between ticks, inside the next tick's input;
-// what the window gives is what a replay of this game would give.
+// what the window gives is what a replay of this game would give. The report
+// is carried out once the tick is over and its input handed on, so whoever
+// records the game has every tick before the game is left.
 void MainWindow::TickGame()
 {
     TickInput input = std::exchange(queued_, TickInput{});
     input.keys = keys_.Sample();
-    const TickResult result = game_.Tick(input);
+    const TickReport& report = game_.Tick(input);
     lastInput_ = input;
     emit tickGiven(input);
-    if (result.highScoreDialogWanted) {
-        if (testing_)  // a test game earns no place in the table
-            game_.LeaveGame();
-        else if (!highScoreDialog().isVisible())
-            OpenDialog(highScoreDialog());  // asked on every tick until a name is given
-    }
-    if (testing_) EndTestWhenLevelLeft();
+    Show(report);
+    FollowGame(report);
+}
+
+void MainWindow::Show(const TickReport& report)
+{
+    for (Sound effect : report.effects) audio_->PlayEffect(SoundNumber(effect));
+    if (report.score) panel_->ShowScore(*report.score);
+    if (report.lives) panel_->ShowLives(*report.lives);
+    if (report.applesLeft) panel_->ShowApples(*report.applesLeft);
+    if (report.keyShown) panel_->ShowKey(*report.keyShown);
+    if (report.gaugesChanged) canvas_->UpdateCanvas(GaugesArea());
+    if (!report.picture) return;
+    view_->Compose(*report.picture, levelStore_.Levels, menus_->Paused());
+    canvas_->UpdateCanvas(GameViewArea());
+    // Only the player's own games reach levels: not a test, not a replay watched.
+    if (!testing_ && !watch_) reached_.Note(levelStore_.Levels, report.picture->vars.LevelNo);
+}
+
+void MainWindow::FollowGame(const TickReport& report)
+{
+    if (report.highScoresChanged) HighScoresChanged();
+    if (report.gameEnded) return GameLeft(GameEnd::Over);
+    if (testing_) return EndTestWhenLevelLeft(report);
+    // Asked on every tick until a name is given.
+    if (report.highScoreDialogWanted && !highScoreDialog().isVisible()) OpenDialog(highScoreDialog());
 }
 
 void MainWindow::SetMode(WindowMode mode)
@@ -103,23 +125,23 @@ void MainWindow::NewGame()
     queued_ = {};
     game_.StartGame(startLevel_);
     recorder_->Begin(game_, game_.levelSet(), Origin());  // the set played: a test from a cell plays a copy
+    Show(game_.report());
     audio_->StartMusic();
     // The first picture's contact test can find nothing: no command for it.
     DrawGame();
 }
 
-// Exit Game, and Exit Editor too: the game answers with GameLeftForTitle.
+// Exit Game, and Exit Editor too: both go back to the title.
 void MainWindow::ExitGame()
 {
     if (watch_) return StopWatching();
     game_.LeaveGame();
+    GameLeft(GameEnd::Left);
 }
 
-// Back to the title, from the menu or from the game's end.
-// A test of an edited level goes back to the editor instead.
-void MainWindow::GameLeftForTitle()
+void MainWindow::GameLeft(GameEnd end)
 {
-    ReplaysGameLeft();
+    ReplaysGameLeft(end);
     panel_->HideAll();
     startLevel_ = 0;
     queued_ = {};  // commands for the game that has ended go with it
@@ -129,12 +151,13 @@ void MainWindow::GameLeftForTitle()
     audio_->StopMusic();
     if (testing_) {
         BackToEditor();
-        return;
+    } else {
+        SetMode(WindowMode::Title);
+        if (editor_) editor_->Leave();
+        title_.RestartAttract();
+        canvas_->update();
     }
-    SetMode(WindowMode::Title);
-    if (editor_) editor_->Leave();
-    title_.RestartAttract();
-    canvas_->update();
+    ShowPendingWarnings();
 }
 
 void MainWindow::OpenEditor()
@@ -207,14 +230,9 @@ void MainWindow::SyncSoundMenus()
     music.setChecked(audio_->MusicChecked());
 }
 
-void MainWindow::PlayEffect(Sound effect)
-{
-    audio_->PlayEffect(SoundNumber(effect));
-}
-
 void MainWindow::DrawGame()
 {
-    view_->Compose(game_, levelStore_.Levels, menus_->Paused());
+    view_->Compose(DrawStateOf(game_), levelStore_.Levels, menus_->Paused());
     canvas_->update();
 }
 
@@ -262,26 +280,6 @@ void MainWindow::ShowHelp()
 void MainWindow::ExitProgram()
 {
     close();
-}
-
-// --- What the game reports ----------------------------------------------------
-
-void MainWindow::ScoreChanged(std::int32_t score) { panel_->ShowScore(score); }
-
-void MainWindow::LivesChanged(std::int32_t lives) { panel_->ShowLives(lives); }
-
-void MainWindow::ApplesChanged(std::int32_t applesLeft) { panel_->ShowApples(applesLeft); }
-
-void MainWindow::KeyShown(bool shown) { panel_->ShowKey(shown); }
-
-void MainWindow::GaugesChanged() { canvas_->UpdateCanvas(GaugesArea()); }
-
-void MainWindow::DrawView()
-{
-    view_->Compose(game_, levelStore_.Levels, menus_->Paused());
-    canvas_->UpdateCanvas(GameViewArea());
-    // Only the player's own games reach levels: not a test, not a replay watched.
-    if (!testing_ && !watch_) reached_.Note(levelStore_.Levels, game_.vars().LevelNo);
 }
 
 void MainWindow::HighScoresChanged()

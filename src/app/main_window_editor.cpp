@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <map>
 
@@ -140,12 +139,7 @@ void MainWindow::OfferRecording()
 {
     const bool finished = recordingFinished_;
     recording_ = recordingFinished_ = false;
-    if (!finished) return;
-    const std::string replay = solution_->Text();
-    // Not inside the game's tick that ended the test: the question waits for an answer.
-    QTimer::singleShot(0, this, [this, level = testLevel_, replay] {
-        if (mode_ == WindowMode::Edit) editor_->OfferSolution(level, replay);
-    });
+    if (finished) editor_->OfferSolution(testLevel_, solution_->Text());
 }
 
 // From a cell, the game plays a copy of the set in which the level's start is
@@ -165,10 +159,14 @@ void MainWindow::StartTestGame(int level, std::optional<MapCell> from)
 }
 
 // The tested level is left once the game has moved on to the next one.
-void MainWindow::EndTestWhenLevelLeft()
+void MainWindow::EndTestWhenLevelLeft(const TickReport& report)
 {
-    if (recording_ && game_.Playing() && game_.vars().LevelDone) recordingFinished_ = true;
-    if (game_.Playing() && game_.vars().LevelNo != testLevel_) game_.LeaveGame();
+    if (!report.highScoreDialogWanted) {
+        if (recording_ && game_.vars().LevelDone) recordingFinished_ = true;
+        if (game_.vars().LevelNo == testLevel_) return;
+    }
+    game_.LeaveGame();
+    GameLeft(GameEnd::Left);
 }
 
 void MainWindow::BackToEditor()

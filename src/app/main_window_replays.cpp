@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QTimer>
 #include <QToolBar>
 
 #include <utility>
@@ -176,11 +175,13 @@ void MainWindow::WatchReplay(const std::string& text, const QString& source)
     }
     FinishStartUp();
     LoadGamePictures();
-    watch_ = std::make_unique<ReplayWatch>(levelStore_.Levels, std::move(*parsed.script), game_,
-                                           static_cast<GameEvents&>(*this));
+    watch_ = std::make_unique<ReplayWatch>(levelStore_.Levels, std::move(*parsed.script), game_);
     watchedText_ = text;
     watchedSource_ = source;
-    connect(watch_.get(), &ReplayWatch::changed, this, &MainWindow::ShowReplayState);
+    connect(watch_.get(), &ReplayWatch::changed, this, [this] {
+        Show(watch_->TakeShown());
+        ShowReplayState();
+    });
     connect(watch_.get(), &ReplayWatch::diverged, this, [this](std::uint64_t tick) {
         prompter_->Warning(QStringLiteral("This recording no longer plays the same from tick %1: it was made with "
                                           "another level file or another version of the game")
@@ -207,7 +208,7 @@ void MainWindow::StopWatching()
 {
     watch_.reset();
     replayDock_->hide();
-    GameLeftForTitle();
+    GameLeft(GameEnd::Left);
 }
 
 void MainWindow::TakeOver()
@@ -258,18 +259,14 @@ void MainWindow::ShowReplayState()
 }
 
 // The game, or the replay watched, has been left for the title.
-void MainWindow::ReplaysGameLeft()
+void MainWindow::ReplaysGameLeft(GameEnd end)
 {
-    recorder_->GameLeft(game_);
+    recorder_->GameLeft(game_, end);
     if (watch_) {
         watch_.reset();
         replayDock_->hide();
     }
     ShowReplayState();
-    if (!pendingWarnings_.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            for (const QString& text : std::exchange(pendingWarnings_, {})) prompter_->Warning(text);
-        });
 }
 
 // One warning for a recording that could not be written, and none again for
@@ -288,8 +285,14 @@ void MainWindow::RecordingFailed(const QString& path, const QString& error)
 // The window closes: a game in progress is recorded as left here.
 void MainWindow::CloseReplays()
 {
-    if (!watch_ && game_.Playing()) recorder_->Abandon(game_);
+    if (!watch_ && game_.Playing()) recorder_->GameLeft(game_, GameEnd::Left);
     recordings_->WaitForDone();
+}
+
+// Recordings lost while a game ran, told once it is over.
+void MainWindow::ShowPendingWarnings()
+{
+    for (const QString& text : std::exchange(pendingWarnings_, {})) prompter_->Warning(text);
 }
 
 }  // namespace ozzle

@@ -1,6 +1,7 @@
 #include "app/replay_watch.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ozzle {
 
@@ -8,12 +9,12 @@ namespace {
 constexpr int kQuartersPerTick = 4;
 }  // namespace
 
-ReplayWatch::ReplayWatch(const LevelSet& levels, ReplayScript script, Game& live, GameEvents& window)
-    : player_(levels, std::move(script)), live_(live), window_(window), before_(live.Snapshot())
+ReplayWatch::ReplayWatch(const LevelSet& levels, ReplayScript script, Game& live)
+    : player_(levels, std::move(script)), live_(live), before_(live.Snapshot())
 {
     const std::optional<Divergence>& diverged = player_.Diverged();
     stop_ = diverged ? std::min(diverged->tick, player_.TotalTicks()) : player_.TotalTicks();
-    player_.SetEvents(this);
+    player_.TakePictures(true);
 }
 
 ReplayWatch::~ReplayWatch()
@@ -34,12 +35,14 @@ void ReplayWatch::Mirror()
     live_.Restore(state);
 }
 
-// The drawing point of a replayed tick: the window composes its view from
-// its own game, which takes the state the replay has at this moment.
-void ReplayWatch::DrawView()
+TickReport ReplayWatch::TakeShown()
 {
-    Mirror();
-    window_.DrawView();
+    return std::exchange(shown_, {});
+}
+
+void ReplayWatch::Played()
+{
+    shown_.AddShown(player_.game().report());
 }
 
 void ReplayWatch::TimerTick()
@@ -49,6 +52,7 @@ void ReplayWatch::TimerTick()
     while (owed_ >= kQuartersPerTick && playing_) {
         owed_ -= kQuartersPerTick;
         if (CurrentTick() >= stop_ || !player_.Step()) break;
+        Played();
     }
     Mirror();
     if (CurrentTick() >= stop_) Stopped();
@@ -80,7 +84,7 @@ void ReplayWatch::SetPlaying(bool playing)
 void ReplayWatch::StepOne()
 {
     if (playing_ || CurrentTick() >= stop_) return;
-    player_.Step();
+    if (player_.Step()) Played();
     Mirror();
     if (CurrentTick() >= stop_) Stopped();
     emit changed();
@@ -95,6 +99,7 @@ void ReplayWatch::SetSpeed(int quarters)
 void ReplayWatch::Seek(std::uint64_t tick)
 {
     player_.Seek(std::min(tick, stop_));
+    shown_.AddShown(ReportOfEverything(player_.game()));
     Mirror();
     emit changed();
 }

@@ -45,18 +45,18 @@ void Game::MainGame(const HeldKeys& keys)
         vars_.HeroState = hsVanish;
         vars_.AnimFrame = 0;
         --vars_.Lives;
-        events_->LivesChanged(vars_.Lives);
-        events_->PlayEffect(Sound::HeroDies);
+        report_.lives = vars_.Lives;
+        Play(Sound::HeroDies);
     }
 
     // 5. The hero's step and animation.
     if (vars_.ScrollX + vars_.ScrollY != 0 || vars_.HeroState > hsLeft) AnimateHero();
 
     // 6. Motion, then the view, which makes the contact test; only while a
-    // game is played (not after the game's end has left it in this tick).
+    // game is played (not after the game's end in the last tick).
     if (playing_) {
         StepMotion();
-        events_->DrawView();
+        if (takePictures_) report_.picture = DrawStateOf(*this);
         ContactTest();
     }
 
@@ -129,26 +129,23 @@ void Game::ReturnToStart()
     start.Code = tcEmpty;
     start.Pending = 0;  // nothing may hatch or turn up there later
     vars_.TimeLeft = currentLevel().Time;
-    events_->GaugesChanged();
+    report_.gaugesChanged = true;
 }
 
 // The game is over: wait for a name if the score earns a place, then enter it
-// and go back to the title. The rest of the tick still runs afterwards.
+// and end the game. The rest of the tick still runs afterwards.
 void Game::EndOfGame()
 {
     const bool waitingForName = vars_.DeathCount >= kDeathCountOver && PendingHighScoreName_.empty() &&
                                 highScores_.Qualifies(vars_.Score);
-    if (waitingForName) {
-        dialogWantedThisTick_ = true;
-        events_->HighScoreDialogWanted();
-    }
+    report_.highScoreDialogWanted = waitingForName;
     if (vars_.DeathCount == kDeathCountWrap) vars_.DeathCount = kDeathCountOver;
     if (vars_.DeathCount < kDeathCountOver || waitingForName) return;
     if (highScores_.Qualifies(vars_.Score)) {
         highScores_.InsertHighScore(PendingHighScoreName_, vars_.Score);
-        events_->HighScoresChanged();
+        report_.highScoresChanged = true;
     }
-    LeaveGame();
+    report_.gameEnded = true;  // Tick leaves the game once the tick is over
     PendingHighScoreName_.clear();
 }
 
@@ -164,6 +161,7 @@ void Game::CompleteLevel(const HeldKeys& keys)
         vars_.DoneCount = 0;
     } else {
         InitLevel(vars_.LevelNo);
+        report_.levelStarted = true;
     }
 }
 

@@ -38,12 +38,12 @@ std::uint64_t GridHash(const GardenGrid& grid)
     return hash;
 }
 
-std::string TraceLine(std::uint64_t tick, const Game& game, const std::vector<int>& effects)
+std::string TraceLine(std::uint64_t tick, const Game& game, const std::vector<Sound>& effects)
 {
     std::string sounds;
-    for (int effect : effects) {
+    for (Sound effect : effects) {
         if (!sounds.empty()) sounds += ',';
-        sounds += std::to_string(effect);
+        sounds += std::to_string(SoundNumber(effect));
     }
     const char* soundText = effects.empty() ? "-" : sounds.c_str();
 

@@ -14,8 +14,8 @@ namespace ozzle {
 // cell Code, OffsetX, OffsetY, Pending as 4 bytes little-endian each.
 std::uint64_t GridHash(const GardenGrid& grid);
 
-// "t=… mode=… … snd=… grid=…" for the state after a tick.
-std::string TraceLine(std::uint64_t tick, const Game& game, const std::vector<int>& effects);
+// "t=… mode=… … snd=… grid=…" for the state after a tick; the effects by number.
+std::string TraceLine(std::uint64_t tick, const Game& game, const std::vector<Sound>& effects);
 
 // The first checkpoint whose grid hash the game did not reproduce.
 struct Divergence {

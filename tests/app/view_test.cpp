@@ -206,7 +206,7 @@ private slots:
         {
             QPainter painter(&alone);
             painter.translate(-GameViewArea().topLeft());
-            window.view().PaintOnto(painter, window.game());
+            window.view().PaintOnto(painter);
         }
         QCOMPARE(window.canvas().scaler().frame().copy(GameViewArea()), alone);
         // … and the window shows it enlarged.

@@ -1,5 +1,5 @@
-// What a game sounds like, tick by tick: a small garden is played through the
-// game's events into the audio, and each tick's sound is compared with the
+// What a game sounds like, tick by tick: a small garden is played, each
+// tick's effects go into the audio as the window plays them, and each tick's sound is compared with the
 // effect that should have started in it.
 #include "sound_fixture.h"
 
@@ -10,13 +10,15 @@
 namespace ozzle::testing {
 namespace {
 
-// Passes the game's effect requests on, and keeps them per tick.
-struct Speaker : GameEvents {
+// Plays a tick's effects, and keeps them.
+struct Speaker {
     explicit Speaker(GameAudio& output) : audio(output) {}
-    void PlayEffect(Sound effect) override
+    void Hear(const TickReport& report)
     {
-        requests.push_back(SoundNumber(effect));
-        audio.PlayEffect(SoundNumber(effect));
+        for (Sound effect : report.effects) {
+            requests.push_back(SoundNumber(effect));
+            audio.PlayEffect(SoundNumber(effect));
+        }
     }
     GameAudio& audio;
     std::vector<int> requests;
@@ -38,13 +40,13 @@ protected:
     {
         rig.audio->LoadSounds();
         rig.audio->SetInGame([this] { return garden.game.Playing(); });
-        garden.game.SetEvents(&speaker);
     }
 
     Heard Tick(const HeldKeys& keys = kNoKeys)
     {
         speaker.requests.clear();
         garden.Tick(keys);
+        speaker.Hear(garden.game.report());
         return {speaker.requests, rig.Tick()};
     }
     // Ticks until the hero has finished his step.

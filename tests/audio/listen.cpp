@@ -20,17 +20,6 @@
 namespace ozzle {
 namespace {
 
-struct Speaker : GameEvents {
-    explicit Speaker(GameAudio& output) : audio(output) {}
-    void PlayEffect(Sound effect) override
-    {
-        requests.push_back(SoundNumber(effect));
-        audio.PlayEffect(SoundNumber(effect));
-    }
-    GameAudio& audio;
-    std::vector<int> requests;
-};
-
 int Listen(const std::string& levelPath, const std::string& replayPath, int tickMs)
 {
     LevelStore store;
@@ -50,8 +39,6 @@ int Listen(const std::string& levelPath, const std::string& replayPath, int tick
 
     GameAudio audio;
     Game game(store.Levels);
-    Speaker speaker(audio);
-    game.SetEvents(&speaker);
     audio.SetInGame([&] { return game.Playing(); });
     audio.SetErrorBox([](const QString& message) { std::fprintf(stderr, "Error: %s\n", qPrintable(message)); });
     audio.LoadSounds();
@@ -88,12 +75,13 @@ int Listen(const std::string& levelPath, const std::string& replayPath, int tick
         if (nameWanted) input.highScoreName = script.name;
         ++inRun;
         ++tick;
-        speaker.requests.clear();
-        nameWanted = game.Tick(input).highScoreDialogWanted;
-        if (!speaker.requests.empty()) {
+        const TickReport& report = game.Tick(input);
+        nameWanted = report.highScoreDialogWanted;
+        for (Sound effect : report.effects) audio.PlayEffect(SoundNumber(effect));
+        if (!report.effects.empty()) {
             std::printf("tick %5ld  %7.3f s  asked", tick, clock.nsecsElapsed() / 1e9);
-            for (int n : speaker.requests) std::printf(" %d", n);
-            std::printf("  heard %d\n", audio.SoundChecked() ? speaker.requests.back() : 0);
+            for (Sound effect : report.effects) std::printf(" %d", SoundNumber(effect));
+            std::printf("  heard %d\n", audio.SoundChecked() ? SoundNumber(report.effects.back()) : 0);
         }
     });
     timer.start(tickMs);

@@ -275,8 +275,17 @@ struct Pass {
     std::function<void(Game&, std::vector<int>&)> walk;
 };
 
-void ExpectSame(const Game& fast, const EventLog& fastLog, const Game& walked, const std::vector<int>& walkedEffects,
-                const std::string& where)
+// The effects a game's report gained after its first `before`.
+std::vector<int> EffectsAfter(const Game& game, std::size_t before)
+{
+    std::vector<int> effects;
+    const std::vector<Sound>& all = game.report().effects;
+    for (std::size_t i = before; i < all.size(); ++i) effects.push_back(SoundNumber(all[i]));
+    return effects;
+}
+
+void ExpectSame(const Game& fast, const std::vector<int>& fastEffects, const Game& walked,
+                const std::vector<int>& walkedEffects, const std::string& where)
 {
     for (int y = GardenGrid::kFirstRow; y <= GardenGrid::kLastRow; ++y) {
         for (int x = GardenGrid::kFirstColumn; x <= GardenGrid::kLastColumn; ++x) {
@@ -289,7 +298,7 @@ void ExpectSame(const Game& fast, const EventLog& fastLog, const Game& walked, c
     }
     EXPECT_EQ(fast.vars().Score, walked.vars().Score) << where;
     EXPECT_EQ(fast.random().State(), walked.random().State()) << where;
-    EXPECT_EQ(fastLog.effects, walkedEffects) << where;
+    EXPECT_EQ(fastEffects, walkedEffects) << where;
 }
 
 TEST(PassesMatchAPlainWalk, OnRandomGardens)
@@ -310,23 +319,23 @@ TEST(PassesMatchAPlainWalk, OnRandomGardens)
         for (int round = 0; round < kRounds; ++round) {
             if (round % 2 == 1) garden.LeaveOffsetsInEmptyCells();
             for (const Pass& pass : passes) {
-                EventLog fastLog;
+                const std::size_t before = game.report().effects.size();
                 Game fast = game;
-                fast.SetEvents(&fastLog);
                 pass.fast(fast);
 
-                // The walks log their sounds beside the explosions' (only StepMotion has those).
-                EventLog walkLog;
+                // The walks log their sounds themselves; the explosions' go to the
+                // report (only StepMotion has those, and it logs none itself).
+                std::vector<int> walkedEffects;
                 Game walked = game;
-                walked.SetEvents(&walkLog);
-                pass.walk(walked, walkLog.effects);
+                pass.walk(walked, walkedEffects);
+                const std::vector<int> explosions = EffectsAfter(walked, before);
+                walkedEffects.insert(walkedEffects.begin(), explosions.begin(), explosions.end());
 
                 const std::string where =
                     std::string(pass.name) + " on garden " + std::to_string(seed) + ", round " + std::to_string(round);
-                ExpectSame(fast, fastLog, walked, walkLog.effects, where);
+                ExpectSame(fast, EffectsAfter(fast, before), walked, walkedEffects, where);
                 if (::testing::Test::HasFailure()) return;
                 game = fast;
-                game.SetEvents(nullptr);
             }
         }
     }

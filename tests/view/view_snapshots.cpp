@@ -36,8 +36,8 @@ QImage GameWindow(GameView& view, const Game& game, const LevelSet& levels, bool
     painter.drawImage(488, 0, Picture("iGame3"));
     painter.drawImage(152, 0, Picture("iGame4"));
     painter.drawImage(152, 376, Picture("iGame2"));
-    view.Compose(game, levels, paused);
-    view.PaintOnto(painter, game);
+    view.Compose(DrawStateOf(game), levels, paused);
+    view.PaintOnto(painter);
     PaintGauges(painter, game);
     return window;
 }
