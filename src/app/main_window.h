@@ -16,6 +16,7 @@
 #include "app/reached_passwords.h"
 #include "app/replay_recorder_host.h"
 #include "app/settings_store.h"
+#include "app/test_game.h"
 #include "app/window_mode.h"
 #include "audio/game_audio.h"
 #include "game/game.h"
@@ -129,12 +130,11 @@ public:
     ControlsDialog& controlsDialog() { return CreateDialogs(), *controlsDialog_; }
     LevelEditor& editor() { return CreateEditor(), *editor_; }
     GameAudio& audio() { return *audio_; }
-    bool TestingLevel() const { return testing_; }
+    TestGame& test() { return test_; }
     ViewOptions& viewOptions() { return *viewOptions_; }
     const KeyBindings& bindings() const { return bindings_; }
     GamepadInput& gamepad() { return gamepad_; }
     ReachedPasswords& reached() { return reached_; }
-    bool RecordingSolution() const { return recording_; }
 
     // The session ends (logout, or the application quits without a close):
     // the shutdown runs without the question about unsaved levels.
@@ -192,7 +192,7 @@ private:
     void Show(const TickReport& report);
     // What a tick asks of the program's flow: the name dialog, the table
     // redrawn, the title after the game's end; a test game's end.
-    void FollowGame(const TickReport& report);
+    void FollowGame(const TickInput& input, const TickReport& report);
     // Back to the title (after a test, to the editor): the game ended in its
     // last tick (GameEnd::Over), or was left between ticks.
     void GameLeft(GameEnd end);
@@ -204,14 +204,8 @@ private:
     void EditorMenu(Item item);
     void EditorMouse(QMouseEvent& event);
     void LeaveEditorForTitle();      // the edit password was not given
-    // "Test Level": a game at the edited level; "Test From Cursor": the hero starts at `from`.
-    void StartTestGame(int level, std::optional<MapCell> from = std::nullopt);
-    void StartRecordedTest(int level);  // "Record Solution": the same, its ticks recorded
-    void RecordTick(const TickInput& input);  // the tick's input, while a recorded test runs
-    void OfferRecording();           // after a recorded test: the editor may keep it
-    // After a tick: a test ends once its level is done or the game asks for
-    // a name (a test game earns no place in the table).
-    void EndTestWhenLevelLeft(const TickReport& report);
+    // "Test Level", "Test From Cursor" (from a cell), "Record Solution" (recorded).
+    void StartTestGame(int level, std::optional<MapCell> from = std::nullopt, bool record = false);
     void BackToEditor();             // the test game has ended or was left
 
     // Replays (main_window_replays.cpp).
@@ -237,6 +231,7 @@ private:
     LevelStore levelStore_;
     LevelSolutions solutions_;  // the set's, read and written beside its level file
     Game game_;
+    TestGame test_{game_, levelStore_};
     SpriteSheet sprites_;
     std::unique_ptr<GameView> view_;
     TitleScreen title_;
@@ -284,12 +279,6 @@ private:
     bool startUpFailed_ = false;
     bool closing_ = false;
     bool startUpFinished_ = false;
-    bool testing_ = false;  // the game is a test of the edited level
-    std::optional<LevelSet> testSet_;  // what a test from a cell plays: the set with the start moved
-    int testLevel_ = 0;
-    bool recording_ = false;         // the test's ticks are recorded
-    bool recordingFinished_ = false; // … and it has finished the level
-    std::optional<ReplayRecorder> solution_;  // the test's ticks so far
 };
 
 }  // namespace ozzle

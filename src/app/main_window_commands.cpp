@@ -81,7 +81,7 @@ void MainWindow::TickGame()
     lastInput_ = input;
     emit tickGiven(input);
     Show(report);
-    FollowGame(report);
+    FollowGame(input, report);
 }
 
 void MainWindow::Show(const TickReport& report)
@@ -96,14 +96,20 @@ void MainWindow::Show(const TickReport& report)
     view_->Compose(*report.picture, levelStore_.Levels, menus_->Paused());
     canvas_->UpdateCanvas(GameViewArea());
     // Only the player's own games reach levels: not a test, not a replay watched.
-    if (!testing_ && !watch_) reached_.Note(levelStore_.Levels, report.picture->vars.LevelNo);
+    if (!test_.Running() && !watch_) reached_.Note(levelStore_.Levels, report.picture->vars.LevelNo);
 }
 
-void MainWindow::FollowGame(const TickReport& report)
+void MainWindow::FollowGame(const TickInput& input, const TickReport& report)
 {
     if (report.highScoresChanged) HighScoresChanged();
     if (report.gameEnded) return GameLeft(GameEnd::Over);
-    if (testing_) return EndTestWhenLevelLeft(report);
+    if (test_.Running()) {
+        if (test_.Played(input, report)) {
+            game_.LeaveGame();
+            GameLeft(GameEnd::Left);
+        }
+        return;
+    }
     // Asked on every tick until a name is given.
     if (report.highScoreDialogWanted && !highScoreDialog().isVisible()) OpenDialog(highScoreDialog());
 }
@@ -149,7 +155,7 @@ void MainWindow::GameLeft(GameEnd end)
     view_->SetHint({});
     if (!timer_.isActive()) timer_.start();
     audio_->StopMusic();
-    if (testing_) {
+    if (test_.Running()) {
         BackToEditor();
     } else {
         SetMode(WindowMode::Title);

@@ -90,7 +90,7 @@ void MainWindow::CreateReplays()
 RecordingOrigin MainWindow::Origin() const
 {
     const std::string& file = levelStore_.CurrentFileName.empty() ? levelStore_.LoadedFrom : levelStore_.CurrentFileName;
-    return {DisplayNameOf(file), testing_};
+    return {DisplayNameOf(file), test_.Running()};
 }
 
 // One item per entry of the table; those whose game is not kept are greyed.
