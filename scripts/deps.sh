@@ -11,6 +11,8 @@ packages=(
   libsdl2-dev
   # a display for trying the game without a screen, and picture and sound tools
   xvfb xauth xdotool x11-utils imagemagick sox pulseaudio pulseaudio-utils
+  # a window manager for the soak's monkey (scripts/soak.sh)
+  openbox
   # checking the desktop entry and the metainfo, and building the Debian package
   desktop-file-utils appstream dpkg-dev
 )

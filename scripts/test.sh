@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test:
 #  1. the whole program with its tests (GUI tests run offscreen);
 #  2. the core again with AddressSanitizer and UndefinedBehaviorSanitizer,
-#     its tests, and the level-file and replay fuzzers for a bounded time.
+#     its tests, and the level-file, level-source, replay and solutions-file
+#     fuzzers for a bounded time.
 # Both builds treat warnings in our own code as errors (OZZLE_WERROR).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -33,4 +33,11 @@ void LoadHiScore(const SettingsStore& store, HighScoreTable& table);
 // SaveHiScore: writes all ten entries through one opening of the store.
 SettingsWriteReport SaveHiScore(const SettingsStore& store, const HighScoreTable& table);
 
+// The table and the recordings its entries show ("HiReplay0".."HiReplay9"),
+// as two copies of the game save them at once: the entries this copy added
+// since it last read or wrote the table go into the table the file holds now
+// (below the scores they do not beat), and those it took out (pushed down and
+// off, or cleared) go from it, so neither copy's new scores are lost.
+SettingsMerge HighScoreMerge();
+
 }  // namespace ozzle

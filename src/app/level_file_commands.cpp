@@ -121,15 +121,18 @@ void LevelFileCommands::LoadSolutionsBeside(const std::string& levelFilePath)
     const std::string path = SolutionsPathFor(levelFilePath);
     SolutionsFileRead read = ReadSolutionsFile(path);
     solutions_ = std::move(read.parsed.solutions);
-    keepDamagedSolutions_ = !read.parsed.problems.empty();
-    if (!keepDamagedSolutions_) return;
+    // A damaged file that a save writes back as it is (one this program saved
+    // before) needs no copy: the copy of the original stays as it was.
+    keepDamagedSolutions_ = !read.parsed.problems.empty() && !read.writtenAsRead;
+    if (read.parsed.problems.empty()) return;
     QString text = QStringLiteral("The solutions file %1 is damaged:").arg(QString::fromStdString(path));
     for (const SolutionsProblem& problem : read.parsed.problems)
         text += problem.line > 0 ? QStringLiteral("\nline %1: %2").arg(problem.line).arg(QString::fromStdString(problem.what))
                                  : QStringLiteral("\n") + QString::fromStdString(problem.what);
-    text += QStringLiteral("\n\nThe solutions that could be read are kept. When the levels are saved, the damaged "
-                           "file is kept as %1.bak.")
-                .arg(QString::fromStdString(path));
+    text += QStringLiteral("\n\nThe solutions that could be read are kept.");
+    if (keepDamagedSolutions_)
+        text += QStringLiteral(" When the levels are saved, the damaged file is kept as %1.bak.")
+                    .arg(QString::fromStdString(path));
     prompter_.Warning(text);
 }
 

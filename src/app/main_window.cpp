@@ -10,6 +10,7 @@
 #include "app/high_score_store.h"
 #include "app/password_dialog.h"
 #include "app/recording_writer.h"
+#include "app/replay_preparation.h"
 #include "app/replay_recorder_host.h"
 #include "app/replay_watch.h"
 #include "app/prompter.h"
@@ -30,6 +31,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
+
+#include <utility>
 
 namespace ozzle {
 namespace {
@@ -56,6 +59,11 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
       startDir_(startDir.isEmpty() ? CurrentStartDir() : startDir)
 {
     game_.TakePictures(true);
+    // Before anything reads the settings: two copies of the game merge what
+    // both change, and a settings file that is no file is set aside.
+    settings_.AddMerge(HighScoreMerge());
+    settings_.AddMerge(ReachedLevelsMerge());
+    if (const std::optional<QString> text = settings_.SetAsideIfNotAFile()) prompter_->Error(*text);
     audio_->SetInGame([this] { return game_.Playing(); });
     audio_->SetErrorBox([this](const QString& text) { prompter_->Error(text); });
     setWindowTitle(kCaption);
@@ -150,7 +158,10 @@ void MainWindow::ShowTileLook(pictures::TileLook look)
     canvas_->update();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    delete progressBox_;  // a box of its own, not the window's child
+}
 
 // The start-up sequence; its order is the game's.
 void MainWindow::StartUp()
@@ -307,7 +318,19 @@ void MainWindow::SessionEnded()
 
 void MainWindow::SaveHighScores()
 {
-    SaveSettings(HighScoreValues(game_.highScores()) + highScoreReplays_->Values());
+    const SettingsWriteReport report = SaveSettings(HighScoreValues(game_.highScores()) + highScoreReplays_->Values());
+    // Another copy of the game may have added scores meanwhile: the title shows
+    // the table as merged, and its recordings are kept. Never during a game,
+    // whose recording finds its entry by comparing the table before and after.
+    if (report.written.isEmpty() || mode_ != WindowMode::Title || game_.Playing()) return;
+    QHash<QString, QString> written;
+    for (const auto& [name, text] : report.written) written.insert(name, text);
+    HighScoreTable merged = HighScoreTable::Default();
+    LoadHiScore(written, merged);
+    highScoreReplays_->Load(written);
+    if (merged == game_.highScores()) return;
+    game_.highScores() = merged;
+    HighScoresChanged();
 }
 
 // Everything the game keeps in the store, for a fresh file when the old one
@@ -320,10 +343,19 @@ SettingValues MainWindow::KeptSettings() const
     return kept;
 }
 
-void MainWindow::SaveSettings(const SettingValues& values)
+SettingsWriteReport MainWindow::SaveSettings(const SettingValues& values)
 {
-    if (const std::optional<QString> text = WriteReportText(settings_.WriteTexts(values, KeptSettings())))
+    const SettingsWriteReport report = settings_.WriteTexts(values, KeptSettings());
+    const std::optional<QString> text = WriteReportText(report);
+    // A full disk fails every save: the player hears of it once, and again
+    // only after a save has gone through. Never in the middle of a game.
+    if (!report.failed) settingsFailureTold_ = false;
+    if (!text || (report.failed && std::exchange(settingsFailureTold_, true))) return report;
+    if (mode_ == WindowMode::Game && !closing_)
+        pendingErrors_ << *text;
+    else
         prompter_->Error(*text);
+    return report;
 }
 
 void MainWindow::changeEvent(QEvent* event)

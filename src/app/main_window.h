@@ -28,6 +28,7 @@
 #include "world/level_store.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <art/pictures.h>
@@ -44,6 +45,8 @@ class GameCanvas;
 class HighScoreReplays;
 class RecordingWriter;
 class ReplayBar;
+class ReplayPlayer;
+class ReplayPreparation;
 class ReplayWatch;
 class HelpWindow;
 class HighScoreDialog;
@@ -159,7 +162,7 @@ private:
     void ShutDown();
     // The settings: a write with its one error box; all the store keeps.
     void SaveHighScores();
-    void SaveSettings(const SettingValues& values);
+    SettingsWriteReport SaveSettings(const SettingValues& values);
     SettingValues KeptSettings() const;
     void LoadDefaultLevels();
     // The dialogs and the editor are made once the first title frame is up,
@@ -215,12 +218,15 @@ private:
     void ReplaysGameLeft(GameEnd end);  // the game, or the replay watched, is left
     // Watches a replay's text; `source` names it in messages.
     void WatchReplay(const std::string& text, const QString& source);
+    void PrepareReplay(ReplayScript script, const std::string& text, const QString& source);
+    void EndPreparation();  // the preparation is done or dropped: the window is free again
+    void StartWatching(std::unique_ptr<ReplayPlayer> player, const std::string& text, const QString& source);
     void WatchFile(const QString& path);
     void CloseReplays();  // the window closes
     void StopWatching();
     void ShowReplayState();
     void RecordingFailed(const QString& path, const QString& error);
-    void ShowPendingWarnings();  // recordings lost while a game ran, told after it
+    void ShowPendingWarnings();  // settings and recordings lost while a game ran, told after it
     void ShowHighScoreReplays(QMenu& menu);
     void WatchHighScoreAt(QPoint at);  // a double-click on the title screen
 
@@ -258,11 +264,15 @@ private:
     std::unique_ptr<RecordingWriter> recordings_;
     std::unique_ptr<GameRecorderHost> recorder_;
     std::unique_ptr<ReplayWatch> watch_;
+    std::unique_ptr<ReplayPreparation> preparation_;  // a long replay's first pass, under way
+    QPointer<QWidget> progressBox_;                   // … and the box that shows it
     std::string watchedText_;  // the replay watched, as read
     QString watchedSource_;
     ReplayBar* replayBar_ = nullptr;
     QWidget* replayDock_ = nullptr;  // the toolbar that holds the bar, shown while watching
     QStringList pendingWarnings_;     // recordings lost while a game ran, told after it
+    QStringList pendingErrors_;       // settings not saved while a game ran, told after it
+    bool settingsFailureTold_ = false;  // told once until a save goes through
     QString lastRecordingError_;      // told once until a recording is written again
     std::unique_ptr<ViewOptions> viewOptions_;
     std::unique_ptr<ControlsDialog> controlsDialog_;

@@ -7,6 +7,7 @@
 #include "app/high_score_replays.h"
 #include "app/recording_writer.h"
 #include "app/replay_bar.h"
+#include "app/replay_preparation.h"
 #include "app/replay_recorder_host.h"
 #include "app/replay_watch.h"
 #include "app/status_panel.h"
@@ -20,8 +21,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace ozzle {
@@ -30,6 +34,13 @@ namespace {
 // The longest replay the window plays (about fifteen hours at the game's own
 // pace): its player's first pass over it takes a couple of seconds at most.
 constexpr std::uint64_t kMaxWatchedTicks = ReplayPlayer::kMaxTicks;
+// A replay up to this long (about half an hour of play) is played through in
+// well under a tenth of a second, at once; a longer one on a thread of its
+// own while a progress box shows how far it has come.
+constexpr std::uint64_t kTicksPreparedAtOnce = 30000;
+// The progress box waits this long first, so a pass that ends soon shows none.
+constexpr int kProgressAfterMs = 400;
+constexpr int kProgressSteps = 1000;
 
 // The high-score table on the title screen: entry k's line starts at
 // y = 180 + 16 k in the picture, which stands one pixel up and left.
@@ -160,7 +171,7 @@ void MainWindow::WatchFile(const QString& path)
 // changes nothing.
 void MainWindow::WatchReplay(const std::string& text, const QString& source)
 {
-    if (mode_ != WindowMode::Title) return;
+    if (mode_ != WindowMode::Title || preparation_) return;
     ParsedReplay parsed = ParseReplay(text);
     if (!parsed.script) {
         prompter_->Error(ReplayErrorText(source, parsed.error));
@@ -175,7 +186,62 @@ void MainWindow::WatchReplay(const std::string& text, const QString& source)
     }
     FinishStartUp();
     LoadGamePictures();
-    watch_ = std::make_unique<ReplayWatch>(levelStore_.Levels, std::move(*parsed.script), game_);
+    if (std::min(TickCount(*parsed.script), kMaxWatchedTicks) <= kTicksPreparedAtOnce) {
+        StartWatching(std::make_unique<ReplayPlayer>(levelStore_.Levels, std::move(*parsed.script)), text, source);
+        return;
+    }
+    PrepareReplay(std::move(*parsed.script), text, source);
+}
+
+// A long replay's first pass runs on a thread of its own. The window waits
+// as for a dialog (disabled, so the levels the pass plays stay as they are),
+// and after a moment a progress box shows how far it has come; its Cancel
+// drops the replay.
+void MainWindow::PrepareReplay(ReplayScript script, const std::string& text, const QString& source)
+{
+    preparation_ = std::make_unique<ReplayPreparation>(levelStore_.Levels, std::move(script));
+    auto* progress = new QProgressDialog(QStringLiteral("Preparing the replay…"), QStringLiteral("Cancel"), 0,
+                                         kProgressSteps);
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    progress->setWindowTitle(QStringLiteral("Replay"));
+    progress->setMinimumDuration(kProgressAfterMs);
+    progress->setAutoReset(false);
+    progress->setAutoClose(false);
+    progressBox_ = progress;
+    auto* poll = new QTimer(progress);
+    connect(poll, &QTimer::timeout, this, [this, progress] {
+        if (preparation_)
+            progress->setValue(static_cast<int>(preparation_->TicksDone() * kProgressSteps /
+                                                std::max<std::uint64_t>(preparation_->TicksToPlay(), 1)));
+    });
+    poll->start(100);
+    setEnabled(false);
+    connect(progress, &QProgressDialog::canceled, this, [this] { EndPreparation(); });
+    connect(preparation_.get(), &ReplayPreparation::ready, this, [this, text, source] {
+        std::unique_ptr<ReplayPlayer> player = preparation_->TakePlayer();
+        EndPreparation();
+        StartWatching(std::move(player), text, source);
+    });
+}
+
+void MainWindow::EndPreparation()
+{
+    // Its thread ends here; the object goes once the signal it may be sending is out.
+    if (preparation_) {
+        preparation_->Stop();
+        preparation_.release()->deleteLater();
+    }
+    if (const QPointer<QWidget> box = std::exchange(progressBox_, nullptr)) {
+        box->disconnect(this);
+        box->close();
+    }
+    if (!closing_) DialogClosed(false);
+}
+
+void MainWindow::StartWatching(std::unique_ptr<ReplayPlayer> player, const std::string& text, const QString& source)
+{
+    if (mode_ != WindowMode::Title || closing_) return;
+    watch_ = std::make_unique<ReplayWatch>(std::move(player), game_);
     watchedText_ = text;
     watchedSource_ = source;
     connect(watch_.get(), &ReplayWatch::changed, this, [this] {
@@ -282,16 +348,19 @@ void MainWindow::RecordingFailed(const QString& path, const QString& error)
         prompter_->Warning(text);
 }
 
-// The window closes: a game in progress is recorded as left here.
+// The window closes: a game in progress is recorded as left here, and a
+// replay being prepared is dropped.
 void MainWindow::CloseReplays()
 {
+    if (preparation_) EndPreparation();
     if (!watch_ && game_.Playing()) recorder_->GameLeft(game_, GameEnd::Left);
     recordings_->WaitForDone();
 }
 
-// Recordings lost while a game ran, told once it is over.
+// Settings not saved and recordings lost while a game ran, told once it is over.
 void MainWindow::ShowPendingWarnings()
 {
+    for (const QString& text : std::exchange(pendingErrors_, {})) prompter_->Error(text);
     for (const QString& text : std::exchange(pendingWarnings_, {})) prompter_->Warning(text);
 }
 

@@ -15,17 +15,30 @@ namespace ozzle {
 
 namespace {
 
+const QString kReachedLevelsPrefix = QStringLiteral("ReachedLevels/");
+
 // Kept as a JSON list of level numbers, so that any password text survives.
-QList<int> ReadLevels(const SettingsStore& settings, const QString& hash)
+QList<int> LevelsOf(const QString& text, QList<int> levels = {})
 {
-    QList<int> levels;
-    const QJsonDocument document = QJsonDocument::fromJson(settings.ReadText(ReachedPasswordsName(hash)).toUtf8());
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     for (const QJsonValue& value : document.array()) {
         const int level = value.toInt();
         if (level >= 1 && level <= kLevelCount && !levels.contains(level)) levels.append(level);
     }
     std::sort(levels.begin(), levels.end());
     return levels;
+}
+
+QString TextOf(const QList<int>& levels)
+{
+    QJsonArray list;
+    for (const int n : levels) list.append(n);
+    return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+}
+
+QList<int> ReadLevels(const SettingsStore& settings, const QString& hash)
+{
+    return LevelsOf(settings.ReadText(ReachedPasswordsName(hash)));
 }
 
 }  // namespace
@@ -42,7 +55,19 @@ QString LevelSetHash(const LevelSet& levels)
 
 QString ReachedPasswordsName(const QString& hash)
 {
-    return QStringLiteral("ReachedLevels/") + hash;
+    return kReachedLevelsPrefix + hash;
+}
+
+SettingsMerge ReachedLevelsMerge()
+{
+    SettingsMerge merge;
+    merge.covers = [](const QString& name) { return name.startsWith(kReachedLevelsPrefix); };
+    merge.merge = [](const SettingValues& mine, const SettingTexts& stored, const SettingTexts&) {
+        SettingValues merged;
+        for (const auto& [name, text] : mine) merged.append({name, TextOf(LevelsOf(text, LevelsOf(stored(name))))});
+        return merged;
+    };
+    return merge;
 }
 
 void ReachedPasswords::Note(const LevelSet& levels, int level)
@@ -54,9 +79,7 @@ void ReachedPasswords::Note(const LevelSet& levels, int level)
     QList<int> reached = ReadLevels(settings_, lastHash_);
     if (reached.contains(level)) return;
     reached.append(level);
-    QJsonArray list;
-    for (const int n : reached) list.append(n);
-    save_({{ReachedPasswordsName(lastHash_), QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))}});
+    save_({{ReachedPasswordsName(lastHash_), TextOf(reached)}});
 }
 
 QStringList ReachedPasswords::For(const LevelSet& levels) const

@@ -42,4 +42,8 @@ private:
 // The settings name of a set's list.
 QString ReachedPasswordsName(const QString& hash);
 
+// The lists as two copies of the game save them at once: a level either has
+// reached stays reached.
+SettingsMerge ReachedLevelsMerge();
+
 }  // namespace ozzle

@@ -17,12 +17,23 @@ constexpr int kLastLevel = 10;
 const QString kStampFormat = QStringLiteral("yyyy-MM-dd HH-mm-ss");
 constexpr qsizetype kStampLength = 19;
 
-// The level file's part may hold anything a file name can, so the test mark
-// comes after the score, where nothing of it can reach.
+// A recording's name, and the temporary file a write of it goes through
+// first (TemporaryNameTemplate: ".NAME.XXXXXX.tmp"). The level file's part may
+// hold anything a file name can, so the test mark comes after the score,
+// where nothing of it can reach.
+const QString kRecordingName = QStringLiteral(
+    R"(\d{4}-\d\d-\d\d \d\d-\d\d-\d\d (.+ )?(level [A-J]|all levels) score \d+(?<test> \(test\))?( \(\d+\))?\.ozr)");
+
 const QRegularExpression& RecordingPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^\d{4}-\d\d-\d\d \d\d-\d\d-\d\d (.+ )?(level [A-J]|all levels) score \d+(?<test> \(test\))?( \(\d+\))?\.ozr$)"));
+    static const QRegularExpression pattern(QLatin1Char('^') + kRecordingName + QLatin1Char('$'));
+    return pattern;
+}
+
+const QRegularExpression& TemporaryPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^\.)") + kRecordingName +
+                                            QStringLiteral(R"(\.[A-Za-z0-9]{6}\.tmp$)"));
     return pattern;
 }
 
@@ -36,6 +47,22 @@ QString LevelFilePart(const QString& levelFile)
     for (QChar& c : part)
         if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
     return part.trimmed();
+}
+
+// A write that is still going on (another copy of the game may be writing)
+// takes far less than this; an older temporary file was left by one killed.
+constexpr qint64 kStaleTemporarySeconds = 10 * 60;
+
+// Each recording has a name of its own, so the writer's clean-up of an
+// interrupted write of the same name never finds these.
+void RemoveStaleTemporaries(const QString& folder)
+{
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kStaleTemporarySeconds);
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : files)
+        if (!file.isSymLink() && TemporaryPattern().match(file.fileName()).hasMatch() &&
+            file.lastModified().toUTC() < staleBefore)
+            QFile::remove(file.filePath());
 }
 
 }  // namespace
@@ -114,6 +141,7 @@ ReplayLibrary::Stored ReplayLibrary::Store(const std::string& text, const QStrin
 
 void ReplayLibrary::Prune(const QSet<QString>& kept) const
 {
+    RemoveStaleTemporaries(folder_);
     // The newest games stay, whoever they belong to; an older one stays only
     // while a high-score entry keeps it. Games and test games count apart.
     QStringList games, tests;

@@ -59,7 +59,9 @@ public:
     Stored Store(const std::string& text, const QString& fileName, const QSet<QString>& kept) const;
 
     // Removes the oldest games beyond the newest 50 and the oldest test games
-    // beyond the newest 20, sparing `kept`.
+    // beyond the newest 20, sparing `kept`, and the temporary files that writes
+    // of recordings killed part-way left behind (".NAME.ozr.XXXXXX.tmp", at
+    // least ten minutes old).
     void Prune(const QSet<QString>& kept) const;
 
 private:

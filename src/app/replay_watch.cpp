@@ -10,11 +10,16 @@ constexpr int kQuartersPerTick = 4;
 }  // namespace
 
 ReplayWatch::ReplayWatch(const LevelSet& levels, ReplayScript script, Game& live)
-    : player_(levels, std::move(script)), live_(live), before_(live.Snapshot())
+    : ReplayWatch(std::make_unique<ReplayPlayer>(levels, std::move(script)), live)
 {
-    const std::optional<Divergence>& diverged = player_.Diverged();
-    stop_ = diverged ? std::min(diverged->tick, player_.TotalTicks()) : player_.TotalTicks();
-    player_.TakePictures(true);
+}
+
+ReplayWatch::ReplayWatch(std::unique_ptr<ReplayPlayer> player, Game& live)
+    : player_(std::move(player)), live_(live), before_(live.Snapshot())
+{
+    const std::optional<Divergence>& diverged = player_->Diverged();
+    stop_ = diverged ? std::min(diverged->tick, player_->TotalTicks()) : player_->TotalTicks();
+    player_->TakePictures(true);
 }
 
 ReplayWatch::~ReplayWatch()
@@ -25,12 +30,12 @@ ReplayWatch::~ReplayWatch()
 ReplayScript ReplayWatch::TakeOver()
 {
     takenOver_ = true;
-    return player_.TakeOver();
+    return player_->TakeOver();
 }
 
 void ReplayWatch::Mirror()
 {
-    GameSnapshot state = player_.game().Snapshot();
+    GameSnapshot state = player_->game().Snapshot();
     state.highScores = live_.highScores();
     live_.Restore(state);
 }
@@ -42,7 +47,7 @@ TickReport ReplayWatch::TakeShown()
 
 void ReplayWatch::Played()
 {
-    shown_.AddShown(player_.game().report());
+    shown_.AddShown(player_->game().report());
 }
 
 void ReplayWatch::TimerTick()
@@ -51,7 +56,7 @@ void ReplayWatch::TimerTick()
     owed_ += quarters_;
     while (owed_ >= kQuartersPerTick && playing_) {
         owed_ -= kQuartersPerTick;
-        if (CurrentTick() >= stop_ || !player_.Step()) break;
+        if (CurrentTick() >= stop_ || !player_->Step()) break;
         Played();
     }
     Mirror();
@@ -64,7 +69,7 @@ void ReplayWatch::Stopped()
 {
     playing_ = false;
     owed_ = 0;
-    if (player_.Diverged() && CurrentTick() == stop_) emit diverged(stop_);
+    if (player_->Diverged() && CurrentTick() == stop_) emit diverged(stop_);
 }
 
 void ReplayWatch::TogglePlay()
@@ -84,7 +89,7 @@ void ReplayWatch::SetPlaying(bool playing)
 void ReplayWatch::StepOne()
 {
     if (playing_ || CurrentTick() >= stop_) return;
-    if (player_.Step()) Played();
+    if (player_->Step()) Played();
     Mirror();
     if (CurrentTick() >= stop_) Stopped();
     emit changed();
@@ -98,8 +103,8 @@ void ReplayWatch::SetSpeed(int quarters)
 
 void ReplayWatch::Seek(std::uint64_t tick)
 {
-    player_.Seek(std::min(tick, stop_));
-    shown_.AddShown(ReportOfEverything(player_.game()));
+    player_->Seek(std::min(tick, stop_));
+    shown_.AddShown(ReportOfEverything(player_->game()));
     Mirror();
     emit changed();
 }

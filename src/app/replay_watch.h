@@ -13,6 +13,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace ozzle {
@@ -22,6 +23,8 @@ class ReplayWatch : public QObject {
 public:
     // `live` is the window's game.
     ReplayWatch(const LevelSet& levels, ReplayScript script, Game& live);
+    // With a player whose first pass is done (made on another thread).
+    ReplayWatch(std::unique_ptr<ReplayPlayer> player, Game& live);
     // The window's game goes back to where it stood before the replay
     // (its generator included), unless the player took over.
     ~ReplayWatch() override;
@@ -38,13 +41,13 @@ public:
 
     bool Playing() const { return playing_; }
     int Speed() const { return quarters_; }
-    std::uint64_t CurrentTick() const { return player_.CurrentTick(); }
-    std::uint64_t TotalTicks() const { return player_.TotalTicks(); }
+    std::uint64_t CurrentTick() const { return player_->CurrentTick(); }
+    std::uint64_t TotalTicks() const { return player_->TotalTicks(); }
     // The last tick it plays: its end, or the checkpoint that did not match.
     std::uint64_t StopTick() const { return stop_; }
-    const ReplayPlayer& player() const { return player_; }
+    const ReplayPlayer& player() const { return *player_; }
     // The replay's game still goes on at this tick: the player may take over.
-    bool CanTakeOver() const { return player_.game().Playing(); }
+    bool CanTakeOver() const { return player_->game().Playing(); }
     // The recording up to this tick, for the game that goes on from here;
     // the window's game stays in the replay's state.
     ReplayScript TakeOver();
@@ -67,7 +70,7 @@ private:
     void Stopped();
     void Played();  // a tick was played: what it shows joins the rest
 
-    ReplayPlayer player_;
+    std::unique_ptr<ReplayPlayer> player_;
     Game& live_;
     TickReport shown_;
     GameSnapshot before_;  // the window's game before the replay

@@ -222,6 +222,10 @@ private:
         if (!valid) return Error(lineNo, "a checkpoint is \"= \" and the grid hash as 16 hex digits");
         if (!script_.checkpoints.empty() && script_.checkpoints.back().tick == ticks_)
             return Error(lineNo, "a second checkpoint after tick " + std::to_string(ticks_));
+        if (!RoomForCheckpoint(script_.checkpoints.size(), ticks_))
+            return Error(lineNo, "too many checkpoints: at most one for every " + std::to_string(kTicksPerCheckpoint) +
+                                     " ticks and " + std::to_string(kSpareCheckpoints) + " more, so " +
+                                     std::to_string(script_.checkpoints.size()) + " by tick " + std::to_string(ticks_));
         script_.checkpoints.push_back({ticks_, hash});
         return true;
     }

@@ -23,8 +23,12 @@
 // game recorded it).
 //
 // A checkpoint (16 hex digits, as the trace prints the grid hash) may follow
-// any tick line, at most one per tick. "exit" says the game was left after the
-// last tick; only blank lines and comments may follow it.
+// any tick line, at most one per tick. Each costs a hash of the whole grid
+// when played, so a file holds at most one for every 100 ticks before it and
+// 100 more besides (RoomForCheckpoint); one past that is refused as malformed.
+// A recorder writes one every 100 ticks, one where a replay was taken over and
+// one after the last tick. "exit" says the game was left after the last tick;
+// only blank lines and comments may follow it.
 //
 // Blank lines and comments (from '#' to the end of the line) are ignored;
 // header lines come before the first tick line. A line holds at most 4096
@@ -63,6 +67,15 @@ struct Checkpoint {
 
     bool operator==(const Checkpoint&) const = default;
 };
+
+// Whether a checkpoint after `tick` ticks may join `checkpointsSoFar` earlier
+// ones: at most one for every kTicksPerCheckpoint ticks, and kSpareCheckpoints more.
+inline constexpr std::uint64_t kTicksPerCheckpoint = 100;
+inline constexpr std::uint64_t kSpareCheckpoints = 100;
+constexpr bool RoomForCheckpoint(std::uint64_t checkpointsSoFar, std::uint64_t tick)
+{
+    return checkpointsSoFar < kSpareCheckpoints + tick / kTicksPerCheckpoint;
+}
 
 // The high-score table's tenth score in a file without "tenth".
 inline constexpr std::int32_t kDefaultTenthScore = 100;

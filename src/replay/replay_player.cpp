@@ -7,17 +7,20 @@ namespace ozzle {
 namespace {
 
 constexpr std::uint64_t kMostSnapshots = 1024;
+// How often the first pass says how far it has come and looks for a stop.
+constexpr std::uint64_t kProgressEvery = 4096;
 
 }  // namespace
 
-ReplayPlayer::ReplayPlayer(const LevelSet& levels, ReplayScript script, std::uint64_t maxTicks)
+ReplayPlayer::ReplayPlayer(const LevelSet& levels, ReplayScript script, std::uint64_t maxTicks,
+                           PassProgress* progress)
     : script_(std::move(script)),
       game_(levels),
       driver_(script_),
       maxTicks_(maxTicks),
       snapshotEvery_(std::max(kSnapshotEvery, std::min(TickCount(script_), maxTicks) / kMostSnapshots + 1))
 {
-    PlayThrough();
+    PlayThrough(progress);
 }
 
 void ReplayPlayer::TakePictures(bool on)
@@ -27,7 +30,7 @@ void ReplayPlayer::TakePictures(bool on)
 }
 
 // The silent first pass: snapshots, the length, the level starts, the divergence.
-void ReplayPlayer::PlayThrough()
+void ReplayPlayer::PlayThrough(PassProgress* progress)
 {
     driver_.Start(game_);
     driver_.LeaveWhereTheScriptSays(game_);
@@ -39,6 +42,10 @@ void ReplayPlayer::PlayThrough()
         if (auto divergence = driver_.CompareCheckpoint(game_); divergence && !diverged_) diverged_ = divergence;
         if (game_.report().levelStarted) levelStarts_.push_back({tick, game_.vars().LevelNo});
         if (tick % snapshotEvery_ == 0) keyframes_.push_back({game_.Snapshot(), driver_.position()});
+        if (progress && tick % kProgressEvery == 0) {
+            progress->ticks.store(tick, std::memory_order_relaxed);
+            if (progress->stop.load(std::memory_order_relaxed)) break;
+        }
     }
     totalTicks_ = driver_.tick();
     cut_ = totalTicks_ == maxTicks_ && game_.Playing() && totalTicks_ < TickCount(script_);

@@ -21,11 +21,19 @@
 #include "replay/script_driver.h"
 #include "replay/trace.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace ozzle {
+
+// The first pass as another thread sees it: how far it has come, and a
+// request to stop it (the player is then unfinished and must be dropped).
+struct PassProgress {
+    std::atomic<std::uint64_t> ticks{0};
+    std::atomic<bool> stop{false};
+};
 
 // The level `level` began after `tick` ticks (the first at tick 0).
 struct LevelStart {
@@ -42,8 +50,11 @@ public:
     static constexpr std::uint64_t kMaxTicks = 1000000;
 
     // `levels` must outlive the player. Stands at tick 0, the game just
-    // started, afterwards. A smaller `maxTicks` is for tests.
-    ReplayPlayer(const LevelSet& levels, ReplayScript script, std::uint64_t maxTicks = kMaxTicks);
+    // started, afterwards. A smaller `maxTicks` is for tests. `progress`, when
+    // given, hears how far the first pass has come and may stop it (a pass
+    // made on a thread of its own; nothing else in the player is shared).
+    ReplayPlayer(const LevelSet& levels, ReplayScript script, std::uint64_t maxTicks = kMaxTicks,
+                 PassProgress* progress = nullptr);
     ReplayPlayer(const ReplayPlayer&) = delete;
     ReplayPlayer& operator=(const ReplayPlayer&) = delete;
 
@@ -85,7 +96,7 @@ private:
         ScriptDriver::Position at;
     };
     void Restore(const Keyframe& keyframe);
-    void PlayThrough();
+    void PlayThrough(PassProgress* progress);
 
     ReplayScript script_;
     Game game_;

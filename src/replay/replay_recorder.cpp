@@ -46,8 +46,10 @@ ReplayRecorder::ReplayRecorder(ReplayScript prefix, const Game& game)
     script_.tenthScore = game.highScores().TenthScore();
     if (!script_.nameTick) script_.nameTick = 0;
     script_.exited = false;
-    // The take-over point gets a checkpoint of its own (unless it is the start).
-    if (ticks_ > 0 && (script_.checkpoints.empty() || script_.checkpoints.back().tick < ticks_))
+    // The take-over point gets a checkpoint of its own (unless it is the start,
+    // or a long line of take-overs has used up the file's spare checkpoints).
+    if (ticks_ > 0 && (script_.checkpoints.empty() || script_.checkpoints.back().tick < ticks_) &&
+        RoomForCheckpoint(script_.checkpoints.size(), ticks_))
         script_.checkpoints.push_back({ticks_, lastHash_});
 }
 
@@ -65,7 +67,8 @@ void ReplayRecorder::Left() { script_.exited = true; }
 ReplayScript ReplayRecorder::Script() const
 {
     ReplayScript script = script_;
-    if (ticks_ > 0 && (script.checkpoints.empty() || script.checkpoints.back().tick < ticks_))
+    if (ticks_ > 0 && (script.checkpoints.empty() || script.checkpoints.back().tick < ticks_) &&
+        RoomForCheckpoint(script.checkpoints.size(), ticks_))
         script.checkpoints.push_back({ticks_, lastHash_});
     return script;
 }

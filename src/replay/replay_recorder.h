@@ -42,6 +42,7 @@ ReplayScript WithCheckpoints(const LevelSet& levels, ReplayScript script);
 class ReplayRecorder {
 public:
     static constexpr std::uint64_t kCheckpointEvery = 100;
+    static_assert(kCheckpointEvery >= kTicksPerCheckpoint, "a recording must stay readable");
 
     explicit ReplayRecorder(const RecordingStart& start);
     // Goes on from a replay taken over (ReplayPlayer::TakeOver): `game` holds

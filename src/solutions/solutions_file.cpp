@@ -41,6 +41,24 @@ std::vector<std::string_view> Lines(std::string_view text)
     return lines;
 }
 
+// The line after "level X": "record HASH", or "record" alone when the hash
+// was lost (the writer keeps the line so the block reads back the same).
+bool IsRecordLine(std::string_view line)
+{
+    constexpr std::string_view kWord = "record";
+    line = Trimmed(line);
+    return line == kWord || (line.starts_with(kWord) && line[kWord.size()] == ' ');
+}
+
+// A line of a block's replay as kept: without its line break, and without the
+// carriage returns a Windows editor put before it (any number, so that reading
+// back what was written gives the same text).
+std::string_view ReplayLineOf(std::string_view line)
+{
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
 // The level n (1..10) a line "level X" opens, or 0.
 int LevelOfBlockLine(std::string_view line)
 {
@@ -113,8 +131,8 @@ private:
 
         LevelSolution solution;
         const std::string_view recordLine = at_ < lines_.size() ? Trimmed(lines_[at_]) : std::string_view();
-        if (recordLine.substr(0, 7) == "record ") {
-            solution.recordSha256 = std::string(Trimmed(recordLine.substr(7)));
+        if (IsRecordLine(recordLine)) {
+            solution.recordSha256 = std::string(Trimmed(recordLine.substr(6)));
             if (!IsSha256Hex(solution.recordSha256))
                 Problem(LineNumber(), "level " + letter + "'s record must be 64 hex digits (0-9, a-f), found " +
                                           Quoted(solution.recordSha256));
@@ -125,7 +143,8 @@ private:
                         letter + "\"");
         }
 
-        const int replayLine = LineNumber();
+        // A block cut off by the end of the file has its replay on its last line.
+        const int replayLine = at_ < lines_.size() ? LineNumber() : static_cast<int>(lines_.size());
         bool ended = false;
         while (at_ < lines_.size()) {
             const std::string_view line = Trimmed(lines_[at_]);
@@ -135,8 +154,7 @@ private:
                 break;
             }
             if (LevelOfBlockLine(line)) break;  // the next block: this one lacks its end
-            solution.replay.append(lines_[at_]);
-            if (!solution.replay.empty() && solution.replay.back() == '\r') solution.replay.pop_back();
+            solution.replay.append(ReplayLineOf(lines_[at_]));
             solution.replay += '\n';
             ++at_;
         }
@@ -223,7 +241,9 @@ std::string WriteSolutions(const LevelSolutions& solutions)
         if (!solution) continue;
         text += "level ";
         text += LevelLetter(n);
-        text += "\nrecord " + solution->recordSha256 + "\n" + solution->replay;
+        text += "\nrecord";
+        if (!solution->recordSha256.empty()) text += " " + solution->recordSha256;
+        text += "\n" + solution->replay;
         if (!solution->replay.empty() && solution->replay.back() != '\n') text += '\n';
         text += "end\n";
     }
@@ -249,7 +269,9 @@ SolutionsFileRead ReadSolutionsFile(const std::string& path)
         read.parsed.problems.push_back({0, "cannot be read: " + file.systemError});
         return read;
     }
-    read.parsed = ParseSolutions(std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()));
+    const std::string_view text(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size());
+    read.parsed = ParseSolutions(text);
+    read.writtenAsRead = WriteSolutions(read.parsed.solutions) == text;
     return read;
 }
 

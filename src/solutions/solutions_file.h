@@ -75,6 +75,9 @@ struct ParsedSolutions {
 // has (a replay that does not parse is kept as it is, and fails when played).
 ParsedSolutions ParseSolutions(std::string_view text);
 
+// The file's text. Whatever ParseSolutions read, damaged or not, is written
+// so that reading it again gives the same solutions and writing those the
+// same text: loading and saving a file over and over changes it once at most.
 std::string WriteSolutions(const LevelSolutions& solutions);
 
 // NAME.solutions for NAME.pbl (any extension, or none, is replaced).
@@ -83,6 +86,9 @@ std::string SolutionsPathFor(const std::string& levelFilePath);
 struct SolutionsFileRead {
     bool exists = false;  // a missing file is no problem: no level has a solution
     ParsedSolutions parsed;
+    // Writing back what was read gives the file's own bytes: a save loses
+    // nothing of it, damaged or not (a file this program wrote).
+    bool writtenAsRead = false;
 };
 SolutionsFileRead ReadSolutionsFile(const std::string& path);
 

@@ -54,6 +54,9 @@ int StepAttract(AttractState& state)
 
 QString SixDigitScore(int score)
 {
+    // A negative score (only an edited settings file holds one) would lose
+    // its sign among the zeros: it shows as the number it is.
+    if (score < 0) return QString::number(score);
     return (QStringLiteral("000000") + QString::number(score)).right(6);
 }
 

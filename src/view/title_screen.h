@@ -27,7 +27,8 @@ int AttractPose(int attractFrame);
 // One step of the walk: returns the pose drawn and moves the state on.
 int StepAttract(AttractState& state);
 
-// The six-digit text of a score: the last six digits, zeros in front.
+// The six-digit text of a score: the last six digits, zeros in front; a
+// negative score as its plain number ("-1").
 QString SixDigitScore(int score);
 
 class TitleScreen {

@@ -1,6 +1,7 @@
 #include "app_test_support.h"
 
 #include "app/main_window.h"
+#include "app/settings_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ void UseFreshSettings()
 
 QString SettingsFile()
 {
-    return QSettings(QStringLiteral("Ozzle"), QStringLiteral("Ozzle")).fileName();
+    return SettingsStore::FilePath();  // without opening it: it may be a FIFO
 }
 
 void WriteSettingsFile(const QByteArray& contents)

@@ -103,6 +103,37 @@ private slots:
         QCOMPARE(library.Newest(), stored.path);
     }
 
+    // A write killed part-way leaves its temporary file under a name no later
+    // write repeats: pruning clears away the old ones of our own naming only,
+    // and never one another copy of the game may be writing now.
+    void staleTemporariesGoWhenPruning()
+    {
+        QTemporaryDir dir;
+        const ReplayLibrary library(dir.path());
+        const QString ours = QStringLiteral(".2025-03-01 14-05-09 level C score 1234.ozr.Ab3dE9.tmp");
+        const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+        const struct {
+            QString name;
+            QDateTime modified;
+            bool stays;
+        } files[] = {
+            {ours, anHourAgo, false},
+            {QStringLiteral(".2025-03-01 14-05-09 all levels score 7 (2).ozr.x1Y2z3.tmp"), anHourAgo, false},
+            {QStringLiteral(".2025-03-01 14-05-09 my.pbl level B score 0 (test).ozr.q1W2e3.tmp"), anHourAgo, false},
+            {QStringLiteral(".2025-03-01 14-05-10 level C score 1234.ozr.Ab3dE9.tmp"), QDateTime::currentDateTime(), true},
+            {QStringLiteral(".my notes.txt.Ab3dE9.tmp"), anHourAgo, true},
+            {QStringLiteral(".2025-03-01 14-05-09 level C score 1234.ozr.Ab3.tmp"), anHourAgo, true},
+            {ours.mid(1), anHourAgo, true},
+        };
+        for (const auto& file : files) {
+            QFile made(library.PathOf(Write(library, file.name)));
+            QVERIFY(made.open(QIODevice::Append));
+            QVERIFY(made.setFileTime(file.modified, QFileDevice::FileModificationTime));
+        }
+        library.Prune({});
+        for (const auto& file : files) QVERIFY2(QFile::exists(library.PathOf(file.name)) == file.stays, qPrintable(file.name));
+    }
+
     // The editor's test games count apart: trying a level never pushes out a
     // game, and only the 20 newest tests stay.
     void testGamesAreKeptApart()

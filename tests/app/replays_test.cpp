@@ -27,7 +27,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
 #include <QtTest>
@@ -602,6 +605,57 @@ private slots:
         QVERIFY(!driven.window.Watching());
         QCOMPARE(driven.window.mode(), WindowMode::Title);
         QVERIFY(driven.window.game().Snapshot() == before);
+    }
+
+    // A replay of a million ticks (a game that waits for ever for a name)
+    // takes seconds to play through: the window does it on a thread of its
+    // own, stays disabled meanwhile and shows a progress box with Cancel,
+    // then watches it; a cancelled one leaves the window as it was.
+    void aLongReplayIsPreparedAwayFromTheWindow_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("watched") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void aLongReplayIsPreparedAwayFromTheWindow()
+    {
+        QFETCH(bool, cancel);
+        Driven driven;
+        MainWindow& window = driven.window;
+        const QString path = driven.folder.file(QStringLiteral("long.ozr"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Lost lives end the game with a score of 0, which beats the tenth.
+        file.write("ozzle-replay 1\nlevel 1\ntenth -5\nnamed 0\n1000000 -\n");
+        file.close();
+        const GameSnapshot before = window.game().Snapshot();
+        driven.test.script->fileNames.push_back(path);
+        window.OpenReplay();
+        QVERIFY(!window.Watching());
+        QVERIFY(!window.isEnabled());
+        QProgressDialog* progress = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<QProgressDialog*>(widget)) progress = found;
+        QVERIFY(progress);
+        if (cancel) {
+            QPushButton* cancelButton = progress->findChild<QPushButton*>();
+            QVERIFY(cancelButton);
+            cancelButton->click();
+            QVERIFY(!window.Watching());
+            QVERIFY(window.isEnabled());
+            QCOMPARE(window.mode(), WindowMode::Title);
+            QVERIFY(window.game().Snapshot() == before);
+            const QPointer<QProgressDialog> box(progress);
+            QTRY_VERIFY(!box || !box->isVisible());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(window.Watching(), 120000);
+        QVERIFY(window.isEnabled());
+        QCOMPARE(window.watch()->TotalTicks(), std::uint64_t(1000000));
+        QVERIFY(driven.test.script->shown.empty());
+        window.watch()->Seek(999999);
+        QCOMPARE(window.watch()->CurrentTick(), std::uint64_t(999999));
+        window.ExitGame();
     }
 
     // A high score's game, from the menu and by a double-click on its line.

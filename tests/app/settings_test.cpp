@@ -1,5 +1,9 @@
 // The settings store and what is kept in it: the speed and the high scores.
+#include "nearly_full_disk.h"
+
+#include "app/high_score_replays.h"
 #include "app/high_score_store.h"
+#include "app/reached_passwords.h"
 #include "app/settings_store.h"
 #include "app/speed_setting.h"
 #include "game/high_scores.h"
@@ -160,6 +164,149 @@ private slots:
         QCOMPARE(saving.Openings(), 1);
         LoadHiScore(SettingsStore(), table);
         QCOMPARE(QStringFromWindows1252(table.Entries[0].HiName), QString(20, u'N'));
+    }
+
+    // A nearly full disk, one free page: no save may leave the file empty
+    // or cut short. The save fails, the file keeps every byte, nothing is set
+    // aside, and the next save, with room again, goes through.
+    void aSaveThatFindsNoRoomLeavesTheFileWhole()
+    {
+        const QByteArray contents = "[1.0]\nSpeed=80\nHiName0=Ann\nHiScore0=5000\nKey%20Right%201=Right\n";
+        WriteFile(contents);
+        const auto fileBytes = [] {
+            QFile file(SettingsStore::FilePath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+        };
+        QCOMPARE(fileBytes(), contents);
+        HighScoreTable table = HighScoreTable::Default();
+        table.InsertHighScore("Bea", 4000);
+
+        bool speedWritten = true;
+        SettingsWriteReport scores;
+        {
+            const NearlyFullDisk disk(QFile::encodeName(QFileInfo(SettingsStore::FilePath()).canonicalPath()), 1);
+            speedWritten = WriteSpeed(SettingsStore(), 120);
+            scores = SaveHiScore(SettingsStore(), table);
+            QVERIFY(disk.Refused() > 0);
+        }
+
+        QVERIFY(!speedWritten);
+        QCOMPARE(scores.failed, std::optional<QString>(QStringLiteral("HiName0")));
+        QVERIFY(scores.setAsideAs.isEmpty());
+        QCOMPARE(fileBytes(), contents);
+        QVERIFY(!QFile::exists(SettingsStore::FilePath() + QStringLiteral(".bad")));
+        QCOMPARE(ReadSpeed(SettingsStore()), 80);
+
+        QVERIFY(WriteSpeed(SettingsStore(), 120));
+        QCOMPARE(ReadSpeed(SettingsStore()), 120);
+        QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiName0")), QStringLiteral("Ann"));
+    }
+
+    // Two copies of the game read the same table at their start and each
+    // changes it; whichever saves last, both copies' changes are kept, the
+    // recordings with their entries, and a cleared table stays cleared of
+    // what its copy saw.
+    void twoCopiesKeepEachOthersScores_data()
+    {
+        QTest::addColumn<bool>("firstClears");  // else the first enters ALPHA 5000
+        QTest::addColumn<QStringList>("expected");  // the table's names, best first, after both saved
+        QTest::newRow("both enter a score") << false
+                                            << QStringList{"ALPHA", "Ann", "BRAVO", "Ozzle", "Ozzle", "Ozzle",
+                                                           "Ozzle", "Ozzle", "Ozzle", "Ozzle"};
+        QTest::newRow("one clears the table") << true
+                                              << QStringList{"BRAVO", "Ozzle", "Ozzle", "Ozzle", "Ozzle", "Ozzle",
+                                                             "Ozzle", "Ozzle", "Ozzle", "Ozzle"};
+    }
+    void twoCopiesKeepEachOthersScores()
+    {
+        QFETCH(bool, firstClears);
+        QFETCH(QStringList, expected);
+        WriteFile("[1.0]\nHiName0=Ann\nHiScore0=3000\n");
+        // Each copy: its store, and the table and recordings it read at its start.
+        struct Copy {
+            SettingsStore store;
+            HighScoreTable table = HighScoreTable::Default();
+            HighScoreReplays replays;
+            Copy()
+            {
+                store.AddMerge(HighScoreMerge());
+                const auto stored = store.ReadTexts(HighScoreValueNames() + HighScoreReplays::ValueNames());
+                LoadHiScore(stored, table);
+                replays.Load(stored);
+            }
+            void Enter(const char* name, std::int32_t score, const QString& recording)
+            {
+                const HighScoreTable before = table;
+                table.InsertHighScore(name, score);
+                replays.ScoreEntered(before, table, recording);
+            }
+            SettingsWriteReport Save() const { return store.WriteTexts(HighScoreValues(table) + replays.Values()); }
+        };
+        const QString alpha = QStringLiteral("2025-03-01 14-05-09 level C score 5000.ozr");
+        const QString bravo = QStringLiteral("2025-03-01 14-06-10 level B score 2000.ozr");
+        Copy first, second;
+        if (firstClears) {
+            first.table.ResetHighScores();
+            first.replays.Clear();
+        } else {
+            first.Enter("ALPHA", 5000, alpha);
+        }
+        second.Enter("BRAVO", 2000, bravo);
+        QVERIFY(second.Save().Succeeded());
+        QVERIFY(first.Save().Succeeded());
+
+        HighScoreTable kept = HighScoreTable::Default();
+        const auto stored = SettingsStore().ReadTexts(HighScoreValueNames() + HighScoreReplays::ValueNames());
+        LoadHiScore(stored, kept);
+        HighScoreReplays keptReplays;
+        keptReplays.Load(stored);
+        QStringList names;
+        for (const HighScoreEntry& entry : kept.Entries) names << QStringFromWindows1252(entry.HiName);
+        QCOMPARE(names, expected);
+        const auto placeOf = [&](const char* name) { return expected.indexOf(QLatin1String(name)); };
+        QCOMPARE(keptReplays.FileOf(placeOf("BRAVO")), bravo);
+        if (!firstClears) QCOMPARE(keptReplays.FileOf(placeOf("ALPHA")), alpha);
+        QCOMPARE(kept.Entries[static_cast<std::size_t>(placeOf("BRAVO"))].HiScore, 2000);
+    }
+
+    // A copy that has taken the merged table in and saves again enters
+    // every score once.
+    void aCopyThatTookTheMergedTableInEntersNothingTwice()
+    {
+        SettingsStore first, second;
+        for (SettingsStore* store : {&first, &second}) store->AddMerge(HighScoreMerge());
+        HighScoreTable a = HighScoreTable::Default(), b = HighScoreTable::Default();
+        LoadHiScore(first, a);
+        LoadHiScore(second, b);
+        a.InsertHighScore("ALPHA", 5000);
+        QVERIFY(SaveHiScore(first, a).Succeeded());
+        b.InsertHighScore("BRAVO", 4000);
+        const SettingsWriteReport merged = SaveHiScore(second, b);
+        QHash<QString, QString> written;
+        for (const auto& [name, text] : merged.written) written.insert(name, text);
+        LoadHiScore(written, b);  // as the window takes it in
+        b.InsertHighScore("CHARLIE", 3000);
+        QVERIFY(SaveHiScore(second, b).Succeeded());
+
+        HighScoreTable kept = HighScoreTable::Default();
+        LoadHiScore(SettingsStore(), kept);
+        QStringList names;
+        for (const HighScoreEntry& entry : kept.Entries) names << QStringFromWindows1252(entry.HiName);
+        QCOMPARE(names.mid(0, 4), (QStringList{"ALPHA", "BRAVO", "CHARLIE", "Ozzle"}));
+        QCOMPARE(kept.Entries[3].HiScore, 1000);
+        QCOMPARE(kept.Entries[9].HiScore, 400);
+    }
+
+    // Two copies note levels reached in the same level file between one's
+    // reading and its saving: both levels stay reached.
+    void reachedLevelsOfTwoCopiesAreJoined()
+    {
+        const QString name = ReachedPasswordsName(QStringLiteral("0123456789abcdef0123456789abcdef"));
+        SettingsStore first, second;
+        for (SettingsStore* store : {&first, &second}) store->AddMerge(ReachedLevelsMerge());
+        QVERIFY(first.WriteText(name, QStringLiteral("[1,2]")));
+        QVERIFY(second.WriteText(name, QStringLiteral("[1,5]")));
+        QCOMPARE(SettingsStore().ReadText(name), QStringLiteral("[1,2,5]"));
     }
 
     void writeFailureIsReported()

@@ -12,11 +12,15 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QPushButton>
+#include <QSettings>
 #include <QSlider>
 #include <QtTest>
+
+#include <vector>
 
 namespace ozzle {
 
@@ -243,6 +247,48 @@ private slots:
         QCOMPARE(test.script->shown[0].box, QStringLiteral("Error"));
         QCOMPARE(test.script->shown[0].text, QStringLiteral("Failed to set data for 'Speed'"));
         QCOMPARE(test.window->TickInterval(), 100);  // in force for the rest of the run
+    }
+
+    // A settings folder that takes no write (a full disk) fails every save:
+    // the player hears of it once, after the game when it happened in one,
+    // and again only once a save has gone through in between.
+    void settingsThatCannotBeWrittenAreToldOnce()
+    {
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        MainWindow& window = *test.window;
+        const QString writable = QFileInfo(QFileInfo(SettingsFile()).path()).path();
+        QFile blocker(folder.file(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const auto settingsIn = [](const QString& path) {
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
+        };
+        const auto changeSpeed = [&](int interval) {
+            window.ChangeSpeed();
+            window.speedDialog().slider()->setValue(interval);
+            window.speedDialog().okButton()->click();
+        };
+        const std::vector<Shown>& shown = test.script->shown;
+
+        settingsIn(blocker.fileName() + QStringLiteral("/cfg"));
+        window.NewGame();
+        changeSpeed(110);
+        changeSpeed(120);
+        QVERIFY(shown.empty());  // never in the middle of a game
+        window.ExitGame();
+        QTRY_COMPARE(shown.size(), std::size_t(1));
+        QCOMPARE(shown[0].box, QStringLiteral("Error"));
+        changeSpeed(130);
+        QCOMPARE(shown.size(), std::size_t(1));
+
+        settingsIn(writable);
+        changeSpeed(140);
+        QCOMPARE(SettingsStore().ReadText(QStringLiteral("Speed")), QString::number(window.TickInterval()));
+        settingsIn(blocker.fileName() + QStringLiteral("/cfg"));
+        changeSpeed(150);
+        QCOMPARE(shown.size(), std::size_t(2));
+        QCOMPARE(shown[1].text, QStringLiteral("Failed to set data for 'Speed'"));
     }
 };
 

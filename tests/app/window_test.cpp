@@ -3,6 +3,7 @@
 #include "app_test_support.h"
 
 #include "app/game_canvas.h"
+#include "app/high_score_replays.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
@@ -13,7 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +25,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <vector>
 
 namespace ozzle {
@@ -356,6 +360,80 @@ private slots:
         QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiName1")), QStringLiteral("Bea"));
         QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiScore1")), QStringLiteral("950"));
         QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiScore9")), QStringLiteral("200"));
+    }
+
+    // Two copies of the game, each with a new score: whichever closes last,
+    // both scores stay, each with the recording of its game.
+    void twoCopiesKeepBothScores()
+    {
+        StartFolder folder;
+        const QString alpha = QStringLiteral("2025-03-01 14-05-09 level C score 5000.ozr");
+        const QString bravo = QStringLiteral("2025-03-01 14-06-10 level B score 4000.ozr");
+        WindowUnderTest first(folder), second(folder);
+        const auto enter = [](MainWindow& window, const char* name, std::int32_t score, const QString& recording) {
+            const HighScoreTable before = window.game().highScores();
+            window.game().highScores().InsertHighScore(name, score);
+            window.highScoreReplays().ScoreEntered(before, window.game().highScores(), recording);
+        };
+        enter(*first.window, "ALPHA", 5000, alpha);
+        enter(*second.window, "BRAVO", 4000, bravo);
+        QVERIFY(first.window->close());
+        QVERIFY(second.window->close());
+        QVERIFY(first.script->shown.empty());
+        QVERIFY(second.script->shown.empty());
+        // The copy that closed last shows what was kept.
+        QCOMPARE(second.window->game().highScores().Entries[0], (HighScoreEntry{"ALPHA", 5000}));
+        QCOMPARE(second.window->game().highScores().Entries[1], (HighScoreEntry{"BRAVO", 4000}));
+
+        WindowUnderTest next(folder);
+        QCOMPARE(next.window->game().highScores().Entries[0], (HighScoreEntry{"ALPHA", 5000}));
+        QCOMPARE(next.window->game().highScores().Entries[1], (HighScoreEntry{"BRAVO", 4000}));
+        QCOMPARE(next.window->game().highScores().Entries[2], (HighScoreEntry{"Ozzle", 1000}));
+        QCOMPARE(next.window->highScoreReplays().FileOf(0), alpha);
+        QCOMPARE(next.window->highScoreReplays().FileOf(1), bravo);
+    }
+
+    // A settings file that is not a file would hang the start (a FIFO waits
+    // for a writer) or feed it without end (a link to a device): it is set
+    // aside, one box says so, the game starts with its defaults and the next
+    // save makes a fresh file.
+    void settingsFileThatIsNoFileIsSetAside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to an endless device") << "link to /dev/zero";
+        QTest::newRow("folder") << "folder";
+    }
+    void settingsFileThatIsNoFileIsSetAside()
+    {
+        QFETCH(QString, kind);
+        const QString path = SettingsFile();
+        QDir().mkpath(QFileInfo(path).path());
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == QStringLiteral("fifo"))
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        else if (kind == QStringLiteral("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        StartFolder folder;
+        {
+            WindowUnderTest test(folder);
+            QCOMPARE(test.script->shown.size(), std::size_t(1));
+            QCOMPARE(test.script->shown[0].box, QStringLiteral("Error"));
+            QVERIFY(test.script->shown[0].text.contains(QStringLiteral("is not a regular file")));
+            QVERIFY(test.script->shown[0].text.contains(path + QStringLiteral(".bad")));
+            QCOMPARE(test.window->game().highScores(), HighScoreTable::Default());
+            QCOMPARE(test.window->TickInterval(), 55);
+            test.window->game().highScores().InsertHighScore("Bea", 4000);
+            QVERIFY(test.window->close());
+            QCOMPARE(test.script->shown.size(), std::size_t(1));
+        }
+        QVERIFY(QFileInfo(path).isFile());
+        QVERIFY(QFileInfo::exists(path + QStringLiteral(".bad")) || QFileInfo(path + QStringLiteral(".bad")).isSymLink());
+        WindowUnderTest next(folder);
+        QVERIFY(next.script->shown.empty());
+        QCOMPARE(next.window->game().highScores().Entries[0], (HighScoreEntry{"Bea", 4000}));
     }
 
     // A settings file Qt cannot parse refuses every write. The scores are

@@ -162,6 +162,40 @@ private slots:
         QCOMPARE(reread.parsed.solutions, good);
     }
 
+    // A damaged file the game has saved once reads back damaged (a block
+    // that lost its record line stays without one), but opening and saving it
+    // again changes nothing, and the copy of the original stays as it was.
+    void savingADamagedFileAgainKeepsTheOriginalAside()
+    {
+        EditorUnderTest ed(WalkRightSet());
+        RecordWalkingRight(ed, Answer::Yes);
+        const QString levelPath = ed.folder.file(QStringLiteral("hurt.pbl"));
+        const QString solutionsPath = ed.folder.file(QStringLiteral("hurt.solutions"));
+        WriteLevelFile(levelPath, WalkRightSet());
+        QByteArray damaged = QByteArray::fromStdString(WriteSolutions(ed.window().solutions()));
+        const qsizetype record = damaged.indexOf("record ");
+        damaged.remove(record, damaged.indexOf('\n', record) + 1 - record);
+        const auto readAll = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        {
+            QFile file(solutionsPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+        }
+        QByteArray firstSave;
+        for (int round = 1; round <= 3; ++round) {
+            ed.store().Modified = false;
+            ed.test.script->fileNames = {levelPath};
+            Trigger(ed, Item::EditorOpen);
+            ed.window().files().Save();
+            if (round == 1) firstSave = readAll(solutionsPath);
+            QCOMPARE(readAll(solutionsPath), firstSave);
+            QCOMPARE(readAll(solutionsPath + QStringLiteral(".bak")), damaged);
+        }
+    }
+
     // A set without solutions writes no solutions file.
     void noSolutionsNoFile()
     {

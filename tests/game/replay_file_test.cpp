@@ -141,6 +141,35 @@ TEST(ReplayFile, TheTableAReplayIsPlayedWithHasItsTenthScore)
     EXPECT_EQ(HighScoresFor(ReplayScript{.level = 1}), HighScoreTable::Default());
 }
 
+// A checkpoint costs a grid hash when played: a hostile file with one after
+// every tick must not make a million of them. The most a file may hold is
+// accepted; one more is refused at its line.
+TEST(ReplayFile, CheckpointsAreBoundedByTheTicksBeforeThem)
+{
+    const std::string header = "ozzle-replay 1\nlevel 1\n";
+    const auto everyTick = [](int ticks) {
+        std::string text;
+        for (int tick = 1; tick <= ticks; ++tick) text += "1 R\n= 0123456789abcdef\n";
+        return text;
+    };
+    // 101 after ticks 1..101, then the one due at every hundredth tick.
+    std::string most = header + everyTick(101) + "99 -\n= 0123456789abcdef\n";
+    for (int hundred = 3; hundred <= 50; ++hundred) most += "100 -\n= 0123456789abcdef\n";
+    const ParsedReplay accepted = ParseReplay(most);
+    ASSERT_TRUE(accepted.script) << accepted.error.line << ": " << accepted.error.what;
+    EXPECT_EQ(accepted.script->checkpoints.size(), 101u + 49u);
+
+    const ParsedReplay tooMany = ParseReplay(header + everyTick(102));
+    ASSERT_FALSE(tooMany.script);
+    EXPECT_EQ(tooMany.error.line, 2 + 2 * 102);
+    EXPECT_NE(tooMany.error.what.find("too many checkpoints"), std::string::npos) << tooMany.error.what;
+
+    // … also when they crowd in after a long stretch without any.
+    const ParsedReplay crowded = ParseReplay(header + "1000 -\n" + everyTick(112));
+    ASSERT_FALSE(crowded.script);
+    EXPECT_EQ(crowded.error.line, 3 + 2 * 112);
+}
+
 TEST(ReplayFile, TheLargestCountIsAccepted)
 {
     const ParsedReplay parsed = ParseReplay("ozzle-replay 1\nlevel 10\n100000000 -\n");

@@ -141,6 +141,36 @@ INSTANTIATE_TEST_SUITE_P(
                0}),
     [](const ::testing::TestParamInfo<Damage>& test) { return std::string(test.param.name); });
 
+// Loading and saving a file again and again changes it once at most: what
+// the reader accepts, damaged or not, is written so that it reads back the
+// same. (The solutions fuzzer checks this on every input it makes.)
+TEST(SolutionsFile, SavingWhatWasReadIsAFixedPoint)
+{
+    const std::string sound = WriteSolutions(SolvedBlankSet(BlankLevelSet()));
+    const std::string levelB = sound.substr(sound.find("level B\n"), sound.find("level C\n") - sound.find("level B\n"));
+    const std::string replayB = levelB.substr(levelB.find("ozzle-replay"));
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"a block without its record line", "ozzle-solutions 1\nlevel B\n" + replayB},
+        {"a record line without its hash", "ozzle-solutions 1\nlevel B\nrecord \n" + replayB},
+        {"a replay whose first line looks like a record", "ozzle-solutions 1\nlevel B\nrecord x\nrecord y\nend\n"},
+        {"carriage returns piled up", "ozzle-solutions 1\r\nlevel B\r\nrecord x\r\r\n1 R\r\r\r\n\r\r\nend\r\n"},
+        {"a block cut short by the next", "ozzle-solutions 1\nlevel B\nrecord x\n1 R\nlevel C\nrecord y\nend\n"},
+        {"a level twice", sound + levelB},
+        {"only a header", "ozzle-solutions 1"},
+        {"no header", "level B\nrecord x\nend\n"},
+    };
+    for (const auto& c : cases) {
+        const ParsedSolutions first = ParseSolutions(c.text);
+        const std::string saved = WriteSolutions(first.solutions);
+        const ParsedSolutions reread = ParseSolutions(saved);
+        EXPECT_EQ(reread.solutions, first.solutions) << c.name << "\n" << saved;
+        EXPECT_EQ(WriteSolutions(reread.solutions), saved) << c.name;
+    }
+}
+
 TEST(SolutionsFile, CommentsBlankLinesAndCarriageReturnsAreFine)
 {
     const LevelSolutions sound = SolvedBlankSet(BlankLevelSet());

@@ -52,6 +52,11 @@ protected:
         // Holes read as zeros: a file just over the limit that costs no disk.
         { std::ofstream create(At("huge")); }
         fs::resize_file(At("huge"), kMaxTextInputBytes + 1);
+        // A game that waits for ever for a name that never comes (a score of 0
+        // beats a tenth of -5), asked for 10^11 ticks in 12 kB.
+        std::string endless = "ozzle-replay 1\nlevel 1\ntenth -5\nnamed 0\n";
+        for (int line = 0; line < 1000; ++line) endless += "100000000 -\n";
+        WriteAll(At("endless.replay"), endless);
         for (const char* level : {"A", "J"}) {
             const std::string extract = std::string(OZZLE_LEVELS_TOOL) + " replay " + OZZLE_DEFAULT_SOLUTIONS + " " +
                                         level + " " + At(std::string(level) + ".replay");
@@ -116,6 +121,16 @@ const BadRun kBadRuns[] = {
     {"EncodeAFolder", kLevels + " encode {dir}/folder {dir}/out.pbl", "", 2, "folder: Is a folder"},
     {"EncodeAHugeSource", kLevels + " encode {dir}/huge {dir}/out.pbl", "", 2,
      "huge: Is larger than 64 MB"},
+    // A replay longer than the game would ever watch.
+    {"ReplayThatAsksForDaysOfTicks", kReplay + " " + kDefault + " {dir}/endless.replay", "", 2,
+     "endless.replay: holds 100000000000 ticks; a replay is played for at most 1000000"},
+    // A level is named exactly as documented: A..J, a..j or 1..10.
+    {"LevelWithALeadingBlank", kLevels + " replay " + OZZLE_DEFAULT_SOLUTIONS + " ' 1' {dir}/out.replay", "", 2,
+     "no level  1 (A..J or 1..10)"},
+    {"LevelWithASign", kLevels + " replay " + OZZLE_DEFAULT_SOLUTIONS + " +1 {dir}/out.replay", "", 2,
+     "no level +1 (A..J or 1..10)"},
+    {"LevelWithALeadingZero", kLevels + " replay " + OZZLE_DEFAULT_SOLUTIONS + " 01 {dir}/out.replay", "", 2,
+     "no level 01 (A..J or 1..10)"},
     // Output that cannot be written.
     {"TraceOntoAFullDisk", kReplay + " " + kDefault + " " + kSolutionA + " --trace", "/dev/full", 1,
      "ozzle-replay: cannot write the output: No space left on device"},
@@ -144,17 +159,35 @@ TEST_P(BadRunTest, FailsWithAClearMessageAndWithoutHanging)
 INSTANTIATE_TEST_SUITE_P(Cases, BadRunTest, ::testing::ValuesIn(kBadRuns),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(ToolsTest, EncodeRefusesToReplaceItsOwnSource)
+// Every command that writes a file refuses to write it over the file it
+// reads, also when the output is a link to it.
+TEST_F(ToolsTest, NoCommandReplacesItsOwnInput)
 {
     ASSERT_EQ(Tool(kLevels + " decode " + kDefault + " " + At("s.txt")).exitCode, 0);
-    const std::string source = ReadAll(At("s.txt"));
-    fs::create_symlink("s.txt", At("link.txt"));
-    for (const char* output : {"s.txt", "link.txt"}) {
-        const ToolRun run = Tool(kLevels + " encode " + At("s.txt") + " " + At(output));
-        EXPECT_EQ(run.exitCode, 2) << output;
-        EXPECT_NE(run.errors.find("cannot write " + At(output) + ": Is the input file"), std::string::npos)
-            << run.errors;
-        EXPECT_EQ(ReadAll(At("s.txt")), source) << output;
+    fs::copy_file(kDefault, At("r.pbl"));
+    fs::copy_file(OZZLE_DEFAULT_SOLUTIONS, At("r.solutions"));
+    const struct {
+        std::string command;  // the output follows
+        std::string input;
+    } cases[] = {
+        {"encode " + At("s.txt"), "s.txt"},
+        {"decode " + At("r.pbl"), "r.pbl"},
+        {"replay " + At("r.solutions") + " A", "r.solutions"},
+#ifdef OZZLE_LEVELS_RENDER
+        {"render " + At("r.pbl") + " A", "r.pbl"},
+#endif
+    };
+    for (const auto& c : cases) {
+        const std::string before = ReadAll(At(c.input));
+        const std::string link = "link-" + std::to_string(&c - cases) + "-to-" + c.input;
+        fs::create_symlink(c.input, At(link));
+        for (const std::string& output : {c.input, link}) {
+            const ToolRun run = Tool(kLevels + " " + c.command + " " + At(output));
+            EXPECT_EQ(run.exitCode, 2) << c.command << " " << output;
+            EXPECT_NE(run.errors.find("cannot write " + At(output) + ": Is the input file"), std::string::npos)
+                << c.command << " " << output << ": " << run.errors;
+            EXPECT_EQ(ReadAll(At(c.input)), before) << c.command << " " << output;
+        }
     }
 }
 

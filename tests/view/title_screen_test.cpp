@@ -131,10 +131,12 @@ TEST(TitleScreen, BackFromAGameTheLeftWalkerStartsAtTheTopAgain)
 
 // --- The high-score table ---------------------------------------------------------
 
-TEST(SixDigitScore, LastSixDigitsWithZerosInFront)
+TEST(SixDigitScore, LastSixDigitsWithZerosInFrontAndNegativesAsNumbers)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "000000"}, {100, "000100"}, {1000, "001000"}, {999999, "999999"}, {1234567, "234567"},
+        {0, "000000"}, {100, "000100"},     {1000, "001000"},
+        {999999, "999999"}, {1234567, "234567"}, {-1, "-1"},
+        {-1234567, "-1234567"},
     };
     for (auto [score, text] : cases) EXPECT_EQ(SixDigitScore(score), QLatin1String(text)) << score;
 }

@@ -74,18 +74,15 @@ std::optional<DecodedLevelFile> LoadForTool(const std::string& path, std::ostrea
     return DecodeLevelFile(*file.bytes);
 }
 
-// A level named by its letter (A..J) or number (1..10); 0 when it is neither.
+// A level named by its letter (A..J or a..j) or number (1..10) written just
+// so: no blanks, no sign, no leading zero. 0 when it is neither.
 int LevelNumber(const std::string& text)
 {
     if (text.size() == 1 && text[0] >= 'A' && text[0] < 'A' + kLevelCount) return text[0] - 'A' + 1;
     if (text.size() == 1 && text[0] >= 'a' && text[0] < 'a' + kLevelCount) return text[0] - 'a' + 1;
-    try {
-        std::size_t used = 0;
-        const int n = std::stoi(text, &used);
-        return used == text.size() && n >= 1 && n <= kLevelCount ? n : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
+    for (int n = 1; n <= kLevelCount; ++n)
+        if (text == std::to_string(n)) return n;
+    return 0;
 }
 
 int Decode(const std::string& in, const std::string& out)

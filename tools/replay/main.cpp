@@ -4,6 +4,7 @@
 // works, reproduces a reported bug, and is the regression suite's fixture.
 // Exit 0 after a run whose checkpoints all match, 1 when one does not (or the
 // output could not be written), 2 on unreadable or malformed input.
+#include "replay/replay_player.h"
 #include "replay/replay_runner.h"
 #include "replay/sha256.h"
 #include "standard_output.h"
@@ -35,9 +36,13 @@ constexpr char kHelp[] =
     "  diverged: t=<tick> want=<hash> got=<hash>\n"
     "(with --trace right after that tick's line) and plays on to the result line.\n"
     "\n"
+    "A replay is played for at most 1000000 ticks, as the game watches it; a file\n"
+    "that holds more is refused.\n"
+    "\n"
     "Exit status: 0 when every checkpoint matches (or there is none), 1 when one\n"
     "does not or the output cannot be written, 2 for a missing, unreadable or\n"
-    "malformed level file or replay (the message names the file and line).\n";
+    "malformed level file or replay (the message names the file and line) or one\n"
+    "that holds too many ticks.\n";
 
 int Usage()
 {
@@ -85,6 +90,13 @@ int main(int argc, char** argv)
         return kBadInput;
     }
     const ReplayScript& script = *parsed.script;
+    // The window's limit: a game that waits for a name that never comes would
+    // otherwise play every tick a file asks for, for days.
+    if (const std::uint64_t ticks = TickCount(script); ticks > ReplayPlayer::kMaxTicks) {
+        std::cerr << replayPath << ": holds " << ticks << " ticks; a replay is played for at most "
+                  << ReplayPlayer::kMaxTicks << "\n";
+        return kBadInput;
+    }
 
     if (script.levelFileSha256) {
         const FileBytes bytes = ReadFileBytes(levelPath, kLevelFileSize);
