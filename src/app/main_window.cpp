@@ -9,9 +9,7 @@
 #include "app/high_score_replays.h"
 #include "app/high_score_store.h"
 #include "app/password_dialog.h"
-#include "app/recording_writer.h"
-#include "app/replay_preparation.h"
-#include "app/replay_recorder_host.h"
+#include "app/replay_desk.h"
 #include "app/replay_watch.h"
 #include "app/prompter.h"
 #include "app/speed_dialog.h"
@@ -81,7 +79,8 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
     viewOptions_ = std::make_unique<ViewOptions>(
         *this, *canvas_, settings_,
         // A replay watched pauses as the Pause command pauses it: it stops playing.
-        ViewCallbacks{[this] { return watch_ ? watch_->Playing() : Running(); }, [this] { TogglePause(); },
+        ViewCallbacks{[this] { return replays_->Watching() ? replays_->watch()->Playing() : Running(); },
+                      [this] { TogglePause(); },
                       [this] { ChooseControls(); }, [this](pictures::TileLook look) { ShowTileLook(look); },
                       [this](const SettingValues& values) { SaveSettings(values); }});
     menus_->AddEveryModeMenu(viewOptions_->menu());
@@ -158,10 +157,7 @@ void MainWindow::ShowTileLook(pictures::TileLook look)
     canvas_->update();
 }
 
-MainWindow::~MainWindow()
-{
-    delete progressBox_;  // a box of its own, not the window's child
-}
+MainWindow::~MainWindow() = default;
 
 // The start-up sequence; its order is the game's.
 void MainWindow::StartUp()
@@ -182,7 +178,7 @@ void MainWindow::StartUp()
     tickInterval_ = TickIntervalFromText(stored.value(kSpeedValue));             // 13. ReadSpeed
     timer_.setInterval(tickInterval_);
     LoadHiScore(stored, game_.highScores());                                     // 14.
-    highScoreReplays_->Load(stored);  // how each score was made
+    replays_->highScoreReplays().Load(stored);  // how each score was made
     title_.DrawHigh(game_.highScores());                                         // 15.
     connect(audio_.get(), &GameAudio::MenuStateChanged, this, &MainWindow::SyncSoundMenus);
     // 16.–17. The sounds and the music wait for FinishStartUp.
@@ -296,7 +292,7 @@ void MainWindow::ShutDown()
     timer_.stop();
     // The view buffer goes with the window.
     audio_->CloseMusic();
-    CloseReplays();
+    replays_->Close();
     SaveHighScores();
     viewOptions_->Remember();
     audio_->ReleaseSounds();
@@ -318,7 +314,8 @@ void MainWindow::SessionEnded()
 
 void MainWindow::SaveHighScores()
 {
-    const SettingsWriteReport report = SaveSettings(HighScoreValues(game_.highScores()) + highScoreReplays_->Values());
+    const SettingsWriteReport report =
+        SaveSettings(HighScoreValues(game_.highScores()) + replays_->highScoreReplays().Values());
     // Another copy of the game may have added scores meanwhile: the title shows
     // the table as merged, and its recordings are kept. Never during a game,
     // whose recording finds its entry by comparing the table before and after.
@@ -327,7 +324,7 @@ void MainWindow::SaveHighScores()
     for (const auto& [name, text] : report.written) written.insert(name, text);
     HighScoreTable merged = HighScoreTable::Default();
     LoadHiScore(written, merged);
-    highScoreReplays_->Load(written);
+    replays_->highScoreReplays().Load(written);
     if (merged == game_.highScores()) return;
     game_.highScores() = merged;
     HighScoresChanged();
@@ -338,7 +335,7 @@ void MainWindow::SaveHighScores()
 SettingValues MainWindow::KeptSettings() const
 {
     SettingValues kept = SpeedValues(tickInterval_) + HighScoreValues(game_.highScores()) +
-                         highScoreReplays_->Values() + bindings_.Values();
+                         replays_->highScoreReplays().Values() + bindings_.Values();
     if (viewOptions_) kept += viewOptions_->Values();
     return kept;
 }

@@ -42,12 +42,7 @@ namespace ozzle {
 
 class AboutDialog;
 class GameCanvas;
-class HighScoreReplays;
-class RecordingWriter;
-class ReplayBar;
-class ReplayPlayer;
-class ReplayPreparation;
-class ReplayWatch;
+class ReplayDesk;
 class HelpWindow;
 class HighScoreDialog;
 class ControlsDialog;
@@ -93,18 +88,7 @@ public:
     void ChooseControls();  // "&Controls…" of the View menu
     void ShowTileLook(pictures::TileLook look);  // "&High Contrast Tiles" of the View menu
 
-    // --- Replays (main_window_replays.cpp) ------------------------------------
-    void WatchLastGame();
-    void OpenReplay();
-    void WatchHighScore(int index);  // 0 = entry 1
-    void SaveReplayAs();             // the replay watched, or else the last game
-    void TakeOver();                 // play on from where the replay stands
-    bool Watching() const { return watch_ != nullptr; }
-    ReplayWatch* watch() { return watch_.get(); }
-    ReplayBar& replayBar() { return *replayBar_; }
-    RecordingWriter& recordings() { return *recordings_; }
-    GameRecorderHost& recorder() { return *recorder_; }
-    HighScoreReplays& highScoreReplays() { return *highScoreReplays_; }
+    ReplayDesk& replays() { return *replays_; }
 
     // --- What tests and the tools look at ----------------------------------
     Game& game() { return game_; }
@@ -211,24 +195,12 @@ private:
     void StartTestGame(int level, std::optional<MapCell> from = std::nullopt, bool record = false);
     void BackToEditor();             // the test game has ended or was left
 
-    // Replays (main_window_replays.cpp).
+    // The replays' desk and what it asks of the window.
     void CreateReplays();
+    void FollowReplays();  // the game's menu follows the replay watched
     // The game about to be recorded: the level file the set came from, a test or not.
     RecordingOrigin Origin() const;
-    void ReplaysGameLeft(GameEnd end);  // the game, or the replay watched, is left
-    // Watches a replay's text; `source` names it in messages.
-    void WatchReplay(const std::string& text, const QString& source);
-    void PrepareReplay(ReplayScript script, const std::string& text, const QString& source);
-    void EndPreparation();  // the preparation is done or dropped: the window is free again
-    void StartWatching(std::unique_ptr<ReplayPlayer> player, const std::string& text, const QString& source);
-    void WatchFile(const QString& path);
-    void CloseReplays();  // the window closes
-    void StopWatching();
-    void ShowReplayState();
-    void RecordingFailed(const QString& path, const QString& error);
     void ShowPendingWarnings();  // settings and recordings lost while a game ran, told after it
-    void ShowHighScoreReplays(QMenu& menu);
-    void WatchHighScoreAt(QPoint at);  // a double-click on the title screen
 
     // The "Sou&nd" and "Music" items follow the sound's state.
     void SyncSoundMenus();
@@ -260,20 +232,9 @@ private:
     std::unique_ptr<LevelEditor> editor_;
     std::unique_ptr<GameAudio> audio_;
     // Every game recorded, the recordings kept, the replay watched.
-    std::unique_ptr<HighScoreReplays> highScoreReplays_;
-    std::unique_ptr<RecordingWriter> recordings_;
-    std::unique_ptr<GameRecorderHost> recorder_;
-    std::unique_ptr<ReplayWatch> watch_;
-    std::unique_ptr<ReplayPreparation> preparation_;  // a long replay's first pass, under way
-    QPointer<QWidget> progressBox_;                   // … and the box that shows it
-    std::string watchedText_;  // the replay watched, as read
-    QString watchedSource_;
-    ReplayBar* replayBar_ = nullptr;
-    QWidget* replayDock_ = nullptr;  // the toolbar that holds the bar, shown while watching
-    QStringList pendingWarnings_;     // recordings lost while a game ran, told after it
+    std::unique_ptr<ReplayDesk> replays_;
     QStringList pendingErrors_;       // settings not saved while a game ran, told after it
     bool settingsFailureTold_ = false;  // told once until a save goes through
-    QString lastRecordingError_;      // told once until a recording is written again
     std::unique_ptr<ViewOptions> viewOptions_;
     std::unique_ptr<ControlsDialog> controlsDialog_;
 

@@ -10,7 +10,7 @@
 #include "app/high_score_replays.h"
 #include "app/prompter.h"
 #include "app/repaint_areas.h"
-#include "app/replay_recorder_host.h"
+#include "app/replay_desk.h"
 #include "app/replay_watch.h"
 #include "app/speed_dialog.h"
 #include "app/status_panel.h"
@@ -47,18 +47,18 @@ void MainWindow::OnMenu(Item item)
     case Item::HelpContents: ShowHelp(); break;
     case Item::About: ShowAbout(); break;
     case Item::Music: ToggleMusic(); break;
-    case Item::WatchLastGame: WatchLastGame(); break;
-    case Item::OpenReplay: OpenReplay(); break;
+    case Item::WatchLastGame: replays_->WatchLastGame(); break;
+    case Item::OpenReplay: replays_->OpenReplay(); break;
     case Item::TitleSaveReplayAs:
-    case Item::SaveReplayAs: SaveReplayAs(); break;
-    case Item::TakeOver: TakeOver(); break;
+    case Item::SaveReplayAs: replays_->SaveReplayAs(); break;
+    case Item::TakeOver: replays_->TakeOver(); break;
     default: EditorMenu(item); break;  // the editor's own commands
     }
 }
 
 void MainWindow::Tick()
 {
-    if (mode_ == WindowMode::Game) watch_ ? watch_->TimerTick() : TickGame();
+    if (mode_ == WindowMode::Game) replays_->Watching() ? replays_->TimerTick() : TickGame();
     // Also when the game has just ended in this tick.
     if (mode_ == WindowMode::Title) {
         // Only the walkers move: where they stood and where they stand now.
@@ -96,7 +96,7 @@ void MainWindow::Show(const TickReport& report)
     view_->Compose(*report.picture, levelStore_.Levels, menus_->Paused());
     canvas_->UpdateCanvas(GameViewArea());
     // Only the player's own games reach levels: not a test, not a replay watched.
-    if (!test_.Running() && !watch_) reached_.Note(levelStore_.Levels, report.picture->vars.LevelNo);
+    if (!test_.Running() && !replays_->Watching()) reached_.Note(levelStore_.Levels, report.picture->vars.LevelNo);
 }
 
 void MainWindow::FollowGame(const TickInput& input, const TickReport& report)
@@ -130,7 +130,7 @@ void MainWindow::NewGame()
     SetMode(WindowMode::Game);
     queued_ = {};
     game_.StartGame(startLevel_);
-    recorder_->Begin(game_, game_.levelSet(), Origin());  // the set played: a test from a cell plays a copy
+    replays_->GameStarted();
     Show(game_.report());
     audio_->StartMusic();
     // The first picture's contact test can find nothing: no command for it.
@@ -140,14 +140,14 @@ void MainWindow::NewGame()
 // Exit Game, and Exit Editor too: both go back to the title.
 void MainWindow::ExitGame()
 {
-    if (watch_) return StopWatching();
+    if (replays_->Watching()) return replays_->StopWatching();
     game_.LeaveGame();
     GameLeft(GameEnd::Left);
 }
 
 void MainWindow::GameLeft(GameEnd end)
 {
-    ReplaysGameLeft(end);
+    replays_->GameLeft(end);
     panel_->HideAll();
     startLevel_ = 0;
     queued_ = {};  // commands for the game that has ended go with it
@@ -176,7 +176,7 @@ void MainWindow::OpenEditor()
 void MainWindow::TogglePause()
 {
     if (mode_ != WindowMode::Game) return;
-    if (watch_) return watch_->TogglePlay();  // a replay pauses without the banner
+    if (replays_->Watching()) return replays_->watch()->TogglePlay();  // a replay pauses without the banner
     QAction& pause = menus_->action(Item::Pause);
     if (pause.isChecked()) {
         pause.setChecked(false);
@@ -196,7 +196,7 @@ void MainWindow::TogglePause()
 // game first. Nothing in the game changes, so a replay never knows of it.
 void MainWindow::ShowLevelHint()
 {
-    if (mode_ != WindowMode::Game || watch_) return;
+    if (mode_ != WindowMode::Game || replays_->Watching()) return;
     const int level = game_.vars().LevelNo;
     if (level < 1 || level > kLevelCount) return;
     QStringList lines;
@@ -266,7 +266,7 @@ void MainWindow::ClearHighScores()
 {
     if (prompter_->Confirm(QStringLiteral("Clear High Score Table?"), false) != Answer::Yes) return;
     game_.highScores().ResetHighScores();
-    highScoreReplays_->Clear();
+    replays_->highScoreReplays().Clear();
     HighScoresChanged();
 }
 

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include "app/game_canvas.h"
+#include "app/replay_desk.h"
 #include "app/settings_store.h"
 #include "app/status_panel.h"
 #include "app/view_options.h"
@@ -97,7 +98,7 @@ void MainWindow::EditorMouse(QMouseEvent& event)
     case QEvent::MouseButtonPress: editor().MouseDown(at, event.button()); break;
     case QEvent::MouseMove: editor().MouseMove(at); break;
     case QEvent::MouseButtonRelease: editor().MouseUp(); break;
-    case QEvent::MouseButtonDblClick: WatchHighScoreAt(at); break;  // on the title's table
+    case QEvent::MouseButtonDblClick: replays_->WatchHighScoreAt(at); break;  // on the title's table
     default: break;
     }
 }

@@ -16,6 +16,7 @@
 #include "app/settings_store.h"
 #include "app/status_panel.h"
 #include "app/main_window.h"
+#include "app/replay_desk.h"
 #include "widgets/upper_case_field.h"
 #include "app/view_options.h"
 #include "editor/editor_layout.h"
@@ -447,13 +448,13 @@ private slots:
         for (int tick = 0; tick < 5; ++tick) window.Tick();
         window.ExitGame();
         QCoreApplication::processEvents();  // the recording is finished after the tick
-        window.WatchLastGame();
-        QVERIFY(window.Watching());
+        window.replays().WatchLastGame();
+        QVERIFY(window.replays().Watching());
         QTRY_COMPARE(window.canvas().size(), GameCanvas::kClientSize * 2);
-        QVERIFY(window.watch()->Playing());
+        QVERIFY(window.replays().watch()->Playing());
         for (int away = 0; away < 2; ++away) {
             window.viewOptions().pauseWhenInactive().ApplicationStateChanged(Qt::ApplicationInactive);
-            QVERIFY(!window.watch()->Playing());
+            QVERIFY(!window.replays().watch()->Playing());
             window.viewOptions().pauseWhenInactive().ApplicationStateChanged(Qt::ApplicationActive);
         }
     }

@@ -6,6 +6,7 @@
 #include "app/high_score_replays.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
+#include "app/replay_desk.h"
 #include "app/settings_store.h"
 #include "app/status_panel.h"
 #include "game/high_scores.h"
@@ -373,7 +374,7 @@ private slots:
         const auto enter = [](MainWindow& window, const char* name, std::int32_t score, const QString& recording) {
             const HighScoreTable before = window.game().highScores();
             window.game().highScores().InsertHighScore(name, score);
-            window.highScoreReplays().ScoreEntered(before, window.game().highScores(), recording);
+            window.replays().highScoreReplays().ScoreEntered(before, window.game().highScores(), recording);
         };
         enter(*first.window, "ALPHA", 5000, alpha);
         enter(*second.window, "BRAVO", 4000, bravo);
@@ -389,8 +390,8 @@ private slots:
         QCOMPARE(next.window->game().highScores().Entries[0], (HighScoreEntry{"ALPHA", 5000}));
         QCOMPARE(next.window->game().highScores().Entries[1], (HighScoreEntry{"BRAVO", 4000}));
         QCOMPARE(next.window->game().highScores().Entries[2], (HighScoreEntry{"Ozzle", 1000}));
-        QCOMPARE(next.window->highScoreReplays().FileOf(0), alpha);
-        QCOMPARE(next.window->highScoreReplays().FileOf(1), bravo);
+        QCOMPARE(next.window->replays().highScoreReplays().FileOf(0), alpha);
+        QCOMPARE(next.window->replays().highScoreReplays().FileOf(1), bravo);
     }
 
     // A settings file that is not a file would hang the start (a FIFO waits
