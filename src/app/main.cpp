@@ -1,6 +1,7 @@
 // Ozzle's Garden: the application, its main window, and the message loop.
 #include "app/game_canvas.h"
 #include "app/main_window.h"
+#include "app/screen.h"
 #include "widgets/data_files.h"
 
 #include <QApplication>
@@ -53,7 +54,7 @@ int main(int argc, char** argv)
     if (fGame.StartUpFailed()) return 1;
     QObject::connect(&fGame, &ozzle::MainWindow::closed, &app, &QApplication::quit);
     QuitAtTitle quitAtTitle(fGame);
-    if (qEnvironmentVariableIsSet("OZZLE_QUIT_AT_TITLE")) fGame.canvas().installEventFilter(&quitAtTitle);
+    if (qEnvironmentVariableIsSet("OZZLE_QUIT_AT_TITLE")) fGame.gameScreen().canvas().installEventFilter(&quitAtTitle);
     fGame.show();
     return app.exec();
 }

@@ -16,7 +16,7 @@
 #include "app/speed_setting.h"
 #include "app/status_panel.h"
 #include "app/view_options.h"
-#include "app/window_painter.h"
+#include "app/screen.h"
 #include "editor/level_editor.h"
 #include "view/high_score_dialog.h"
 #include "widgets/data_files.h"
@@ -39,14 +39,6 @@ const QString kDefaultLevelFile = QStringLiteral("default.pbl");
 const QString kCaption = QStringLiteral("Ozzle's Garden");
 constexpr QPoint kInitialPosition{265, 154};
 
-// The key picture of the Got box: the artwork's own in the look chosen, or the key's sprite.
-QImage KeyPicture(pictures::TileLook look, const SpriteSheet& sprites)
-{
-    const QImage own(pictures::Tiles(look).key);
-    if (!own.isNull()) return own;
-    return sprites.count() > SpriteOf[tcKey] ? sprites.sprite(SpriteOf[tcKey]) : QImage();
-}
-
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startDir,
@@ -65,12 +57,8 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
     audio_->SetInGame([this] { return game_.Playing(); });
     audio_->SetErrorBox([this](const QString& text) { prompter_->Error(text); });
     setWindowTitle(kCaption);
-    canvas_ = new GameCanvas(keys_, [this](QPainter& window) {
-        if (editor_ && mode_ == WindowMode::Edit)
-            editor_->Paint(window);
-        else if (painter_)
-            painter_->Paint(window, mode_);
-    });
+    screen_ = std::make_unique<Screen>(game_, keys_, [this] { return mode_; });
+    canvas_ = &screen_->canvas();
     setCentralWidget(canvas_);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
@@ -135,26 +123,20 @@ void MainWindow::FinishStartUp()
     gamepad_.Start();
 }
 
-// Steps 1 and 2 of the start-up, which only a game, the editor and the help
+// The sprites and the view buffer, which only a game, the editor and the help
 // need: the title's first frame does not wait for them.
 void MainWindow::LoadGamePictures()
 {
-    if (view_) return;
-    // Only the look chosen is read: the other set's pictures stay unread.
-    sprites_.Load(pictures::Tiles(viewOptions_->tileLook()).sprites, kSpriteCount, 48);   // 1. SpriteList
-    view_ = std::make_unique<GameView>(sprites_);                                // 2. ViewBuffer
-    painter_->SetGameView(*view_);
+    screen_->LoadGamePictures(viewOptions_->tileLook());
 }
 
 // "High Contrast Tiles" turned on or off: the game's sprites, the Got box's
 // key and the editor's icons change at once, also in a game in progress.
 void MainWindow::ShowTileLook(pictures::TileLook look)
 {
-    if (view_) sprites_.Load(pictures::Tiles(look).sprites, kSpriteCount, 48);
-    panel_->SetKeyPicture(KeyPicture(look, sprites_));
+    screen_->UseTileLook(look);
     if (editor_) editor_->ShowTileLook(look);
-    if (view_ && mode_ == WindowMode::Game) DrawGame();
-    canvas_->update();
+    if (screen_->GamePicturesLoaded() && mode_ == WindowMode::Game) DrawGame();
 }
 
 MainWindow::~MainWindow() = default;
@@ -179,12 +161,10 @@ void MainWindow::StartUp()
     timer_.setInterval(tickInterval_);
     LoadHiScore(stored, game_.highScores());                                     // 14.
     replays_->highScoreReplays().Load(stored);  // how each score was made
-    title_.DrawHigh(game_.highScores());                                         // 15.
+    screen_->ShowHighScores(game_.highScores());                                 // 15.
     connect(audio_.get(), &GameAudio::MenuStateChanged, this, &MainWindow::SyncSoundMenus);
     // 16.–17. The sounds and the music wait for FinishStartUp.
-
-    painter_ = std::make_unique<WindowPainter>(game_, title_);
-    panel_ = std::make_unique<StatusPanel>(*canvas_, KeyPicture(viewOptions_->tileLook(), sprites_));
+    screen_->UseTileLook(viewOptions_->tileLook());
 }
 
 // default.pbl from the start directory, or from the data folder when the

@@ -22,9 +22,6 @@
 #include "game/game.h"
 #include "replay/replay_recorder.h"
 #include "solutions/solutions_file.h"
-#include "view/game_view.h"
-#include "view/sprite_sheet.h"
-#include "view/title_screen.h"
 #include "world/level_store.h"
 
 #include <QMainWindow>
@@ -49,9 +46,8 @@ class ControlsDialog;
 class LevelEditor;
 class PasswordDialog;
 class SpeedDialog;
-class StatusPanel;
+class Screen;
 class ViewOptions;
-class WindowPainter;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -103,11 +99,8 @@ public:
     int StartLevel() const { return startLevel_; }
     const QString& StartDir() const { return startDir_; }
     const QString& HelpFile() const { return helpFile_; }
-    GameCanvas& canvas() { return *canvas_; }
-    StatusPanel& panel() { return *panel_; }
-    const GameView& view() const { return *view_; }
-    const SpriteSheet& sprites() const { return sprites_; }
-    const TitleScreen& title() const { return title_; }
+    // Not screen(): QWidget::screen() names the monitor the window is on.
+    Screen& gameScreen() { return *screen_; }
     LevelFileCommands& files() { return *files_; }
     KeyboardSampler& keys() { return keys_; }
     AboutDialog& aboutDialog() { return CreateDialogs(), *aboutDialog_; }
@@ -210,18 +203,15 @@ private:
     LevelSolutions solutions_;  // the set's, read and written beside its level file
     Game game_;
     TestGame test_{game_, levelStore_};
-    SpriteSheet sprites_;
-    std::unique_ptr<GameView> view_;
-    TitleScreen title_;
     KeyboardSampler keys_;
     SettingsStore settings_;
     ReachedPasswords reached_{settings_, [this](const SettingValues& values) { SaveSettings(values); }};
     KeyBindings bindings_;
     GamepadInput gamepad_;
     QTimer timer_;
-    GameCanvas* canvas_ = nullptr;
-    std::unique_ptr<WindowPainter> painter_;
-    std::unique_ptr<StatusPanel> panel_;
+    // The canvas, the status panel and the pictures they show.
+    std::unique_ptr<Screen> screen_;
+    GameCanvas* canvas_ = nullptr;  // the screen's, the window's central widget
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<LevelFileCommands> files_;
     std::unique_ptr<AboutDialog> aboutDialog_;

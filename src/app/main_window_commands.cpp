@@ -11,6 +11,7 @@
 #include "app/prompter.h"
 #include "app/repaint_areas.h"
 #include "app/replay_desk.h"
+#include "app/screen.h"
 #include "app/replay_watch.h"
 #include "app/speed_dialog.h"
 #include "app/status_panel.h"
@@ -61,10 +62,7 @@ void MainWindow::Tick()
     if (mode_ == WindowMode::Game) replays_->Watching() ? replays_->TimerTick() : TickGame();
     // Also when the game has just ended in this tick.
     if (mode_ == WindowMode::Title) {
-        // Only the walkers move: where they stood and where they stand now.
-        for (const QRect& area : WalkerAreas(title_)) canvas_->UpdateCanvas(area);
-        title_.Attract();
-        for (const QRect& area : WalkerAreas(title_)) canvas_->UpdateCanvas(area);
+        screen_->StepTitle();
         if (startLevel_ > 0) NewGame();
     }
 }
@@ -87,14 +85,8 @@ void MainWindow::TickGame()
 void MainWindow::Show(const TickReport& report)
 {
     for (Sound effect : report.effects) audio_->PlayEffect(SoundNumber(effect));
-    if (report.score) panel_->ShowScore(*report.score);
-    if (report.lives) panel_->ShowLives(*report.lives);
-    if (report.applesLeft) panel_->ShowApples(*report.applesLeft);
-    if (report.keyShown) panel_->ShowKey(*report.keyShown);
-    if (report.gaugesChanged) canvas_->UpdateCanvas(GaugesArea());
+    screen_->Show(report, levelStore_.Levels, menus_->Paused());
     if (!report.picture) return;
-    view_->Compose(*report.picture, levelStore_.Levels, menus_->Paused());
-    canvas_->UpdateCanvas(GameViewArea());
     // Only the player's own games reach levels: not a test, not a replay watched.
     if (!test_.Running() && !replays_->Watching()) reached_.Note(levelStore_.Levels, report.picture->vars.LevelNo);
 }
@@ -126,7 +118,7 @@ void MainWindow::NewGame()
     LoadGamePictures();  // also when the window is closing
     if (startLevel_ == 0) startLevel_ = 1;
     reached_.Reset();
-    panel_->ShowLabels(true);
+    screen_->panel().ShowLabels(true);
     SetMode(WindowMode::Game);
     queued_ = {};
     game_.StartGame(startLevel_);
@@ -148,11 +140,11 @@ void MainWindow::ExitGame()
 void MainWindow::GameLeft(GameEnd end)
 {
     replays_->GameLeft(end);
-    panel_->HideAll();
+    screen_->panel().HideAll();
     startLevel_ = 0;
     queued_ = {};  // commands for the game that has ended go with it
     menus_->action(Item::Pause).setChecked(false);
-    view_->SetHint({});
+    screen_->view().SetHint({});
     if (!timer_.isActive()) timer_.start();
     audio_->StopMusic();
     if (test_.Running()) {
@@ -160,7 +152,7 @@ void MainWindow::GameLeft(GameEnd end)
     } else {
         SetMode(WindowMode::Title);
         if (editor_) editor_->Leave();
-        title_.RestartAttract();
+        screen_->title().RestartAttract();
         canvas_->update();
     }
     ShowPendingWarnings();
@@ -169,7 +161,7 @@ void MainWindow::GameLeft(GameEnd end)
 void MainWindow::OpenEditor()
 {
     SetMode(WindowMode::Edit);
-    panel_->HideAll();
+    screen_->panel().HideAll();
     editor().Enter();
 }
 
@@ -180,7 +172,7 @@ void MainWindow::TogglePause()
     QAction& pause = menus_->action(Item::Pause);
     if (pause.isChecked()) {
         pause.setChecked(false);
-        view_->SetHint({});  // the hint goes with the pause
+        screen_->view().SetHint({});  // the hint goes with the pause
         timer_.start();
     } else {
         pause.setChecked(true);
@@ -202,7 +194,7 @@ void MainWindow::ShowLevelHint()
     QStringList lines;
     for (const std::string& line : HintLines(solutions_.Hint(level))) lines << QString::fromStdString(line);
     if (lines.isEmpty()) lines << QStringLiteral("There is no hint for this level.");
-    view_->SetHint(lines);
+    screen_->view().SetHint(lines);
     if (menus_->Paused())
         DrawGame();
     else
@@ -238,8 +230,7 @@ void MainWindow::SyncSoundMenus()
 
 void MainWindow::DrawGame()
 {
-    view_->Compose(DrawStateOf(game_), levelStore_.Levels, menus_->Paused());
-    canvas_->update();
+    screen_->DrawGame(game_, levelStore_.Levels, menus_->Paused());
 }
 
 void MainWindow::AskLevelPassword()
@@ -278,7 +269,7 @@ void MainWindow::ShowHelp()
         return;
     }
     LoadGamePictures();  // the help shows the sprites
-    if (!help_) help_ = std::make_unique<HelpWindow>(sprites_);
+    if (!help_) help_ = std::make_unique<HelpWindow>(screen_->sprites());
     help_->Open(path);
     viewOptions_->HelpShown();
 }
@@ -290,8 +281,7 @@ void MainWindow::ExitProgram()
 
 void MainWindow::HighScoresChanged()
 {
-    title_.DrawHigh(game_.highScores());
-    canvas_->update();
+    screen_->ShowHighScores(game_.highScores());
 }
 
 }  // namespace ozzle

@@ -5,6 +5,7 @@
 
 #include "app/game_canvas.h"
 #include "app/replay_desk.h"
+#include "app/screen.h"
 #include "app/settings_store.h"
 #include "app/status_panel.h"
 #include "app/view_options.h"
@@ -48,8 +49,9 @@ void MainWindow::CreateEditor()
         [this] { return prompter_->OpenLevelFile(); },
         [this](const QString& suggested) { return prompter_->SavePictureFile(suggested); },
     };
-    editor_ = std::make_unique<LevelEditor>(levelStore_, solutions_, *canvas_, *statusBar(), sprites_, items, std::move(window),
+    editor_ = std::make_unique<LevelEditor>(levelStore_, solutions_, *canvas_, *statusBar(), screen_->sprites(), items, std::move(window),
                                            viewOptions_->tileLook());
+    screen_->SetEditorPainter([this](QPainter& painter) { editor_->Paint(painter); });
     canvas_->SetMouseHandler([this](QMouseEvent& event) { EditorMouse(event); });
     canvas_->setMouseTracking(true);  // the status bar names the tile under the mouse
     canvas_->SetKeyHandler([this](QKeyEvent& event) {
@@ -107,7 +109,7 @@ void MainWindow::EditorMouse(QMouseEvent& event)
 void MainWindow::LeaveEditorForTitle()
 {
     SetMode(WindowMode::Title);
-    panel_->HideAll();
+    screen_->panel().HideAll();
     canvas_->update();
 }
 

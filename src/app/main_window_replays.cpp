@@ -5,6 +5,7 @@
 
 #include "app/game_canvas.h"
 #include "app/replay_desk.h"
+#include "app/screen.h"
 #include "app/replay_watch.h"
 #include "app/status_panel.h"
 #include "app/view_options.h"
@@ -26,7 +27,7 @@ void MainWindow::CreateReplays()
             LoadGamePictures();
         },
         [this] {
-            panel_->ShowLabels(true);
+            screen_->panel().ShowLabels(true);
             SetMode(WindowMode::Game);
             queued_ = {};
             audio_->StartMusic();

@@ -8,6 +8,7 @@
 #include "app/high_score_replays.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
+#include "app/screen.h"
 #include "app/replay_desk.h"
 #include "app/password_dialog.h"
 #include "app/recording_writer.h"
@@ -676,9 +677,9 @@ private slots:
         QCOMPARE(driven.test.script->shown.back().text, QStringLiteral("No recording of this score is kept."));
 
         const QPoint onTheFirstLine(300, 180 + 16 + 8);
-        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(onTheFirstLine), QPointF(window.canvas().mapToGlobal(onTheFirstLine)),
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(onTheFirstLine), QPointF(window.gameScreen().canvas().mapToGlobal(onTheFirstLine)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window.canvas(), &click);
+        QCoreApplication::sendEvent(&window.gameScreen().canvas(), &click);
         QVERIFY2(window.replays().Watching(), qPrintable(driven.test.script->shown.back().text));
         QCOMPARE(window.replays().watch()->TotalTicks(), driven.ticks);
         window.ExitGame();
