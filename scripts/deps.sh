@@ -11,8 +11,9 @@ packages=(
   libsdl2-dev
   # a display for trying the game without a screen, and picture and sound tools
   xvfb xauth xdotool x11-utils imagemagick sox pulseaudio pulseaudio-utils
-  # a window manager for the soak's monkey (scripts/soak.sh)
-  openbox
+  # a window manager for the tests that play the real program in an X server and
+  # for the soak's monkey (scripts/soak.sh), and XTest for the tests' keys and mouse
+  openbox libxtst-dev
   # checking the desktop entry and the metainfo, and building the Debian package
   desktop-file-utils appstream dpkg-dev
 )

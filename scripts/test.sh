@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-#  1. the whole program with its tests (GUI tests run offscreen);
+#  1. the whole program with its tests (GUI tests run offscreen; tests/xcb
+#     starts its own Xvfb on a free display with openbox, so no display is needed);
 #  2. the core again with AddressSanitizer and UndefinedBehaviorSanitizer,
 #     its tests, and the level-file, level-source, replay and solutions-file
 #     fuzzers for a bounded time.

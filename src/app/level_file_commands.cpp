@@ -73,17 +73,28 @@ void LevelFileCommands::OpenFile()
     if (!MayProceed()) return;
     const std::optional<QString> path = prompter_.OpenLevelFile();
     if (!path) return;
-    const LoadReport report = store_.LoadLevels(path->toStdString());
+    Load(*path, *path);
+}
+
+void LevelFileCommands::Restore(const QString& copy, const QString& originalName)
+{
+    if (Load(copy, originalName)) store_.Modified = true;
+}
+
+bool LevelFileCommands::Load(const QString& path, const QString& name)
+{
+    const LoadReport report = store_.LoadLevels(path.toStdString());
     ShowLoadMessages(prompter_, report);
     if (report.failure == LoadFailure::BadChecksum) ClearLevels();  // the blank set is untitled
     if (store_.LoadSucceeded) {
-        LoadSolutionsBeside(path->toStdString());
-        store_.CurrentFileName = path->toStdString();
-        saveItem_.setEnabled(true);
+        LoadSolutionsBeside(path.toStdString());
+        store_.CurrentFileName = name.toStdString();
+        saveItem_.setEnabled(!name.isEmpty());
         SetTitle();
     }
     window_.repaint();
     if (window_.loaded) window_.loaded(report);
+    return store_.LoadSucceeded;
 }
 
 void LevelFileCommands::Save()

@@ -50,6 +50,9 @@ public:
     bool MayProceed();
 
     void OpenFile();
+    // Reads a recovery copy (and the solutions beside it) as the levels of
+    // `originalName` (empty: "Untitled") with their changes still unsaved.
+    void Restore(const QString& copy, const QString& originalName);
     void Save();
     void SaveAs();
 
@@ -59,6 +62,8 @@ public:
     void LoadSolutionsBeside(const std::string& levelFilePath);
 
 private:
+    // Reads a level file as the levels of `name`; true when it was read.
+    bool Load(const QString& path, const QString& name);
     bool SaveTo(const QString& path);
     bool SaveAsName(const QString& path);
     bool SaveSolutionsBeside(const QString& levelFilePath);

@@ -1,7 +1,9 @@
 // Ozzle's Garden: the application, its main window, and the message loop.
+#include "app/ending_signals.h"
 #include "app/game_canvas.h"
 #include "app/main_window.h"
 #include "app/screen.h"
+#include "app/state_report.h"
 #include "widgets/data_files.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -53,8 +56,17 @@ int main(int argc, char** argv)
     // A default level file that failed has been reported: the program ends here.
     if (fGame.StartUpFailed()) return 1;
     QObject::connect(&fGame, &ozzle::MainWindow::closed, &app, &QApplication::quit);
+    // Ended from outside (a logout that does not ask, kill, Ctrl+C): as a session that ends.
+    ozzle::EndingSignals endingSignals;
+    QObject::connect(&endingSignals, &ozzle::EndingSignals::received, &fGame, [&fGame] {
+        fGame.SessionEnded();
+        QApplication::quit();
+    });
     QuitAtTitle quitAtTitle(fGame);
     if (qEnvironmentVariableIsSet("OZZLE_QUIT_AT_TITLE")) fGame.gameScreen().canvas().installEventFilter(&quitAtTitle);
+    std::unique_ptr<ozzle::StateReport> stateReport;
+    if (const QString path = qEnvironmentVariable("OZZLE_STATE_REPORT"); !path.isEmpty())
+        stateReport = std::make_unique<ozzle::StateReport>(fGame, path);
     fGame.show();
     return app.exec();
 }

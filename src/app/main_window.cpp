@@ -8,6 +8,7 @@
 #include "app/help_window.h"
 #include "app/high_score_replays.h"
 #include "app/high_score_store.h"
+#include "app/level_recovery.h"
 #include "app/password_dialog.h"
 #include "app/replay_desk.h"
 #include "app/replay_watch.h"
@@ -23,10 +24,12 @@
 #include "widgets/windows1252_text.h"
 #include "world/default_file_facts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -95,6 +98,11 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
     connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &MainWindow::SessionEnded);
 
     CreateReplays();
+    // A menu closed with Escape leaves the menu bar holding the keyboard, where
+    // the arrows and the letters would go on working the menus: every menu
+    // that closes gives the keys back to the garden (or the editor's map).
+    for (QMenu* menu : findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, &MainWindow::KeysBackToCanvas); });
     StartUp();
     canvas_->setFocus();
     timer_.start();
@@ -121,6 +129,20 @@ void MainWindow::FinishStartUp()
     CreateDialogs();
     audio_->InitMusic();                                                         // 17.
     gamepad_.Start();
+    OfferRecoveredLevels();
+}
+
+// Levels left unsaved when the program was last ended without a question.
+void MainWindow::OfferRecoveredLevels()
+{
+    const LevelRecovery recovery;
+    if (!recovery.Waiting()) return;
+    const QString original = recovery.OriginalName();
+    const QString text = QStringLiteral("The changes to %1 were not saved when Ozzle's Garden was last ended.\n\n"
+                                        "Restore them?")
+                             .arg(DisplayNameOf(original.toStdString()));
+    if (prompter_->Confirm(text, false) == Answer::Yes) files_->Restore(recovery.LevelFile(), original);
+    recovery.Discard();
 }
 
 // The sprites and the view buffer, which only a game, the editor and the help
@@ -241,6 +263,14 @@ void MainWindow::DialogClosed(bool frozeGame)
     if (frozeGame && Running()) timer_.start();
 }
 
+// Not while another menu has opened in its place (the pointer moved along the
+// bar), nor while a dialog holds the window.
+void MainWindow::KeysBackToCanvas()
+{
+    if (QApplication::activePopupWidget() || !isEnabled() || closing_) return;
+    canvas_->setFocus(Qt::PopupFocusReason);
+}
+
 bool MainWindow::Running() const
 {
     return mode_ == WindowMode::Game && !menus_->Paused();
@@ -248,9 +278,16 @@ bool MainWindow::Running() const
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The shutdown has run (the session ended): the application closes its
+    // windows as it quits, and nothing is left to ask.
+    if (closing_) {
+        event->accept();
+        return;
+    }
     // A dialog is up (the window is disabled): what it holds would be lost,
-    // the high-score name among it, which cannot be refused.
-    if (closing_ || !isEnabled() || !MayClose()) {
+    // the high-score name among it, which cannot be refused. A signal may end
+    // the program while the question is up (closing_).
+    if (!isEnabled() || !MayClose() || closing_) {
         event->ignore();
         return;
     }
@@ -283,12 +320,16 @@ void MainWindow::ShutDown()
 }
 
 // The session ends without a close: no question can be asked, so the level
-// file is left as it is, but the high scores are written.
+// file is left as it is, but the high scores are written, and unsaved levels
+// are kept as a recovery copy for the next start.
 void MainWindow::SessionEnded()
 {
     if (closing_ || startUpFailed_) return;
     closing_ = true;
     ShutDown();
+    if (levelStore_.Modified)
+        if (const std::optional<QString> error = LevelRecovery().Keep(levelStore_, solutions_))
+            qWarning("The unsaved levels could not be kept: %s", qPrintable(*error));
     emit closed();
 }
 

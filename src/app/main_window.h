@@ -116,8 +116,9 @@ public:
     GamepadInput& gamepad() { return gamepad_; }
     ReachedPasswords& reached() { return reached_; }
 
-    // The session ends (logout, or the application quits without a close):
-    // the shutdown runs without the question about unsaved levels.
+    // The session ends (logout, the application quits without a close, or a
+    // signal ends the program): the shutdown runs without the question about
+    // unsaved levels, which are kept as a recovery copy instead.
     void SessionEnded();
 
 signals:
@@ -149,6 +150,8 @@ private:
     // (the game's pictures, the sounds, the editor, the dialogs, the music's
     // SoundFont, the gamepads); a command that needs it first makes it at once.
     void FinishStartUp();
+    // A recovery copy from the last run: restore it, or let it go.
+    void OfferRecoveredLevels();
     // The sprites, the view buffer and the game's frame pictures (once).
     void LoadGamePictures();
     // The player's keys: the sampler's and the Pause and Suicide shortcuts.
@@ -164,6 +167,8 @@ private:
     void OpenDialog(QWidget& dialog);
     // A dialog that froze the game has closed: enable the window, resume.
     void DialogClosed(bool frozeGame);
+    // A menu has closed: the keys go back to the canvas.
+    void KeysBackToCanvas();
     bool Running() const;  // a game in progress, not paused
     // The game's tick: the queued commands go with the keys into Game::Tick,
     // and its report is carried out once the tick is over.

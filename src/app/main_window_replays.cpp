@@ -48,6 +48,8 @@ void MainWindow::CreateReplays()
     replays_ = std::make_unique<ReplayDesk>(*this, game_, levelStore_, *prompter_, std::move(host));
     connect(this, &MainWindow::tickGiven, replays_.get(), &ReplayDesk::TickGiven);
     viewOptions_->FollowBar(replays_->dock());
+    // A new high score and its recording are kept at once: the program may be ended before it closes.
+    connect(&replays_->recorder(), &GameRecorderHost::scoreEntered, this, &MainWindow::SaveHighScores);
 
     QMenu& title = menus_->menu(MenuName::TitleGame);
     auto* scores = new QMenu(QStringLiteral("Watch a &High Score"), &title);

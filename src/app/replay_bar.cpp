@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
 #include <QStyleOptionSlider>
@@ -23,7 +24,8 @@ QChar LevelLetter(int level) { return QChar(u'A' + std::clamp(level, 1, 10) - 1)
 }  // namespace
 
 // The timeline, with a mark where each level begins and a red one where the
-// replay stops playing the same.
+// replay stops playing the same. A click or a drag goes to the tick under the
+// pointer (a plain slider only pages towards a click).
 class TimelineSlider : public QSlider {
 public:
     TimelineSlider() : QSlider(Qt::Horizontal) { setMinimumHeight(sizeHint().height() + kMarkHeight); }
@@ -35,29 +37,69 @@ public:
         update();
     }
 
+    // Where a tick's place is (its mark, the handle's middle when it stands
+    // there), and the tick whose place is nearest to x.
+    int XOf(int value) const
+    {
+        const Track track = Along();
+        return track.left + QStyle::sliderPositionFromValue(minimum(), maximum(), value, track.span, invertedAppearance());
+    }
+    int ValueAt(int x) const
+    {
+        const Track track = Along();
+        return QStyle::sliderValueFromPosition(minimum(), maximum(), x - track.left, track.span, invertedAppearance());
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         QSlider::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        for (int value : levels_) painter.drawLine(XOf(value), height() - kMarkHeight, XOf(value), height() - 1);
+        if (stop_) {
+            painter.setPen(QPen(QColor(192, 0, 0), 2));
+            painter.drawLine(XOf(*stop_), 0, XOf(*stop_), height() - 1);
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton) return QSlider::mousePressEvent(event);
+        setSliderDown(true);
+        GoTo(*event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (isSliderDown() && (event->buttons() & Qt::LeftButton)) GoTo(*event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton) return QSlider::mouseReleaseEvent(event);
+        GoTo(*event);
+        setSliderDown(false);
+    }
+
+private:
+    // The stretch a handle's middle can stand on.
+    struct Track {
+        int left = 0;
+        int span = 0;
+    };
+    Track Along() const
+    {
         QStyleOptionSlider option;
         initStyleOption(&option);
         const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
         const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-        const int span = groove.width() - handle.width();
-        const auto x = [&](int value) {
-            return groove.left() + handle.width() / 2 +
-                   QStyle::sliderPositionFromValue(minimum(), maximum(), value, span, option.upsideDown);
-        };
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        for (int value : levels_) painter.drawLine(x(value), height() - kMarkHeight, x(value), height() - 1);
-        if (stop_) {
-            painter.setPen(QPen(QColor(192, 0, 0), 2));
-            painter.drawLine(x(*stop_), 0, x(*stop_), height() - 1);
-        }
+        return {groove.left() + handle.width() / 2, groove.width() - handle.width()};
+    }
+    void GoTo(QMouseEvent& event)
+    {
+        setSliderPosition(ValueAt(qRound(event.position().x())));
+        event.accept();
     }
 
-private:
     static constexpr int kMarkHeight = 4;
     std::vector<int> levels_;
     std::optional<int> stop_;
@@ -177,6 +219,11 @@ void ReplayBar::SetSpeed(int quarters)
 QSlider& ReplayBar::timeline() const
 {
     return *timeline_;
+}
+
+QPoint ReplayBar::TimelinePlaceOf(std::uint64_t tick) const
+{
+    return timeline_->mapToGlobal(QPoint(timeline_->XOf(static_cast<int>(tick)), timeline_->height() / 2));
 }
 
 QString ReplayBar::TickText() const

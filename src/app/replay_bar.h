@@ -47,6 +47,8 @@ public:
     QToolButton& takeOverButton() const { return *takeOver_; }
     QComboBox& speedBox() const { return *speed_; }
     QSlider& timeline() const;
+    // Where on the screen a tick stands on the timeline: a click there goes to it.
+    QPoint TimelinePlaceOf(std::uint64_t tick) const;
     QMenu& levelMenu() const { return *levels_; }
     QToolButton& levelButton() const { return *levelButton_; }
     QLabel& tickLabel() const { return *tick_; }

@@ -53,6 +53,7 @@ void GameRecorderHost::GameLeft(const Game& game, GameEnd end)
     lastText_ = text;
     lastFileName_ = name;
     writer_.Write(text, name, replays_.Kept());
+    if (game.highScores() != tableAtStart_) emit scoreEntered();
 }
 
 }  // namespace ozzle

@@ -53,6 +53,11 @@ public:
     const std::string& LastText() const { return lastText_; }
     const QString& LastFileName() const { return lastFileName_; }
 
+signals:
+    // A finished game has entered the high-score table, and its recording is
+    // the entry's (HighScoreReplays): the table can be kept now.
+    void scoreEntered();
+
 private:
     void Started(const Game& live, RecordingOrigin origin);
 

@@ -234,6 +234,11 @@ SettingsWriteReport SettingsStore::WriteTexts(const SettingValues& values, const
     return done(writeInto(QByteArray(), all, false), all);
 }
 
+QString SettingsFolder()
+{
+    return QFileInfo(SettingsStore::FilePath()).absolutePath() + QLatin1Char('/');
+}
+
 QString WriteFailureText(const QString& name)
 {
     return QStringLiteral("Failed to set data for '%1'").arg(name);

@@ -99,6 +99,9 @@ private:
     QList<SettingsMerge> merges_;
 };
 
+// The folder that holds the store's file, ending in "/".
+QString SettingsFolder();
+
 // The error box text for a value that could not be written.
 QString WriteFailureText(const QString& name);
 // The error box text for a save: the refused value, or the unreadable file

@@ -8,11 +8,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -51,11 +53,12 @@ ViewOptions::ViewOptions(QMainWindow& window, GameCanvas& canvas, const Settings
     window_.installEventFilter(this);
 
     if (!settings_.zoom) {
-        const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
+        const QScreen* screen = Screen();
         const QSize extra(0, window_.menuBar()->sizeHint().height());
         settings_.zoom = screen ? FirstStartZoom(screen->availableGeometry().size(), GameCanvas::kClientSize, extra)
                                 : kMinZoom;
     }
+    settings_.zoom = std::min(*settings_.zoom, LargestFittingZoom());
     canvas_.SetZoom(*settings_.zoom);
     zoomItem(*settings_.zoom).setChecked(true);
     FitWindow();
@@ -81,7 +84,10 @@ void ViewOptions::BuildMenu()
     // Ctrl+1 … Ctrl+6 are the editor's tools: the zoom steps with Ctrl++ and Ctrl+−.
     QAction* zoomIn = menu_->addAction(QStringLiteral("Zoom &In"));
     zoomIn->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
-    connect(zoomIn, &QAction::triggered, this, [this] { ChooseZoom(std::min(zoom() + 1, kMaxZoom)); });
+    connect(zoomIn, &QAction::triggered, this, [this] { ChooseZoom(zoom() + 1); });
+    zoomIn_ = zoomIn;
+    // The zooms that fit the screen may have changed since it was last open.
+    connect(menu_, &QMenu::aboutToShow, this, &ViewOptions::FollowScreen);
     QAction* zoomOut = menu_->addAction(QStringLiteral("Zoom &Out"));
     zoomOut->setShortcut(QKeySequence(QStringLiteral("Ctrl+-")));
     connect(zoomOut, &QAction::triggered, this, [this] { ChooseZoom(std::max(zoom() - 1, kMinZoom)); });
@@ -114,17 +120,20 @@ void ViewOptions::BuildMenu()
 
 void ViewOptions::ChooseZoom(int zoom)
 {
-    settings_.zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    settings_.zoom = std::clamp(zoom, kMinZoom, LargestFittingZoom());
+    FollowScreen();
     zoomItem(*settings_.zoom).setChecked(true);
     canvas_.SetZoom(*settings_.zoom);
     // A chosen zoom is a window of that size, also when it was full screen.
-    const bool wasFullScreen = ShowsFullScreen();
-    if (window_.isVisible() && (window_.isFullScreen() || window_.isMaximized())) window_.showNormal();
-    window_.setWindowState(window_.windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
-    settings_.fullScreen = false;
-    FitWindow();
-    if (wasFullScreen) window_.move(placeBeforeFullScreen_);
-    KeepOnScreen();
+    if (ShowsFullScreen()) {
+        LeaveFullScreen();
+    } else {
+        if (window_.isVisible() && window_.isMaximized()) window_.showNormal();
+        window_.setWindowState(window_.windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
+        settings_.fullScreen = false;
+        FitWindow();
+        KeepOnScreen();
+    }
     FollowWindowState();
     save_(settings_.Values());
 }
@@ -132,29 +141,50 @@ void ViewOptions::ChooseZoom(int zoom)
 void ViewOptions::ToggleFullScreen()
 {
     if (ShowsFullScreen()) {
-        window_.showNormal();
-        settings_.fullScreen = false;
-        FitWindow();
-        window_.move(placeBeforeFullScreen_);
+        LeaveFullScreen();
     } else {
         placeBeforeFullScreen_ = window_.pos();
+        // Decided while the frame is there: a full-screen window has none.
+        managerFullScreen_ = window_.frameGeometry() != window_.geometry();
         window_.showFullScreen();
         settings_.fullScreen = true;
-        CoverScreen();
+        if (!managerFullScreen_) CoverScreen();
     }
     FollowWindowState();
     save_(settings_.Values());
 }
 
-// Without a window manager nobody else makes the window cover the screen.
-void ViewOptions::CoverScreen()
+// Back to a window at the zoom's size. A window manager gives the window its
+// place and size back itself: only once it has done so does the size follow
+// the zoom (or a bar that came meanwhile), lest the window go where it was full
+// screen. Without one the window is put back here.
+void ViewOptions::LeaveFullScreen()
 {
-    if (const QScreen* screen = window_.screen()) window_.setGeometry(screen->geometry());
+    if (window_.isVisible())
+        window_.showNormal();
+    else
+        window_.setWindowState(window_.windowState() & ~Qt::WindowFullScreen);
+    settings_.fullScreen = false;
+    if (managerFullScreen_ && window_.isVisible()) {
+        fitWhenPlaced_ = true;
+        return;
+    }
+    FitWindow();
+    window_.move(placeBeforeFullScreen_);
+    KeepOnScreen();
 }
 
-// Without a window manager the window system drops the window's full-screen
-// state as soon as it is set (nobody acts on it), while the window still
-// covers the screen as CoverScreen left it: that is full screen too.
+// Without a window manager nobody else makes the window cover the screen. The
+// window's own geometry is set: the widget's would also drop its full-screen state.
+void ViewOptions::CoverScreen()
+{
+    const QScreen* screen = window_.screen();
+    if (QWindow* handle = window_.windowHandle(); screen && handle) handle->setGeometry(screen->geometry());
+}
+
+// Without a window manager the window's full-screen state may be dropped
+// (nobody acts on it) while the window still covers the screen as CoverScreen
+// left it: that is full screen too.
 bool ViewOptions::ShowsFullScreen() const
 {
     if (window_.isFullScreen()) return true;
@@ -162,20 +192,73 @@ bool ViewOptions::ShowsFullScreen() const
     return settings_.fullScreen && window_.isVisible() && screen && window_.geometry() == screen->geometry();
 }
 
+const QScreen* ViewOptions::Screen() const
+{
+    return window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
+}
+
+// The window at a zoom holds the canvas, the menu bar and the taller of the
+// bars that come and go below the canvas; with the frame the window manager
+// puts around it (known once it is shown), it must fit the screen's available area.
+int ViewOptions::LargestFittingZoom() const
+{
+    const QScreen* screen = Screen();
+    if (!screen) return kMaxZoom;
+    const QSize available = screen->availableGeometry().size();
+    // While the window manager puts its frame round the window, Qt may see a frame smaller than the window.
+    const QSize frame =
+        window_.isVisible() ? window_.frameGeometry().size().expandedTo(window_.size()) - window_.size() : QSize(0, 0);
+    int below = 0;
+    for (const QWidget* bar : bars_) below = std::max(below, bar->sizeHint().height());
+    const int around = frame.height() + window_.menuBar()->sizeHint().height() + below;
+    const qreal dpr = screen->devicePixelRatio();
+    for (int zoom = kMaxZoom; zoom > kMinZoom; --zoom) {
+        const QSize canvas = WidgetSizeFor(DeviceFactor(zoom, dpr), dpr, GameCanvas::kClientSize);
+        if (canvas.width() + frame.width() <= available.width() && canvas.height() + around <= available.height())
+            return zoom;
+    }
+    return kMinZoom;
+}
+
+// Only the zooms that fit can be chosen.
+void ViewOptions::FollowScreen()
+{
+    const int largest = LargestFittingZoom();
+    for (int zoom = kMinZoom; zoom <= kMaxZoom; ++zoom) zoomItem(zoom).setEnabled(zoom <= largest);
+    zoomIn_->setEnabled(zoom() < largest);
+}
+
+// A zoom that does not fit (a remembered one, another screen, a bar that now
+// counts) comes down to the largest that does.
+void ViewOptions::KeepZoomFitting()
+{
+    FollowScreen();
+    const int largest = LargestFittingZoom();
+    if (zoom() <= largest) return;
+    settings_.zoom = largest;
+    zoomItem(largest).setChecked(true);
+    canvas_.SetZoom(largest);
+    FollowScreen();
+    FitWindow();
+}
+
+// The layout first sets the window's least size for what it now holds: a
+// window manager keeps a window at least as large as the size it was last
+// told, so a window still told to hold a bar that has gone would not shrink.
 void ViewOptions::FitWindow()
 {
     if (window_.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) return;
     canvas_.updateGeometry();
-    fittedSize_ = window_.sizeHint();
-    window_.resize(fittedSize_);
+    if (QLayout* layout = window_.layout(); layout && window_.isVisible()) layout->activate();
+    window_.resize(window_.sizeHint());
 }
 
-// A window made larger that would stick out past the screen's edge moves back
-// onto it, when it fits.
+// A window made larger, or shown at a remembered place, that would stick out
+// past the screen's edge moves back onto it, when it fits.
 void ViewOptions::KeepOnScreen()
 {
     const QScreen* screen = window_.screen();
-    if (!screen) return;
+    if (!screen || ShowsFullScreen() || window_.isMaximized()) return;
     const QRect available = screen->availableGeometry();
     const QRect frame(window_.pos(), window_.frameGeometry().size().expandedTo(window_.size()));
     if (frame.width() > available.width() || frame.height() > available.height()) return;
@@ -194,14 +277,15 @@ void ViewOptions::FollowBar(QWidget& bar)
 {
     bars_.push_back(&bar);
     bar.installEventFilter(this);
+    KeepZoomFitting();
 }
 
 bool ViewOptions::eventFilter(QObject* watched, QEvent* event)
 {
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
         std::find(bars_.begin(), bars_.end(), watched) != bars_.end()) {
-        // Only a window at its zoom's size follows; one the player has made larger stays as it is.
-        if (window_.size() == fittedSize_) QTimer::singleShot(0, this, [this] { FitWindow(); });
+        // Once the window's layout knows the bar's change.
+        QTimer::singleShot(0, this, [this] { FitWindow(); });
         return QObject::eventFilter(watched, event);
     }
     if (watched != &window_) return QObject::eventFilter(watched, event);
@@ -211,9 +295,22 @@ bool ViewOptions::eventFilter(QObject* watched, QEvent* event)
         [[fallthrough]];
     case QEvent::Resize:  // a window manager that ends full screen may say so only by the size
         if (settings_.fullScreen && !ShowsFullScreen() && window_.isVisible()) settings_.fullScreen = false;
+        if (fitWhenPlaced_ && !ShowsFullScreen() && window_.screen() &&
+            window_.geometry() != window_.screen()->geometry()) {  // placed again
+            fitWhenPlaced_ = false;
+            QTimer::singleShot(0, this, [this] {
+                if (window_.size() == window_.sizeHint() || ShowsFullScreen()) return;
+                FitWindow();
+                KeepOnScreen();
+            });
+        }
         FollowWindowState();
         break;
     case QEvent::Show:  // full screen from the last run
+        if (QWindow* handle = window_.windowHandle())
+            connect(handle, &QWindow::screenChanged, this, &ViewOptions::KeepZoomFitting, Qt::UniqueConnection);
+        KeepZoomFitting();
+        KeepOnScreen();
         if (settings_.fullScreen && !window_.isFullScreen()) window_.setWindowState(Qt::WindowFullScreen);
         if (settings_.fullScreen) CoverScreen();
         FollowWindowState();

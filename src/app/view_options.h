@@ -1,5 +1,6 @@
-// The "&View" menu and what it does to the window: the zoom (1× to 4×, sized
-// to fit; Ctrl++ and Ctrl+− step it), full screen (F11; Escape or F11 leaves it),
+// The "&View" menu and what it does to the window: the zoom (1× to 4×, but
+// never larger than the screen can show: the zooms that do not fit are
+// disabled; Ctrl++ and Ctrl+− step it), full screen (F11; Escape or F11 leaves it),
 // "&High Contrast Tiles", "&Pause When Inactive" and "&Controls…". It
 // remembers the zoom, full screen, the window's place, the tiles' look and the
 // pause option in the settings, and on the first start chooses the largest
@@ -20,6 +21,7 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+class QScreen;
 class QWidget;
 
 namespace ozzle {
@@ -55,8 +57,8 @@ public:
     int zoom() const { return settings_.zoom.value_or(1); }
     pictures::TileLook tileLook() const { return settings_.tileLook; }
 
-    // A bar that comes and goes (the editor's status bar, the replay bar): a
-    // window sized for the zoom grows and shrinks with it, so the canvas keeps its zoom.
+    // A bar that comes and goes (the editor's status bar, the replay bar): the
+    // window grows and shrinks with it, so the canvas keeps its zoom.
     void FollowBar(QWidget& bar);
 
     // The Help window has come up.
@@ -71,8 +73,14 @@ protected:
 
 private:
     void BuildMenu();
+    const QScreen* Screen() const;
+    // The largest zoom at which the window fits the screen it is on.
+    int LargestFittingZoom() const;
+    void FollowScreen();
+    void KeepZoomFitting();
     void FitWindow();
     void KeepOnScreen();
+    void LeaveFullScreen();
     void CoverScreen();
     bool ShowsFullScreen() const;
     void FollowWindowState();
@@ -84,14 +92,18 @@ private:
     PauseWhenInactive pause_;
     QMenu* menu_ = nullptr;
     std::array<QAction*, 4> zoomItems_{};
+    QAction* zoomIn_ = nullptr;
     QAction* fullScreen_ = nullptr;
     QAction* pauseWhenInactive_ = nullptr;
     QAction* highContrast_ = nullptr;
     QAction* controls_ = nullptr;
     QAction* leaveFullScreen_ = nullptr;  // Escape, only while full screen
     QPoint placeBeforeFullScreen_;        // where the window goes back to
+    // A window manager (one that frames the window) makes it full screen and
+    // gives it back its place; without one, this does.
+    bool managerFullScreen_ = false;
+    bool fitWhenPlaced_ = false;  // … and the size follows once it has
     std::vector<QWidget*> bars_;
-    QSize fittedSize_;  // the size FitWindow gave the window last
 };
 
 }  // namespace ozzle

@@ -165,17 +165,23 @@ void Game::CompleteLevel(const HeldKeys& keys)
     }
 }
 
-// Every 15 ticks a time unit and a bonus point run out; with no time left the hero dies.
+// Every 15 ticks a time unit and a bonus point run out; with no time left the
+// hero dies. A gauge that has moved is repainted: nothing else would show it.
 void Game::CountTime()
 {
     if (!vars_.Dying && !vars_.LevelDone) ++vars_.TimeTick;
     if (vars_.TimeTick < kTicksPerTimeUnit) return;
     vars_.TimeTick = 0;
+    bool moved = vars_.TimeLeft > 0;
     if (vars_.TimeLeft > 0)
         --vars_.TimeLeft;
     else
         vars_.Dying = true;
-    if (vars_.BonusLeft > 0) --vars_.BonusLeft;
+    if (vars_.BonusLeft > 0) {
+        --vars_.BonusLeft;
+        moved = true;
+    }
+    if (moved) report_.gaugesChanged = true;
 }
 
 }  // namespace ozzle

@@ -288,7 +288,7 @@ private slots:
         {
             WindowUnderTest test(folder);
             MainWindow& window = *test.window;
-            QCOMPARE(window.viewOptions().zoom(), 1);  // the offscreen screen is small
+            QCOMPARE(window.viewOptions().zoom(), 3);  // the first start's on the tests' 2600 × 1800 screen
             window.viewOptions().ChooseZoom(2);
             window.move(40, 30);
             window.viewOptions().pauseWhenInactiveItem().trigger();
@@ -380,7 +380,7 @@ private slots:
         StartFolder folder;
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
-        QCOMPARE(window.viewOptions().zoom(), 1);
+        QCOMPARE(window.viewOptions().zoom(), 3);  // the first start's on the tests' 2600 × 1800 screen
         QVERIFY(!window.windowState().testFlag(Qt::WindowFullScreen));
         QVERIFY(window.viewOptions().pauseWhenInactive().Enabled());
         QCOMPARE(window.viewOptions().tileLook(), pictures::TileLook::Main);

@@ -4,6 +4,8 @@
 #include "app_test_support.h"
 
 #include "app/about_dialog.h"
+#include "app/level_recovery.h"
+#include "app/main_menus.h"
 #include "app/main_window.h"
 #include "app/password_dialog.h"
 #include "app/settings_store.h"
@@ -229,6 +231,46 @@ private slots:
 
         window.SessionEnded();  // the shutdown runs once
         QCOMPARE(closed.count(), 1);
+        QVERIFY(LevelRecovery().Waiting());  // the unsaved levels are kept aside
+    }
+
+    // Levels left unsaved by a session that ended are offered once at the next
+    // start: taken, they are the unsaved levels of their file again.
+    void unsavedLevelsAreOfferedAtTheNextStart_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("restored") << int(Answer::Yes);
+        QTest::newRow("let go") << int(Answer::No);
+    }
+    void unsavedLevelsAreOfferedAtTheNextStart()
+    {
+        QFETCH(int, answer);
+        const bool restored = answer == int(Answer::Yes);
+        StartFolder folder;
+        std::string fileName;
+        {
+            WindowUnderTest before(folder);
+            LevelStore& levels = before.window->levelStore();
+            fileName = folder.file(QStringLiteral("mine.pbl")).toStdString();
+            levels.CurrentFileName = fileName;
+            levels.Levels.Level(2).Time = 777;
+            levels.Modified = true;
+            before.window->SessionEnded();
+        }
+        WindowUnderTest test(folder);
+        MainWindow& window = *test.window;
+        test.script->answers.push_back(static_cast<Answer>(answer));
+        window.show();  // offered once the title is up
+        QTRY_COMPARE(test.script->shown.size(), std::size_t(1));
+        QCOMPARE(test.script->shown[0].box, QStringLiteral("Confirm"));
+        QVERIFY2(test.script->shown[0].text.startsWith(QStringLiteral("The changes to mine were not saved")),
+                 qPrintable(test.script->shown[0].text));
+        QCOMPARE(window.levelStore().Levels.Level(2).Time == 777, restored);
+        QCOMPARE(window.levelStore().Modified, restored);
+        QCOMPARE(window.levelStore().CurrentFileName, restored ? fileName : std::string());
+        QCOMPARE(window.windowTitle(), restored ? QStringLiteral("Ozzle's Garden - mine") : QStringLiteral("Ozzle's Garden - Untitled"));
+        QCOMPARE(window.menus().action(Item::Save).isEnabled(), restored);
+        QVERIFY(!LevelRecovery().Waiting());
     }
 
     void speedWriteFailureIsReported()

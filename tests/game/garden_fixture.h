@@ -22,6 +22,7 @@ struct EventLog {
     std::vector<std::int32_t> scores;  // the score after each tick that changed it
     int dialogRequests = 0;
     int gameEnds = 0;
+    int gaugeRepaints = 0;
     std::vector<bool> keyShown;
 
     void Add(const TickReport& report)
@@ -31,6 +32,7 @@ struct EventLog {
         if (report.keyShown) keyShown.push_back(*report.keyShown);
         dialogRequests += report.highScoreDialogWanted;
         gameEnds += report.gameEnded;
+        gaugeRepaints += report.gaugesChanged;
     }
 };
 

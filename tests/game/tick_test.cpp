@@ -41,6 +41,33 @@ TEST(Time, AReturnRestoresTheTimeButNotTheBonus)
     EXPECT_EQ(g.vars().BonusLeft, 490) << "the clock stood still while he was dying";
 }
 
+// The window repaints the gauges only when told: every time step that moves
+// the Time or the Bonus gauge must say so, and a step that moves neither must not.
+TEST(Time, EveryTimeStepThatMovesAGaugeAsksForItsRepaint)
+{
+    struct Case {
+        const char* name;
+        std::int32_t time, bonus;
+        std::vector<int> repaintedAt;  // the ticks, of the first 31
+    };
+    const Case cases[] = {
+        {"both run", 300, 200, {15, 30}},
+        {"only the time runs", 300, 0, {15, 30}},
+        {"only the bonus runs", 0, 200, {15}},  // no time: the hero dies at the first step
+        {"neither runs", 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        Garden g(kShutIn, {.time = c.time, .bonus = c.bonus});
+        std::vector<int> repaintedAt;
+        for (int tick = 1; tick <= 31; ++tick) {
+            const int before = g.log.gaugeRepaints;
+            g.Tick();
+            if (g.log.gaugeRepaints != before) repaintedAt.push_back(tick);
+        }
+        EXPECT_EQ(repaintedAt, c.repaintedAt) << c.name;
+    }
+}
+
 TEST(Death, TheHeroReturnsToTheStartCellWhichIsEmptiedWithWhatWaitedThere)
 {
     Garden g({"@...A"});
