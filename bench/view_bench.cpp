@@ -8,6 +8,8 @@
 #include "game/game.h"
 #include "view/game_view.h"
 #include "view/gauges.h"
+#include "view/tile_sprites.h"
+#include "world/cell_geometry.h"
 #include "world/level_source.h"
 
 #include <QGuiApplication>
@@ -54,10 +56,10 @@ LevelSet LoadGardens()
 SpriteSheet LoadSprites()
 {
     SpriteSheet sprites;
-    if (sprites.Load(QStringLiteral(":/pictures/G_Spr.png"), kSpriteCount, 48)) return sprites;
-    QImage strip(kSpriteCount * 48, 48, QImage::Format_RGB32);
+    if (sprites.LoadGameSprites()) return sprites;
+    QImage strip(kSpriteCount * kCellPixels, kCellPixels, QImage::Format_RGB32);
     strip.fill(Qt::darkGreen);
-    sprites.Cut(strip, kSpriteCount, 48);
+    sprites.Cut(strip, kSpriteCount, kCellPixels);
     return sprites;
 }
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-#  1. the whole program with its tests (GUI tests run offscreen; tests/xcb
-#     starts its own Xvfb on a free display with openbox, so no display is needed);
-#  2. the core again with AddressSanitizer and UndefinedBehaviorSanitizer,
-#     its tests, and the level-file, level-source, replay and solutions-file
-#     fuzzers for a bounded time.
+#  - the whole program with its tests, as the Release build the game ships
+#    as (GUI tests run offscreen; tests/xcb starts its own Xvfb on a free
+#    display with openbox, so no display is needed); play.sh uses the same build;
+#  - the core again with AddressSanitizer and UndefinedBehaviorSanitizer,
+#    its tests, and the level-file, level-source, replay and solutions-file
+#    fuzzers for a bounded time.
 # Both builds treat warnings in our own code as errors (OZZLE_WERROR).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +14,7 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
 echo "== Build and test"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOZZLE_WERROR=ON
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOZZLE_WERROR=ON
 cmake --build "$root/build" -j "$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 

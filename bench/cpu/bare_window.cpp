@@ -7,6 +7,8 @@
 //
 // --first-paint prints the wall-clock time (nanoseconds since the epoch) once
 // the first frame has been painted, and ends: the start-up yardstick.
+#include "game/tick_pace.h"
+
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -65,7 +67,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int zoom = 1;
-    int interval = 55;
+    int interval = ozzle::kDefaultTickInterval;
     bool firstPaint = false;
     const QStringList args = QApplication::arguments();
     for (int k = 1; k < args.size(); ++k) {

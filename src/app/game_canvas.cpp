@@ -12,7 +12,7 @@
 namespace ozzle {
 
 GameCanvas::GameCanvas(KeyboardSampler& keys, std::function<void(QPainter&)> paint)
-    : keys_(keys), paint_(std::move(paint)), scaler_(kClientSize, QColor(128, 0, 0))
+    : keys_(keys), paint_(std::move(paint)), scaler_(kClientSize, layout::kCanvasBackground)
 {
     setMinimumSize(WidgetSizeFor(DeviceFactor(kMinZoom, devicePixelRatioF()), devicePixelRatioF(), kClientSize));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

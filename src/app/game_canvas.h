@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/canvas_scaler.h"
+#include "view/view_layout.h"
 
 #include <QWidget>
 
@@ -19,7 +20,7 @@ class KeyboardSampler;
 class GameCanvas : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QSize kClientSize{638, 414};
+    static constexpr QSize kClientSize = layout::kClientSize;
 
     GameCanvas(KeyboardSampler& keys, std::function<void(QPainter&)> paint);
 

@@ -20,6 +20,7 @@
 #include "app/screen.h"
 #include "editor/level_editor.h"
 #include "view/high_score_dialog.h"
+#include "view/tile_sprites.h"
 #include "widgets/data_files.h"
 #include "widgets/windows1252_text.h"
 #include "world/default_file_facts.h"

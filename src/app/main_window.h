@@ -20,6 +20,7 @@
 #include "app/window_mode.h"
 #include "audio/game_audio.h"
 #include "game/game.h"
+#include "game/tick_pace.h"
 #include "replay/replay_recorder.h"
 #include "solutions/solutions_file.h"
 #include "world/level_store.h"
@@ -162,7 +163,7 @@ private:
     void OnMenu(Item item);
     // DrawGame outside a tick (a game's first picture, the pause banner): a
     // fresh frame. The contact test that drawing makes reaches the game as a
-    // command (TickInput::pauseContactTest); the first picture's finds nothing.
+    // command (TickInput::paused); the first picture's finds nothing.
     void DrawGame();
     void OpenDialog(QWidget& dialog);
     // A dialog that froze the game has closed: enable the window, resume.
@@ -240,7 +241,7 @@ private:
 
     QString startDir_;
     QString helpFile_;
-    int tickInterval_ = 55;
+    int tickInterval_ = kDefaultTickInterval;
     int startLevel_ = 0;
     bool startUpFailed_ = false;
     bool closing_ = false;

@@ -84,7 +84,7 @@ void MainWindow::TickGame()
 
 void MainWindow::Show(const TickReport& report)
 {
-    for (Sound effect : report.effects) audio_->PlayEffect(SoundNumber(effect));
+    for (Sound effect : report.effects) audio_->PlayEffect(effect);
     screen_->Show(report, levelStore_.Levels, menus_->Paused());
     if (!report.picture) return;
     // Only the player's own games reach levels: not a test, not a replay watched.
@@ -179,7 +179,7 @@ void MainWindow::TogglePause()
         timer_.stop();
         // The pause banner shows at once. Drawing makes a contact test, and
         // the garden has moved since the tick's own: the next tick makes it.
-        queued_.pauseContactTest = true;
+        queued_.paused = true;
         DrawGame();
     }
 }

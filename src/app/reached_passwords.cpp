@@ -5,7 +5,6 @@
 #include "world/level_set.h"
 #include "world/windows1252.h"
 
-#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -43,14 +42,11 @@ QList<int> ReadLevels(const SettingsStore& settings, const QString& hash)
 
 }  // namespace
 
+// The first half of the set's fingerprint: the keys already in players'
+// settings were written that way.
 QString LevelSetHash(const LevelSet& levels)
 {
-    const std::vector<std::uint8_t> bytes = EncodeLevelFile(levels);
-    return QString::fromLatin1(
-        QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                                 QCryptographicHash::Sha256)
-            .toHex()
-            .left(32));
+    return QString::fromStdString(LevelSetSha256(levels).substr(0, 32));
 }
 
 QString ReachedPasswordsName(const QString& hash)

@@ -14,7 +14,7 @@ namespace ozzle {
 
 struct LevelSet;
 
-// A hash of the set as a level file would hold it (hex text).
+// The key of a set's list: the first 32 hex digits of LevelSetSha256.
 QString LevelSetHash(const LevelSet& levels);
 
 class ReachedPasswords {

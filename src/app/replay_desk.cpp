@@ -39,13 +39,6 @@ constexpr std::uint64_t kTicksPreparedAtOnce = 30000;
 constexpr int kProgressAfterMs = 400;
 constexpr int kProgressSteps = 1000;
 
-// The high-score table on the title screen: entry k's line starts at
-// y = 180 + 16 k in the picture, which stands one pixel up and left.
-constexpr int kTableTop = 179 + 16;
-constexpr int kTableLine = 16;
-constexpr int kTableLeft = 154;
-constexpr int kTableRight = 486;
-
 QString ReplayErrorText(const QString& source, const ReplayParseError& error)
 {
     const QString where = error.line > 0 ? QStringLiteral("line %1: ").arg(error.line) : QString();
@@ -120,10 +113,10 @@ void ReplayDesk::FillHighScoreMenu(QMenu& menu)
 
 void ReplayDesk::WatchHighScoreAt(QPoint at)
 {
-    if (!window_.atTitle() || at.x() < kTableLeft || at.x() > kTableRight || at.y() < kTableTop) return;
-    const int index = (at.y() - kTableTop) / kTableLine;
-    if (index < kHighScoreCount) WatchHighScore(index);
+    if (!window_.atTitle()) return;
+    if (const auto index = HighScoreEntryAt(at)) WatchHighScore(*index);
 }
+
 void ReplayDesk::WatchHighScore(int index)
 {
     const QString file = highScoreReplays_->FileOf(index);

@@ -2,6 +2,7 @@
 
 #include "app/high_score_replays.h"
 #include "app/recording_writer.h"
+#include "world/level_file.h"
 
 namespace ozzle {
 

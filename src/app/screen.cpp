@@ -9,14 +9,12 @@
 namespace ozzle {
 namespace {
 
-constexpr int kSpritePixels = 48;
-
 // The key picture of the Got box: the artwork's own in the look chosen, or the key's sprite.
 QImage KeyPicture(pictures::TileLook look, const SpriteSheet& sprites)
 {
     const QImage own(pictures::Tiles(look).key);
     if (!own.isNull()) return own;
-    return sprites.count() > SpriteOf[tcKey] ? sprites.sprite(SpriteOf[tcKey]) : QImage();
+    return sprites.count() > SpriteOf(tcKey) ? sprites.sprite(SpriteOf(tcKey)) : QImage();
 }
 
 }  // namespace
@@ -40,14 +38,14 @@ void Screen::LoadGamePictures(pictures::TileLook look)
 {
     if (view_) return;
     // Only the look chosen is read: the other set's pictures stay unread.
-    sprites_.Load(pictures::Tiles(look).sprites, kSpriteCount, kSpritePixels);
+    sprites_.LoadGameSprites(look);
     view_ = std::make_unique<GameView>(sprites_);
     painter_->SetGameView(*view_);
 }
 
 void Screen::UseTileLook(pictures::TileLook look)
 {
-    if (view_) sprites_.Load(pictures::Tiles(look).sprites, kSpriteCount, kSpritePixels);
+    if (view_) sprites_.LoadGameSprites(look);
     panel_->SetKeyPicture(KeyPicture(look, sprites_));
     canvas_->update();
 }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "app/settings_store.h"
+#include "game/tick_pace.h"
 
 #include <QString>
 
 namespace ozzle {
 
-inline constexpr int kDefaultTickInterval = 55;
 inline constexpr int kFastestTickInterval = 10;
 inline constexpr int kSlowestTickInterval = 200;
 

@@ -254,8 +254,26 @@ void ViewOptions::FitWindow()
 }
 
 // A window made larger, or shown at a remembered place, that would stick out
-// past the screen's edge moves back onto it, when it fits.
+// past the screen's edge moves back onto it, when it fits. A window manager
+// tells the window's frame, and applies a new size, only later: the window is
+// placed again once both are known.
 void ViewOptions::KeepOnScreen()
+{
+    PlaceOnScreen();
+    placeWhenFramed_ = window_.isVisible();
+}
+
+void ViewOptions::PlaceWhenFramed()
+{
+    const QRect frame = window_.frameGeometry();
+    // While being framed, the window may for a moment stand at the frame's own corner.
+    if (!placeWhenFramed_ || frame.topLeft() == window_.geometry().topLeft() || !frame.contains(window_.geometry()))
+        return;
+    placeWhenFramed_ = false;
+    QTimer::singleShot(0, this, [this] { PlaceOnScreen(); });
+}
+
+void ViewOptions::PlaceOnScreen()
 {
     const QScreen* screen = window_.screen();
     if (!screen || ShowsFullScreen() || window_.isMaximized()) return;
@@ -304,7 +322,11 @@ bool ViewOptions::eventFilter(QObject* watched, QEvent* event)
                 KeepOnScreen();
             });
         }
-        FollowWindowState();
+        [[fallthrough]];
+    case QEvent::Move:
+    case QEvent::ActivationChange:  // a manager may frame a shown window without moving it
+        PlaceWhenFramed();
+        if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange) FollowWindowState();
         break;
     case QEvent::Show:  // full screen from the last run
         if (QWindow* handle = window_.windowHandle())

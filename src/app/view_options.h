@@ -80,6 +80,8 @@ private:
     void KeepZoomFitting();
     void FitWindow();
     void KeepOnScreen();
+    void PlaceWhenFramed();
+    void PlaceOnScreen();
     void LeaveFullScreen();
     void CoverScreen();
     bool ShowsFullScreen() const;
@@ -103,6 +105,7 @@ private:
     // gives it back its place; without one, this does.
     bool managerFullScreen_ = false;
     bool fitWhenPlaced_ = false;  // … and the size follows once it has
+    bool placeWhenFramed_ = false;  // kept on the screen again once the manager has framed and sized it
     std::vector<QWidget*> bars_;
 };
 

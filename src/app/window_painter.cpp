@@ -16,7 +16,8 @@ FramePictures FramePictures::FromResources()
     const auto load = [](const char* name) {
         return InDisplayFormat(QImage(QStringLiteral(":/pictures/") + QLatin1String(name)));
     };
-    return {load("iGame1.png"), load("iGame2.png"), load("iGame3.png"), load("iGame4.png")};
+    return {load("game-left-panel.png"), load("game-bottom-strip.png"), load("game-right-panel.png"),
+            load("game-top-strip.png")};
 }
 
 WindowPainter::WindowPainter(const Game& game, const TitleScreen& title) : game_(game), title_(title) {}

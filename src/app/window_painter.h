@@ -1,6 +1,6 @@
 // What a repaint of the main window shows, by mode: the title screen; or the
-// game's frame pictures, the last composed view and the gauges; or, in the
-// editor, the bare background for now.
+// game's frame pictures, the last composed view and the gauges. In the editor
+// it draws nothing: the window has the editor paint its own screen.
 #pragma once
 
 #include "app/window_mode.h"

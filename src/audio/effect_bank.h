@@ -1,7 +1,9 @@
-// The sixteen sound effects, read once at start-up and kept for the whole run.
-// Effect n comes from the WAVE file "SOUND" + the n-th capital letter
-// (:/sounds/SOUNDA.wav … SOUNDP.wav in the program's resources).
+// The sixteen sound effects, read once at start-up and kept for the whole run,
+// each from its WAVE file (audio/effect_files.h): :/sounds/SOUNDA.wav …
+// SOUNDP.wav in the program's resources.
 #pragma once
+
+#include "game/sound_effects.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +14,6 @@
 
 namespace ozzle {
 
-inline constexpr int kEffectCount = 16;
 inline constexpr int kOutputRate = 44100;  // the rate of everything we play
 
 // One effect ready to mix: mono samples in -1..1 at kOutputRate.
@@ -22,10 +23,7 @@ struct Effect {
 
 // Turns a WAVE file (PCM, mono, 8 or 16 bits, 11025, 22050 or 44100 samples a
 // second) into an Effect; nothing, with the reason in `why`, for anything else.
-std::optional<Effect> DecodeWave(const QByteArray& bytes, QString* why = nullptr);
-
-// "SOUNDA" for 1 … "SOUNDP" for 16.
-QString EffectResourceName(int number);
+std::optional<Effect> EffectFromWave(const QByteArray& bytes, QString* why = nullptr);
 
 class EffectBank {
 public:
@@ -34,11 +32,11 @@ public:
     int Load(const QString& folder);
     void Release();
 
-    // Effect 1..16, or null when it did not load (or n is out of range).
-    const Effect* effect(int number) const;
+    // The effect, or null when it did not load (or is no effect of the game's).
+    const Effect* effect(Sound sound) const;
 
 private:
-    std::array<std::optional<Effect>, kEffectCount> effects_;
+    std::array<std::optional<Effect>, kSoundCount> effects_;
 };
 
 }  // namespace ozzle

@@ -93,19 +93,19 @@ void GameAudio::InitMusic(const QString& musicFile, const QString& soundFont)
     emit MenuStateChanged();
 }
 
-void GameAudio::PlayEffect(int number)
+void GameAudio::PlayEffect(Sound effect)
 {
-    if (!outputRunning_ || !soundChecked_ || number < 1 || number > kEffectCount) return;
-    if (pendingEffect_ == 0) QMetaObject::invokeMethod(this, &GameAudio::CommitEffect, Qt::QueuedConnection);
-    pendingEffect_ = number;
+    if (!outputRunning_ || !soundChecked_ || !IsSound(effect)) return;
+    if (!pendingEffect_) QMetaObject::invokeMethod(this, &GameAudio::CommitEffect, Qt::QueuedConnection);
+    pendingEffect_ = effect;
 }
 
 void GameAudio::CommitEffect()
 {
-    if (pendingEffect_ == 0 || !outputRunning_) return;
-    // A number whose sound did not load plays silence: nothing is heard.
-    mixer_.StartEffect(effects_.effect(pendingEffect_));
-    pendingEffect_ = 0;
+    if (!pendingEffect_ || !outputRunning_) return;
+    // An effect whose sound did not load plays silence: nothing is heard.
+    mixer_.StartEffect(effects_.effect(*pendingEffect_));
+    pendingEffect_.reset();
 }
 
 void GameAudio::ToggleSound()
@@ -162,7 +162,7 @@ void GameAudio::ReleaseSounds()
 {
     output_->Stop();
     outputRunning_ = false;
-    pendingEffect_ = 0;
+    pendingEffect_.reset();
     mixer_.StartEffect(nullptr);
     effects_.Release();
 }

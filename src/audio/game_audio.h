@@ -5,7 +5,7 @@
 //
 // How the main window uses it:
 //   start-up        LoadSounds(), then InitMusic(), after connecting MenuStateChanged
-//   each tick       the game's PlayEffect(n) requests go to PlayEffect(n)
+//   each tick       the game's PlayEffect requests go to PlayEffect
 //   New             StartMusic() once the game has started
 //   Exit Game       StopMusic() (the mode is Title by then)
 //   Ctrl+Q, Ctrl+M  ToggleSound(), ToggleMusic() (they check the mode themselves)
@@ -26,6 +26,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <sounds/sounds.h>
 
 namespace ozzle {
 
@@ -56,14 +59,14 @@ public:
 
     // --- Start-up (LoadSounds, then InitMusic) -------------------------------
     // Opens the output and reads the effects from `folder` (SOUNDA.wav …).
-    void LoadSounds(const QString& folder = QStringLiteral(":/sounds"));
+    void LoadSounds(const QString& folder = sounds::Folder());
     void InitMusic() { InitMusic(FindMusicFile(), FindSoundFont()); }
     void InitMusic(const QString& musicFile, const QString& soundFont);
 
     // --- Effects -------------------------------------------------------------
-    // Effect 1..16. Of several requests before control returns to the event
-    // loop (one tick), the last is the one heard.
-    void PlayEffect(int number);
+    // Of several requests before control returns to the event loop (one
+    // tick), the last is the one heard. A number that is no effect is ignored.
+    void PlayEffect(Sound effect);
     void ToggleSound();  // Ctrl+Q: in Game mode only
     bool EffectsAvailable() const { return outputRunning_; }
     bool SoundChecked() const { return soundChecked_; }
@@ -77,8 +80,10 @@ public:
     bool MusicChecked() const { return musicChecked_; }
 
     // --- Shutdown ------------------------------------------------------------
-    void CloseMusic();     // step 2 of the close
-    void ReleaseSounds();  // step 4: the effects go and the output closes
+    // The window closes: the music stops at once, before the high scores are
+    // written; the effects and the output go last, once nothing can ask for one.
+    void CloseMusic();
+    void ReleaseSounds();
 
     MusicPlayer& MediaMusic() { return player_; }
     const MidiSequencer& sequencer() const { return sequencer_; }
@@ -105,7 +110,7 @@ private:
     bool soundChecked_ = true;
     bool musicEnabled_ = false;
     bool musicChecked_ = false;
-    int pendingEffect_ = 0;  // the tick's last request, not yet started
+    std::optional<Sound> pendingEffect_;  // the tick's last request, not yet started
 };
 
 }  // namespace ozzle

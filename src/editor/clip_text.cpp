@@ -1,7 +1,6 @@
 #include "editor/clip_text.h"
 
 #include "world/quoted_input.h"
-#include "world/tile_glyphs.h"
 #include "world/tiles.h"
 #include "world/windows1252.h"
 

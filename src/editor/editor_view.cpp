@@ -4,8 +4,8 @@
 #include "editor/map_painting.h"
 #include "editor/palette.h"
 #include "view/sprite_sheet.h"
+#include "view/tile_sprites.h"
 #include "widgets/fonts.h"
-#include "world/tiles.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -21,9 +21,9 @@ EditorView::EditorView(QWidget& window, const SpriteSheet& sprites, pictures::Ti
     : sprites_(sprites),
       icons_(InDisplayFormat(QImage(pictures::Tiles(look).icons))),
       palettePicture_(InDisplayFormat(QImage(pictures::Tiles(look).palette))),
-      bottomStrip_(InDisplayFormat(QImage(pictures::Path(QStringLiteral("iEdit2"))))),
-      rightStrip_(InDisplayFormat(QImage(pictures::Path(QStringLiteral("iEdit3"))))),
-      topStrip_(InDisplayFormat(QImage(pictures::Path(QStringLiteral("iEdit4"))))),
+      bottomStrip_(InDisplayFormat(QImage(pictures::Path(QStringLiteral("editor-bottom-strip"))))),
+      rightStrip_(InDisplayFormat(QImage(pictures::Path(QStringLiteral("editor-right-strip"))))),
+      topStrip_(InDisplayFormat(QImage(pictures::Path(QStringLiteral("editor-top-strip"))))),
       chosenSprite_(layout::kBlowup.size(), QImage::Format_RGB32),
       levelLetter_(new QLabel(QStringLiteral("A"), &window))
 {
@@ -89,7 +89,7 @@ void EditorView::ShowChoice(int code, QPoint highlight)
     highlightPicture_ = HighlightPicture(palettePicture_, highlight);
     chosenSprite_.fill(Qt::black);
     QPainter blowup(&chosenSprite_);
-    sprites_.Draw(blowup, SpriteOf[static_cast<std::size_t>(code)], QPoint(0, 0));
+    sprites_.Draw(blowup, SpriteOf(code), QPoint(0, 0));
 }
 
 void EditorView::ShowTileLook(pictures::TileLook look)

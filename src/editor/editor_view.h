@@ -63,7 +63,7 @@ private:
     void PaintOverlay(QPainter& window, const EditorOverlay& overlay) const;
 
     const SpriteSheet& sprites_;
-    QImage icons_;  // G_Ico: icon of code n at x = 16n
+    QImage icons_;  // editor-icons: icon of code n at x = 16n
     QImage palettePicture_, bottomStrip_, rightStrip_, topStrip_;
     QImage highlightPicture_;
     QPoint highlight_;

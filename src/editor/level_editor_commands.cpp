@@ -13,7 +13,6 @@
 #include "editor/level_settings_dialog.h"
 #include "editor/solution_checks.h"
 #include "editor/statistics_dialog.h"
-#include "game/game.h"
 #include "solutions/level_statistics.h"
 #include "solutions/solution_check.h"
 #include "world/tiles.h"

@@ -48,7 +48,7 @@ bool IsButterfly(int code) { return code >= tcButterflyUp && code <= tcButterfly
 static_assert(tcButterflyUp % 4 == 0 && tcButterflyLeft == tcButterflyUp + 3);
 static_assert(tcSnailRight % 2 == 0 && tcSnailLeft == tcSnailRight + 1);
 
-bool Passable(int code) { return ButterflyPassable[static_cast<std::size_t>(code)] != 0; }
+bool Passable(int code) { return Tile(code).is.butterflyPassable; }
 
 }  // namespace
 
@@ -293,7 +293,7 @@ void Game::ContactTest()
     for (int i = firstColumn; i < kWindowCells; ++i) {
         for (int j = firstRow; j < kWindowCells; ++j) {
             const GardenCell cell = grid_.at(vars_.HeroX - kHeroWindowCell + i, vars_.HeroY - kHeroWindowCell + j);
-            if (!Deadly[static_cast<std::size_t>(cell.Code)]) continue;
+            if (!Tile(cell.Code).is.deadly) continue;
             const int dx = i * kCellPixels + cell.OffsetX - heroLeft;
             const int dy = j * kCellPixels + cell.OffsetY - heroTop;
             if (dx >= -kTouch && dx <= kTouch && dy >= -kTouch && dy <= kTouch) vars_.Dying = true;

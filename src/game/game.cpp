@@ -124,7 +124,7 @@ const TickReport& Game::Tick(const TickInput& input)
     report_.ran = playing_;
     if (!playing_) return report_;
     if (input.highScoreName) ConfirmHighScoreName(*input.highScoreName);
-    if (input.pauseContactTest) ContactTest();
+    if (input.paused) ContactTest();
     if (input.suicide) Suicide();
     MainGame(input.keys);
     // The game's end, found in the middle of the tick, takes effect once the

@@ -44,7 +44,7 @@ struct HeldKeys {
 // and the commands given since the tick before. Tick applies the commands in
 // this fixed order, then runs MainGame:
 //   1. highScoreName  the name dialog was closed with this name
-//   2. pauseContactTest  the game was paused: the paused picture was drawn,
+//   2. paused         the game was paused: the paused picture was drawn,
 //                     and drawing makes the contact test (the garden has moved
 //                     since the last tick's own test, so it may kill)
 //   3. suicide        the Suicide command
@@ -54,7 +54,7 @@ struct HeldKeys {
 struct TickInput {
     HeldKeys keys;
     bool suicide = false;
-    bool pauseContactTest = false;
+    bool paused = false;
     std::optional<std::string> highScoreName{};  // empty text becomes "Shy One"
 };
 
@@ -196,12 +196,12 @@ public:
     void Restore(const GameSnapshot& snapshot);
 
     // --- The stages of a tick, public so that tests can drive them one by one.
-    // The tick's rule itself, steps 1–16 (main_game.cpp), without commands.
+    // The tick's rule itself (main_game.cpp), without commands.
     // Programs call Tick; only tests call this.
     void MainGame(const HeldKeys& keys);
     // The contact test the view makes while drawing: sets Dying if something
-    // deadly overlaps the hero. MainGame makes it once a tick (step 6); a
-    // paused picture makes it again (TickInput::pauseContactTest).
+    // deadly overlaps the hero. MainGame makes it once a tick, after the
+    // garden's motion; a paused picture makes it again (TickInput::paused).
     void ContactTest();
     void InitLevel(int level);
     void HeroStage(const HeldKeys& keys);

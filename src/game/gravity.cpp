@@ -39,10 +39,10 @@ Game::FallResult Game::TryFall(int x, int y, GravityObject object)
     int tx = x;  // the column it goes to
     if (below != tcEmpty) {
         if (grid_.code(x + 1, y) == tcEmpty && grid_.code(x + 1, y + 1) == tcEmpty &&
-            RollRight[static_cast<std::size_t>(below)])
+            Tile(below).is.rollsRight)
             tx = x + 1;
         else if (grid_.code(x - 1, y) == tcEmpty && grid_.code(x - 1, y + 1) == tcEmpty &&
-                 RollLeft[static_cast<std::size_t>(below)])
+                 Tile(below).is.rollsLeft)
             tx = x - 1;
         else
             return FallResult::Stayed;

@@ -67,7 +67,7 @@ void Game::HeroStage(const HeldKeys& keys)
     }
 
     // Something in the way: he stays, but keeps facing where he tried to go.
-    if (tiles_.blocksHero[static_cast<std::size_t>(grid_.code(vars_.HeroX, vars_.HeroY))]) {
+    if (tiles_.BlocksHero(grid_.code(vars_.HeroX, vars_.HeroY))) {
         vars_.HeroX = x0;
         vars_.HeroY = y0;
         vars_.ScrollX = vars_.ScrollY = 0;
@@ -172,7 +172,7 @@ void Game::ApplyPickups()
     }
     // This is what removes the axe, sword, apple, used gate, can, hourglass,
     // soil, and a statue he could not use.
-    if (tiles_.clearedByHero[static_cast<std::size_t>(cell.Code)]) cell.Code = tcEmpty;
+    if (tiles_.ClearedByHero(cell.Code)) cell.Code = tcEmpty;
 }
 
 }  // namespace ozzle

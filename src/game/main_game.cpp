@@ -28,10 +28,13 @@ std::int32_t TowardsZero(std::int32_t value, std::int32_t step)
 
 void Game::MainGame(const HeldKeys& keys)
 {
-    // 1. The hero acts only between steps, and not while dying or leaving.
+    // The hero acts only between steps (a step, once begun, is finished), and
+    // not while dying or leaving through the exit.
     if (vars_.ScrollX + vars_.ScrollY == 0 && !vars_.Dying && !vars_.LevelDone) HeroStage(keys);
 
-    // 2–3. Idleness and, now and then, an idle animation.
+    // Idleness and, now and then, an idle animation. The draw is made on every
+    // tick past the idle limit, whatever the hero shows: the bushes draw from
+    // the same generator, so every draw counts for what a replay reproduces.
     if (!vars_.Dying && !vars_.LevelDone) ++vars_.IdleCount;
     if (vars_.IdleCount > kIdleWrap) vars_.IdleCount = 0;
     if (vars_.IdleCount > kIdleBeforeAnimations && random_.Draw(50) == 1 && vars_.HeroState < hsBlink) {
@@ -40,7 +43,8 @@ void Game::MainGame(const HeldKeys& keys)
         vars_.IdleCount = 0;
     }
 
-    // 4. A death starts.
+    // A death starts here, whoever set Dying (a head hit, the contact test,
+    // the time, Suicide): one place takes the life and plays the sound.
     if (vars_.Dying && vars_.HeroState != hsVanish && !vars_.LevelDone) {
         vars_.HeroState = hsVanish;
         vars_.AnimFrame = 0;
@@ -49,43 +53,46 @@ void Game::MainGame(const HeldKeys& keys)
         Play(Sound::HeroDies);
     }
 
-    // 5. The hero's step and animation.
+    // The hero's step and animation, before the view draws him.
     if (vars_.ScrollX + vars_.ScrollY != 0 || vars_.HeroState > hsLeft) AnimateHero();
 
-    // 6. Motion, then the view, which makes the contact test; only while a
-    // game is played (not after the game's end in the last tick).
+    // Motion, then the view, which makes the contact test: the view shows the
+    // garden settled but before this tick's passes decide new moves. Only
+    // while a game is played (not after the game's end has left it in this tick).
     if (playing_) {
         StepMotion();
         if (takePictures_) report_.picture = DrawStateOf(*this);
         ContactTest();
     }
 
-    // 7. Once in the exit nothing kills him.
+    // Once in the exit nothing kills him: a contact in the same tick is forgiven.
     if (vars_.Dying && vars_.LevelDone) vars_.Dying = false;
 
-    // 8. The dissolve has reached its fifth frame: the hero is gone from view.
+    // The dissolve has reached its fifth frame: the hero is gone from view, and
+    // DeathCount counts the frames until he returns or the game ends.
     if (vars_.Dying && vars_.HeroState == hsVanish && vars_.AnimFrame == 4 && vars_.DeathCount == 0)
         vars_.DeathCount = 1;
 
-    // 9.
+    // The books after a death, then the game's end, then the level's end: a
+    // last level completed ends the game through EndOfGame on the next tick.
     if (vars_.DeathCount == kDeathCountReturn && vars_.Lives > 0) ReturnToStart();
 
-    // 10–12.
     EndOfGame();
-
-    // 13.
     if (vars_.DoneCount > 0) CompleteLevel(keys);
 
-    // 14.
+    // The clock stops while he dies or leaves; a death by time starts on the
+    // next tick, where a death starts above.
     CountTime();
 
-    // 15. Slow animations and the level-end display advance every fourth tick.
+    // Slow animations and the level-end display advance every fourth tick.
     if (++vars_.TickPhase == 4) {
         vars_.TickPhase = 0;
         if (vars_.DoneCount > 0) ++vars_.DoneCount;
     }
 
-    // 16. Objects before creatures: a cell a nut has just left can be taken by a monster.
+    // Objects before creatures: a cell a nut has just left can be taken by a
+    // monster. The passes come last, so what they move is first seen, one step
+    // along already, in the next tick's view.
     MoveNuts();
     MoveEggs();
     MoveBombs();

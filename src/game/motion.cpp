@@ -65,7 +65,7 @@ void Game::StepMotion()
             const int x = FirstCell(cells);
             cells &= cells - 1;
             GardenCellRef cell = grid_.at(x, y);
-            const int step = MotionStep[static_cast<std::size_t>(cell.Code)];
+            const int step = Tile(cell.Code).is.motionStep;
             StepTowardsRest(cell.OffsetY, step);
             StepTowardsRest(cell.OffsetX, step);
 
@@ -93,7 +93,7 @@ void Game::Explode(int x, int y)
     for (const Blast& blast : kBlasts) {
         GardenCellRef cell = grid_.at(x + blast.dx, y + blast.dy);
         int becomes;
-        if (BurnsInExplosion(cell.Code))
+        if (Tile(cell.Code).is.burns)
             becomes = tcFlame;
         else if (cell.Code == tcBomb || cell.Code == tcBombFalling)
             becomes = tcBombLit;  // goes off when its slide ends

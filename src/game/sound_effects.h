@@ -3,6 +3,9 @@
 // 16 (see docs/audio.md), and replay traces print them.
 #pragma once
 
+#include <iosfwd>
+#include <string_view>
+
 namespace ozzle {
 
 enum class Sound {
@@ -27,5 +30,25 @@ enum class Sound {
 inline constexpr int kSoundCount = 16;
 
 constexpr int SoundNumber(Sound effect) { return static_cast<int>(effect); }
+constexpr bool IsSound(Sound effect) { return SoundNumber(effect) >= 1 && SoundNumber(effect) <= kSoundCount; }
+
+// The effect's name as written above ("AppleTaken"); empty for anything else.
+constexpr std::string_view SoundName(Sound effect)
+{
+    constexpr std::string_view kNames[kSoundCount] = {
+        "AppleTaken",            "HeroDies",              "ButterflyMeetsFlower",  "ThroughGate",
+        "KeyTaken",              "AxeTaken",              "NutsFall",              "EggsCrack",
+        "BushSpreads",           "WateringCanTaken",      "BombExplodes",          "SwordTaken",
+        "StatueTaken",           "HourglassTaken",        "IntoExit",              "MonsterSquashed",
+    };
+    return IsSound(effect) ? kNames[SoundNumber(effect) - 1] : std::string_view();
+}
+
+static_assert(SoundName(Sound::AppleTaken) == "AppleTaken" && SoundName(Sound::IntoExit) == "IntoExit" &&
+              SoundName(Sound::MonsterSquashed) == "MonsterSquashed");
+
+// Prints the name (or "Sound(n)" for a number outside 1..16): test failures
+// and messages show effects by name.
+std::ostream& operator<<(std::ostream& out, Sound effect);
 
 }  // namespace ozzle

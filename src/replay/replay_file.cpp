@@ -279,7 +279,7 @@ TickInput InputOf(const TickRun& run)
     TickInput input;
     input.keys = run.keys;
     input.suicide = run.suicide;
-    input.pauseContactTest = run.paused;
+    input.paused = run.paused;
     return input;
 }
 

@@ -2,7 +2,6 @@
 
 #include "replay/replay_writer.h"
 #include "replay/script_driver.h"
-#include "replay/sha256.h"
 #include "replay/trace.h"
 #include "world/level_file.h"
 
@@ -14,7 +13,6 @@ RecordingStart StartOf(const Game& startedGame, std::optional<std::string> level
             startedGame.highScores().TenthScore()};
 }
 
-std::string LevelSetSha256(const LevelSet& set) { return Sha256Hex(EncodeLevelFile(set)); }
 
 ReplayScript WithCheckpoints(const LevelSet& levels, ReplayScript script)
 {

@@ -29,10 +29,6 @@ struct RecordingStart {
 // What a game just started with StartGame holds of the start.
 RecordingStart StartOf(const Game& startedGame, std::optional<std::string> levelFileSha256);
 
-// SHA-256 of a level set as the game would save it: the fingerprint of a Test
-// Level game played on the set in memory.
-std::string LevelSetSha256(const LevelSet& set);
-
 // The script with the checkpoints a recorder would have written (every
 // kCheckpointEvery ticks and after the last tick played), found by playing it
 // on `levels`; checkpoints it had are replaced. For replays made without a

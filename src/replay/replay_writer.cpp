@@ -45,7 +45,7 @@ void AppendTick(ReplayScript& script, const TickInput& input)
         script.name = *input.highScoreName;
         script.nameTick = TickCount(script) + 1;
     }
-    TickRun run{1, input.keys, input.suicide, input.pauseContactTest};
+    TickRun run{1, input.keys, input.suicide, input.paused};
     if (!script.runs.empty()) {
         TickRun& last = script.runs.back();
         run.count = last.count;

@@ -18,7 +18,8 @@ void HashWord(std::uint64_t& hash, std::int32_t value)
     }
 }
 
-// A game is played or it is not; the trace has always called that Game and Title.
+// A game is played or it is not; the trace calls that Game and Title, the
+// words every stored trace holds, so old traces still compare.
 const char* ModeName(const Game& game) { return game.Playing() ? "Game" : "Title"; }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "solutions/level_hint.h"
 #include "replay/replay_file.h"
-#include "replay/sha256.h"
+#include "world/sha256.h"
 #include "world/level_file.h"
 #include "world/level_store.h"
 #include "world/safe_file_writer.h"

@@ -3,9 +3,9 @@
 #include "game/game.h"
 #include "solutions/level_hint.h"
 #include "view/view_fonts.h"
+#include "view/tile_sprites.h"
 #include "view/view_layout.h"
 #include "world/level_set.h"
-#include "world/tiles.h"
 #include "widgets/windows1252_text.h"
 
 #include <QFontMetrics>
@@ -84,12 +84,12 @@ void GameView::PaintOnto(QPainter& window) const
 // the later cell is drawn over the earlier one.
 void GameView::DrawCells(QPainter& painter, const DrawState& picture) const
 {
-    const TileTable& spriteOf = picture.tiles.spriteOf;
+    const TileState& tiles = picture.tiles;
     for (int i = 0; i < kWindowCells; ++i) {
         for (int j = 0; j < kWindowCells; ++j) {
             const GardenCell& cell = picture.at(i, j);
-            if (cell.Code < 0 || cell.Code >= kTileTableSize) continue;  // also DrawState::kNotDrawn
-            sprites_.Draw(painter, spriteOf[static_cast<std::size_t>(cell.Code)],
+            if (!IsTileCode(cell.Code)) continue;  // also DrawState::kNotDrawn
+            sprites_.Draw(painter, SpriteOf(cell.Code, tiles),
                           {kCellPixels * i + cell.OffsetX, kCellPixels * j + cell.OffsetY});
         }
     }

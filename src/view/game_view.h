@@ -40,7 +40,7 @@ public:
     // DrawGame's composition: the cells, the hero, the banners and the
     // level-end texts, into the ViewBuffer. It makes no contact test: the tick
     // makes it itself, and the window passes a paused picture's test to the
-    // next tick (TickInput::pauseContactTest). `levels` gives the next level's
+    // next tick (TickInput::paused). `levels` gives the next level's
     // password; `paused` is the checked state of the Pause menu item.
     void Compose(const DrawState& picture, const LevelSet& levels, bool paused);
     // Copies the visible 336 x 336 part of the last frame composed onto the

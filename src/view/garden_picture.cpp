@@ -1,7 +1,7 @@
 #include "view/garden_picture.h"
 
 #include "view/sprite_sheet.h"
-#include "world/tiles.h"
+#include "view/tile_sprites.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -11,7 +11,7 @@ namespace ozzle {
 QImage GardenPicture(const LevelMap& map, int cellPixels)
 {
     SpriteSheet sprites;
-    if (!sprites.Load(QStringLiteral(":/pictures/G_Spr.png"), kSpriteCount, kGameCellPixels)) return {};
+    if (!sprites.LoadGameSprites()) return {};
     QImage picture(kMapColumns * kGameCellPixels, kMapRows * kGameCellPixels, QImage::Format_RGB32);
     picture.fill(Qt::black);  // what the game's view shows where a sprite is see-through
     QPainter painter(&picture);
@@ -21,8 +21,8 @@ QImage GardenPicture(const LevelMap& map, int cellPixels)
             const QPoint at(column * kGameCellPixels, row * kGameCellPixels);
             // Empty ground under everything, then the cell's own picture; the
             // start cell shows the hero standing on the ground.
-            sprites.Draw(painter, SpriteOf[tcEmpty], at);
-            if (IsTileCode(code)) sprites.Draw(painter, SpriteOf[static_cast<std::size_t>(code)], at);
+            sprites.Draw(painter, SpriteOf(tcEmpty), at);
+            if (IsTileCode(code)) sprites.Draw(painter, SpriteOf(code), at);
         }
     painter.end();
     if (cellPixels == kGameCellPixels) return picture;

@@ -3,6 +3,7 @@
 // `ozzle-levels render` both make their PNGs here.
 #pragma once
 
+#include "world/cell_geometry.h"
 #include "world/level_set.h"
 
 #include <QImage>
@@ -12,7 +13,7 @@
 
 namespace ozzle {
 
-inline constexpr int kGameCellPixels = 48;  // the game's own cell: the picture at scale 1
+inline constexpr int kGameCellPixels = kCellPixels;  // the game's own cell: the picture at scale 1
 
 // The garden with each cell `cellPixels` square (the game's 48 scaled; a
 // whole multiple stays sharp). Null when the sprites are missing.

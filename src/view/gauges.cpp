@@ -15,7 +15,8 @@ namespace {
 
 using namespace layout;
 
-// Halves go to the even neighbour, as the game has always rounded them.
+// Halves go to the even neighbour (the floating-point default), not up: a bar
+// at exactly half a pixel gets the same height on every machine and build.
 int RoundHalfEven(double value)
 {
     const double rounded = std::nearbyint(value);  // the default mode rounds to nearest even

@@ -1,6 +1,11 @@
 #include "view/sprite_sheet.h"
 
+#include "view/tile_sprites.h"
+#include "world/cell_geometry.h"
+
 #include <QPainter>
+
+#include <art/pictures.h>
 
 namespace ozzle {
 
@@ -27,6 +32,11 @@ QImage InDisplayFormat(const QImage& picture)
 bool SpriteSheet::Load(const QString& resource, int count, int size)
 {
     return Cut(QImage(resource), count, size);
+}
+
+bool SpriteSheet::LoadGameSprites(pictures::TileLook look)
+{
+    return Load(pictures::Tiles(look).sprites, kSpriteCount, kCellPixels);
 }
 
 bool SpriteSheet::Cut(const QImage& strip, int count, int size)

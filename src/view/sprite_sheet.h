@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include <art/pictures.h>
+
 class QPainter;
 
 namespace ozzle {
@@ -25,6 +27,9 @@ public:
     // `size` pixels, sprite k at x = size * k. False if the picture is missing
     // or too small; the sheet is then empty and draws nothing.
     bool Load(const QString& resource, int count, int size);
+    // The game's sprite strip in a look from the program's pictures:
+    // kSpriteCount squares of a garden cell's size (view/tile_sprites.h).
+    bool LoadGameSprites(pictures::TileLook look = pictures::TileLook::Main);
     // The same from a picture already in memory (tests, tools).
     bool Cut(const QImage& strip, int count, int size);
 

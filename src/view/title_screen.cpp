@@ -60,6 +60,17 @@ QString SixDigitScore(int score)
     return (QStringLiteral("000000") + QString::number(score)).right(6);
 }
 
+std::optional<int> HighScoreEntryAt(QPoint client)
+{
+    using namespace layout;
+    const QPoint at = client - kTitleOnWindow;
+    const int firstTop = kHighFirstRowY + kHighRowStep;
+    if (at.x() < kHighNumberTenX || at.x() > kHighRowRight || at.y() < firstTop) return std::nullopt;
+    const int index = (at.y() - firstTop) / kHighRowStep;
+    if (index >= kHighScoreCount) return std::nullopt;
+    return index;
+}
+
 TitleScreen::TitleScreen()
     : TitleScreen(QImage(QStringLiteral(":/pictures/iTitle.png")), QImage(QStringLiteral(":/pictures/attract.png")))
 {

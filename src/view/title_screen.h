@@ -5,6 +5,9 @@
 #include "view/view_fonts.h"
 
 #include <QImage>
+#include <QPoint>
+
+#include <optional>
 
 class QPainter;
 
@@ -30,6 +33,10 @@ int StepAttract(AttractState& state);
 // The six-digit text of a score: the last six digits, zeros in front; a
 // negative score as its plain number ("-1").
 QString SixDigitScore(int score);
+
+// The entry (0 = entry 1) of the high-score table drawn at a client point: its
+// whole row, from the widest number ("10)") to just past the score.
+std::optional<int> HighScoreEntryAt(QPoint client);
 
 class TitleScreen {
 public:

@@ -11,6 +11,10 @@
 
 namespace ozzle::layout {
 
+// The window's canvas: every mode draws into it; maroon where no picture lies.
+inline constexpr QSize kClientSize{638, 414};
+inline constexpr QColor kCanvasBackground{128, 0, 0};
+
 // --- Game view ---------------------------------------------------------------
 // The cell size and the window grid are the garden's (world/cell_geometry.h).
 inline constexpr int kBufferSide = (kWindowCells - 1) * kCellPixels;  // ViewBuffer: 432 x 432
@@ -42,10 +46,10 @@ inline constexpr int kHintCellHeight = 18;
 inline constexpr int kHintMargin = 4;
 
 // --- Panels ------------------------------------------------------------------
-inline constexpr QRect kLeftPanel{0, 0, 152, 416};    // iGame1
-inline constexpr QRect kRightPanel{488, 0, 152, 416}; // iGame3
-inline constexpr QRect kTopStrip{152, 0, 336, 40};    // iGame4
-inline constexpr QRect kBottomStrip{152, 376, 336, 40};  // iGame2
+inline constexpr QRect kLeftPanel{0, 0, 152, 416};    // game-left-panel.png
+inline constexpr QRect kRightPanel{488, 0, 152, 416}; // game-right-panel.png
+inline constexpr QRect kTopStrip{152, 0, 336, 40};    // game-top-strip.png
+inline constexpr QRect kBottomStrip{152, 376, 336, 40};  // game-bottom-strip.png
 inline constexpr QRect kScoreLabel{8, 96, 96, 41};
 inline constexpr QRect kApplesLabel{8, 176, 96, 41};
 inline constexpr QRect kLivesLabel{8, 256, 96, 41};
@@ -85,6 +89,7 @@ inline constexpr int kHighNumberX = 162;
 inline constexpr int kHighNumberTenX = 155;           // "10)" starts further left so the brackets line up
 inline constexpr int kHighNameX = 180;
 inline constexpr int kHighScoreX = 438;
+inline constexpr int kHighRowRight = 487;             // a row reaches just past its score's last digit
 inline constexpr QColor kHighNumberColour{0, 255, 0};
 inline constexpr QColor kHighLeaderColour{0, 255, 255};
 inline constexpr QColor kHighTextColour{255, 255, 255};

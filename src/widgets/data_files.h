@@ -1,6 +1,7 @@
 // Where the program finds the files it reads at run time. The start directory
-// (the current one at start-up) comes first, as the game has always done it;
-// a program started from a desktop menu runs in the home folder, so the
+// (the current one at start-up) comes first, so files beside where the game is
+// started (a build's bin/, a player's own default.pbl) win over the installed
+// ones; a program started from a desktop menu runs in the home folder, so the
 // program's data folder is tried next.
 #pragma once
 

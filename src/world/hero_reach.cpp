@@ -18,7 +18,7 @@ std::size_t IndexOf(int column, int row) { return LevelMap::Index(column, row); 
 bool IsBomb(int code) { return code == tcBomb || code == tcBombLit || code == tcBombFalling; }
 bool IsButterfly(int code) { return code >= tcButterflyUp && code <= tcButterflyLeft; }
 bool IsDoor(int code) { return code == tcDoorClosed || code == tcDoorOpen; }
-bool IsWallThatBurns(int code) { return code >= tcRock && code <= tcHedgeRoundBR; }
+bool IsWallThatBurns(int code) { return Tile(code).is.blocksHero && Tile(code).is.burns; }
 
 // What the hero has got hold of so far, which opens more of the garden.
 struct Openers {
@@ -46,7 +46,7 @@ bool IsOpen(int code, bool burnt, const Openers& openers, bool butterflies)
     default: break;
     }
     if (IsWallThatBurns(code)) return burnt;
-    return BlocksHero[static_cast<std::size_t>(code)] == 0;
+    return !Tile(code).is.blocksHero;
 }
 
 // The cells joined to the seeds through open cells (the seeds themselves included).

@@ -211,11 +211,11 @@ private:
         const int targetY = start_.row - 1;
         if (targetY < 0 || !Empty(targetX, targetY)) return false;
         if (x == targetX) return true;
-        const auto below = static_cast<std::size_t>(Code(x, y + 1));
+        const TileProperties& below = Tile(Code(x, y + 1)).is;
         if (!Empty(targetX, y)) return false;
-        const bool rollsRight = Empty(x + 1, y) && Empty(x + 1, y + 1) && RollRight[below];
+        const bool rollsRight = Empty(x + 1, y) && Empty(x + 1, y + 1) && below.rollsRight;
         if (targetX == x + 1) return rollsRight;
-        return !rollsRight && RollLeft[below];
+        return !rollsRight && below.rollsLeft;
     }
 
     const LevelMap& map_;

@@ -1,5 +1,6 @@
 #include "world/level_file.h"
 
+#include "world/sha256.h"
 #include "world/tiles.h"
 
 #include <cstring>
@@ -128,6 +129,8 @@ std::vector<std::uint8_t> EncodeLevelFile(const LevelSet& set)
 {
     return EncodeLevelFile(FieldsOf(set));
 }
+
+std::string LevelSetSha256(const LevelSet& set) { return Sha256Hex(EncodeLevelFile(set)); }
 
 std::uint8_t LevelFileChecksum(std::span<const std::uint8_t> bytes)
 {

@@ -60,6 +60,11 @@ LevelSet InterpretFields(const LevelFileFields& fields);
 std::vector<std::uint8_t> EncodeLevelFile(const LevelFileFields& fields);
 std::vector<std::uint8_t> EncodeLevelFile(const LevelSet& set);
 
+// The set's fingerprint: SHA-256 of the level file it would be saved as, in 64
+// lower-case hex digits. A recording names the set it was made on with it, and
+// the reached passwords are kept under it.
+std::string LevelSetSha256(const LevelSet& set);
+
 // Sum of bytes weighted 1, 2, 1, 2, … modulo 255.
 std::uint8_t LevelFileChecksum(std::span<const std::uint8_t> bytes);
 

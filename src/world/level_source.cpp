@@ -2,7 +2,6 @@
 
 #include "world/quoted_input.h"
 #include "world/safe_file_reader.h"
-#include "world/tile_glyphs.h"
 #include "world/tiles.h"
 #include "world/windows1252.h"
 

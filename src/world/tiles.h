@@ -1,12 +1,14 @@
-// The tile catalogue: every code a garden cell can hold, with its picture and
-// the properties the simulation looks up. Each property is one plain table
-// indexed by the code; a code's behaviour is the sum of its table entries plus
-// the few rules in the game that name the code itself.
+// The tile catalogue: every code a garden cell can hold, one row per code with
+// its names, its level-source character and the properties the simulation
+// looks up. A code's behaviour is its row plus the few rules in the game that
+// name the code itself. Which picture shows a code is the view's business
+// (view/tile_sprites.h).
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
-#include <initializer_list>
+#include <optional>
 
 namespace ozzle {
 
@@ -76,80 +78,150 @@ enum TileCode : int {
     tcBombFalling,
 };
 
-inline constexpr int kTileCodeCount = 63;   // codes 0..62
-inline constexpr int kTileTableSize = 91;   // tables have room for 91 entries; above 62 they are 0
-inline constexpr int kSpriteCount = 90;     // sprites in the strip
-inline constexpr int kIconCount = 60;       // editor icons, one per code 0..59
+inline constexpr int kTileCodeCount = 63;  // codes 0..62
 
-inline constexpr bool IsTileCode(int value) { return value >= 0 && value < kTileCodeCount; }
+constexpr bool IsTileCode(int value) { return value >= 0 && value < kTileCodeCount; }
 
-using TileTable = std::array<std::uint8_t, kTileTableSize>;
+// Pixels per tick by which a moving cell's drawing offset shrinks, unless its
+// row says otherwise.
+inline constexpr std::uint8_t kMotionStep = 12;
+
+// What the simulation looks up for a code. Every flag is false unless a row sets it.
+struct TileProperties {
+    bool blocksHero = false;         // the hero cannot enter (the gate: see TileState)
+    bool clearedByHero = false;      // empty ground once he stands on it (the key: see TileState)
+    bool rollsLeft = false;          // an object resting on it may roll off to the left
+    bool rollsRight = false;         // ... and to the right
+    bool deadly = false;             // the hero dies when it overlaps him
+    bool butterflyPassable = false;  // a butterfly may fly into it
+    bool burns = false;              // an explosion turns it into flame
+    std::uint8_t motionStep = kMotionStep;
+};
+
+struct TileInfo {
+    TileCode code;
+    const char* name;   // "tcNut", for tools and messages
+    char glyph;         // the character that stands for it in a level source
+    const char* label;  // what the designer and the player read ("Rock, rounded top-left"): the help's words
+    TileProperties is;
+};
+
+// Materials with rounded shapes use a capital glyph for the plain block and
+// lower-case letters for the shapes, in the order top-left, top-right,
+// bottom-left, bottom-right, top.
+inline constexpr std::array<TileInfo, kTileCodeCount> kTiles = {{
+    {tcHeroStart, "tcHeroStart", '@', "Ozzle (start)", {}},
+    {tcMonster, "tcMonster", 'M', "Monster", {.deadly = true, .motionStep = 8}},
+    {tcSnailRight, "tcSnailRight", '>', "Snail (right)", {.deadly = true, .motionStep = 6}},
+    {tcSnailLeft, "tcSnailLeft", '<', "Snail (left)", {.deadly = true, .motionStep = 6}},
+    {tcButterflyUp, "tcButterflyUp", '^', "Butterfly (up)", {.deadly = true}},
+    {tcButterflyRight, "tcButterflyRight", '}', "Butterfly (right)", {.deadly = true}},
+    {tcButterflyDown, "tcButterflyDown", 'v', "Butterfly (down)", {.deadly = true}},
+    {tcButterflyLeft, "tcButterflyLeft", '{', "Butterfly (left)", {.deadly = true}},
+    {tcEmpty, "tcEmpty", '.', "Empty ground", {.butterflyPassable = true, .burns = true}},
+    {tcSoil, "tcSoil", ':', "Soil", {.clearedByHero = true, .burns = true}},
+    {tcSoilMound, "tcSoilMound", ';', "Soil mound",
+     {.clearedByHero = true, .rollsLeft = true, .rollsRight = true, .burns = true}},
+    {tcRock, "tcRock", '#', "Rock", {.blocksHero = true, .burns = true}},
+    {tcRockRoundTL, "tcRockRoundTL", 'a', "Rock, rounded top-left",
+     {.blocksHero = true, .rollsLeft = true, .burns = true}},
+    {tcRockRoundTR, "tcRockRoundTR", 'b', "Rock, rounded top-right",
+     {.blocksHero = true, .rollsRight = true, .burns = true}},
+    {tcRockRoundBL, "tcRockRoundBL", 'c', "Rock, rounded bottom-left", {.blocksHero = true, .burns = true}},
+    {tcRockRoundBR, "tcRockRoundBR", 'd', "Rock, rounded bottom-right", {.blocksHero = true, .burns = true}},
+    {tcRockRoundTop, "tcRockRoundTop", 'e', "Rock, rounded top",
+     {.blocksHero = true, .rollsLeft = true, .rollsRight = true, .burns = true}},
+    {tcFence, "tcFence", '|', "Fence", {.blocksHero = true, .burns = true}},
+    {tcWallH, "tcWallH", '=', "Wall, across", {.blocksHero = true, .burns = true}},
+    {tcWallV, "tcWallV", 'I', "Wall, upright", {.blocksHero = true, .burns = true}},
+    {tcSkullBlock, "tcSkullBlock", 'X', "Skull block", {.blocksHero = true, .burns = true}},
+    {tcStone, "tcStone", 'S', "Stone", {.blocksHero = true, .burns = true}},
+    {tcStoneRoundTL, "tcStoneRoundTL", 'f', "Stone, rounded top-left",
+     {.blocksHero = true, .rollsLeft = true, .burns = true}},
+    {tcStoneRoundTR, "tcStoneRoundTR", 'g', "Stone, rounded top-right",
+     {.blocksHero = true, .rollsRight = true, .burns = true}},
+    {tcStoneRoundBL, "tcStoneRoundBL", 'h', "Stone, rounded bottom-left", {.blocksHero = true, .burns = true}},
+    {tcStoneRoundBR, "tcStoneRoundBR", 'i', "Stone, rounded bottom-right", {.blocksHero = true, .burns = true}},
+    {tcStoneRoundTop, "tcStoneRoundTop", 'j', "Stone, rounded top",
+     {.blocksHero = true, .rollsLeft = true, .rollsRight = true, .burns = true}},
+    {tcTurf, "tcTurf", 'T', "Turf", {.blocksHero = true, .burns = true}},
+    {tcHedge, "tcHedge", 'H', "Hedge", {.blocksHero = true, .burns = true}},
+    {tcHedgeRoundTL, "tcHedgeRoundTL", 'k', "Hedge, rounded top-left",
+     {.blocksHero = true, .rollsLeft = true, .burns = true}},
+    {tcHedgeRoundTR, "tcHedgeRoundTR", 'l', "Hedge, rounded top-right",
+     {.blocksHero = true, .rollsRight = true, .burns = true}},
+    {tcHedgeRoundBL, "tcHedgeRoundBL", 'm', "Hedge, rounded bottom-left", {.blocksHero = true, .burns = true}},
+    {tcHedgeRoundBR, "tcHedgeRoundBR", 'n', "Hedge, rounded bottom-right", {.blocksHero = true, .burns = true}},
+    {tcWater, "tcWater", 'W', "Water", {.blocksHero = true}},
+    {tcWaterRoundTL, "tcWaterRoundTL", 'p', "Water, rounded top-left", {.blocksHero = true, .rollsLeft = true}},
+    {tcWaterRoundTR, "tcWaterRoundTR", 'q', "Water, rounded top-right", {.blocksHero = true, .rollsRight = true}},
+    {tcWaterRoundBL, "tcWaterRoundBL", 'r', "Water, rounded bottom-left", {.blocksHero = true}},
+    {tcWaterRoundBR, "tcWaterRoundBR", 's', "Water, rounded bottom-right", {.blocksHero = true}},
+    {tcGate, "tcGate", 'G', "Gate", {.clearedByHero = true}},
+    {tcKey, "tcKey", 'K', "Key", {.clearedByHero = true}},
+    {tcApple, "tcApple", 'A', "Apple", {.clearedByHero = true, .rollsLeft = true, .rollsRight = true}},
+    {tcAppleTree, "tcAppleTree", 'Y', "Apple tree", {.blocksHero = true}},
+    {tcAxe, "tcAxe", '7', "Axe", {.clearedByHero = true}},
+    {tcToadstool, "tcToadstool", 't', "Toadstool", {.rollsLeft = true, .rollsRight = true, .deadly = true}},
+    {tcNut, "tcNut", 'o', "Nut", {.blocksHero = true, .rollsLeft = true, .rollsRight = true}},
+    {tcCrate, "tcCrate", 'C', "Crate", {.blocksHero = true}},
+    {tcFlower, "tcFlower", 'F', "Flower", {.blocksHero = true, .butterflyPassable = true}},
+    {tcBush, "tcBush", '&', "Thorny bush", {.deadly = true}},
+    {tcBomb, "tcBomb", 'B', "Bomb", {.blocksHero = true, .rollsLeft = true, .rollsRight = true}},
+    {tcFlame, "tcFlame", '*', "Flame", {.deadly = true}},
+    {tcSword, "tcSword", '/', "Sword", {.clearedByHero = true}},
+    {tcSnapper, "tcSnapper", 'J', "Snapping plant", {.deadly = true}},
+    {tcStatue, "tcStatue", 'L', "Statue", {.clearedByHero = true}},
+    {tcWateringCan, "tcWateringCan", 'w', "Watering can", {.clearedByHero = true}},
+    {tcDoorClosed, "tcDoorClosed", 'D', "Exit door", {}},
+    {tcDoorOpen, "tcDoorOpen", 'O', "Exit door (open)", {}},
+    {tcFakeRock, "tcFakeRock", '?', "Odd rock", {}},
+    {tcHourglass, "tcHourglass", '8', "Hourglass", {.clearedByHero = true}},
+    {tcEgg, "tcEgg", '0', "Egg", {.blocksHero = true, .rollsLeft = true, .rollsRight = true}},
+    {tcEggCracked, "tcEggCracked", 'Q', "Cracked egg", {.blocksHero = true}},
+    {tcBorder, "tcBorder", '~', "Border", {}},
+    {tcBombLit, "tcBombLit", '!', "Bomb (lit)", {}},
+    {tcBombFalling, "tcBombFalling", '$', "Bomb (falling)", {}},
+}};
+
+// A code's row. Garden cells only ever hold codes 0..62.
+constexpr const TileInfo& Tile(int code)
+{
+    assert(IsTileCode(code));
+    return kTiles[static_cast<std::size_t>(code)];
+}
 
 namespace detail {
-constexpr TileTable MembersOf(std::initializer_list<int> codes)
+constexpr bool RowsFollowTheCodes()
 {
-    TileTable table{};
-    for (int code : codes) table[static_cast<std::size_t>(code)] = 1;
-    return table;
+    for (int code = 0; code < kTileCodeCount; ++code)
+        if (kTiles[static_cast<std::size_t>(code)].code != code) return false;
+    return true;
 }
-constexpr TileTable MembersOf(int firstInclusive, int lastInclusive, std::initializer_list<int> more)
+constexpr bool GlyphsAreUnique()
 {
-    TileTable table = MembersOf(more);
-    for (int code = firstInclusive; code <= lastInclusive; ++code) table[static_cast<std::size_t>(code)] = 1;
-    return table;
-}
-constexpr TileTable StartupSprites()
-{
-    TileTable table{};
-    table[tcHeroStart] = 1;
-    constexpr std::uint8_t creatures[] = {21, 23, 25, 27, 29, 31, 33};
-    for (int code = tcMonster; code <= tcButterflyLeft; ++code) table[code] = creatures[code - tcMonster];
-    for (int code = tcEmpty; code <= tcSword; ++code) table[code] = static_cast<std::uint8_t>(code + 27);
-    table[tcSnapper] = 78;
-    for (int code = tcStatue; code <= tcBorder; ++code) table[code] = static_cast<std::uint8_t>(code + 28);
-    table[tcBombLit] = 76;      // borrows the flame
-    table[tcBombFalling] = 75;  // borrows the bomb
-    return table;
-}
-constexpr TileTable MotionSteps()
-{
-    TileTable table{};
-    for (auto& step : table) step = 12;
-    table[tcMonster] = 8;
-    table[tcSnailRight] = 6;
-    table[tcSnailLeft] = 6;
-    return table;
+    for (const TileInfo& a : kTiles)
+        for (const TileInfo& b : kTiles)
+            if (a.code != b.code && a.glyph == b.glyph) return false;
+    return true;
 }
 }  // namespace detail
+static_assert(detail::RowsFollowTheCodes(), "row n of kTiles describes code n");
+static_assert(detail::GlyphsAreUnique(), "every code needs its own character");
+static_assert(tcBombFalling == kTileCodeCount - 1);
+// Before a game starts the gate lets the hero through and the key can be
+// taken; a game changes both with the key (TileState).
+static_assert(!kTiles[tcGate].is.blocksHero && kTiles[tcKey].is.clearedByHero);
 
-// Sprite shown for each code when a program starts. A running game keeps its
-// own copy: the creature entries follow the animation phase, see TileState.
-inline constexpr TileTable SpriteOf = detail::StartupSprites();
-
-// The hero cannot enter these cells. The gate's entry is 0 here, as it is
-// before any game starts; a game sets it to 1 while no key is held.
-inline constexpr TileTable BlocksHero =
-    detail::MembersOf(11, 37, {41, 44, 45, 46, 48, tcEgg, tcEggCracked});
-
-// These become empty ground when the hero stands on them. The key's entry is
-// 1 only while no key is held (a game clears it when he takes one).
-inline constexpr TileTable ClearedByHero =
-    detail::MembersOf({9, 10, 38, 39, 40, 42, 50, 52, 53, 57});
-
-// An object resting on these may roll off to the left / to the right.
-inline constexpr TileTable RollLeft =
-    detail::MembersOf({10, 12, 16, 22, 26, 29, 34, 40, 43, 44, 48, 58});
-inline constexpr TileTable RollRight =
-    detail::MembersOf({10, 13, 16, 23, 26, 30, 35, 40, 43, 44, 48, 58});
-
-// The hero dies when one of these overlaps him.
-inline constexpr TileTable Deadly = detail::MembersOf(1, 7, {43, 47, 49, 51});
-
-// A butterfly may fly into these.
-inline constexpr TileTable ButterflyPassable = detail::MembersOf({tcEmpty, tcFlower});
-
-// Pixels per tick by which a moving cell's drawing offset shrinks.
-inline constexpr TileTable MotionStep = detail::MotionSteps();
+// Short English name of a code ("tcNut"); "(unknown)" for anything else.
+const char* TileName(int code);
+// The tile's label ("Rock, rounded top-left"): the help page's words, the
+// editor's tooltips and status bar; "Unknown tile" for anything else.
+const char* TileLabel(int code);
+// The character that stands for a code in a level source; '\0' for anything else.
+char GlyphOf(int code);
+// The code a level-source character stands for, if any.
+std::optional<int> TileOfGlyph(char glyph);
 
 // The hero's animation: eight sequences of seven sprite numbers, indexed by
 // HeroState * 7 + AnimFrame, each ended by 255.
@@ -178,58 +250,71 @@ constexpr std::uint8_t HeroAnimAt(int state, int frame)
     return HeroAnim[static_cast<std::size_t>(index)];
 }
 
-// Creature pictures by animation phase (0..3). kFrameKept leaves the entry as
-// the previous phase set it.
+// The creatures' animation frames by the tick phase (0..3): the monster runs
+// four frames, the others change every other tick. kFrameKept leaves the frame
+// the previous phase set. Which picture a frame is, the view decides.
 inline constexpr int kFrameKept = -1;
 struct CreatureFrames {
     TileCode code;
-    std::array<int, 4> spriteByPhase;
+    int startFrame;  // shown before any game has animated it
+    std::array<int, 4> frameByPhase;
 };
 inline constexpr std::array<CreatureFrames, 8> CreatureFrameTable = {{
-    {tcMonster, {20, 21, 22, 21}},
-    {tcSnailRight, {23, kFrameKept, 24, kFrameKept}},
-    {tcSnailLeft, {25, kFrameKept, 26, kFrameKept}},
-    {tcButterflyUp, {27, kFrameKept, 28, kFrameKept}},
-    {tcButterflyRight, {29, kFrameKept, 30, kFrameKept}},
-    {tcButterflyDown, {31, kFrameKept, 32, kFrameKept}},
-    {tcButterflyLeft, {33, kFrameKept, 34, kFrameKept}},
-    {tcSnapper, {78, kFrameKept, 79, kFrameKept}},
+    {tcMonster, 1, {0, 1, 2, 1}},
+    {tcSnailRight, 0, {0, kFrameKept, 1, kFrameKept}},
+    {tcSnailLeft, 0, {0, kFrameKept, 1, kFrameKept}},
+    {tcButterflyUp, 0, {0, kFrameKept, 1, kFrameKept}},
+    {tcButterflyRight, 0, {0, kFrameKept, 1, kFrameKept}},
+    {tcButterflyDown, 0, {0, kFrameKept, 1, kFrameKept}},
+    {tcButterflyLeft, 0, {0, kFrameKept, 1, kFrameKept}},
+    {tcSnapper, 0, {0, kFrameKept, 1, kFrameKept}},
 }};
 
-// The part of the catalogue that a running game changes: the creature
-// pictures and the two entries that follow whether the hero holds a key.
-// Each game owns one; the constexpr tables above stay as they are.
-struct TileState {
-    TileTable spriteOf = SpriteOf;
-    TileTable blocksHero = BlocksHero;
-    TileTable clearedByHero = ClearedByHero;
+// How many frames a code's animation has (1 for every code that is not animated).
+constexpr int FrameCount(int code)
+{
+    int count = 1;
+    for (const CreatureFrames& row : CreatureFrameTable)
+        if (row.code == code)
+            for (int frame : row.frameByPhase) count = frame + 1 > count ? frame + 1 : count;
+    return count;
+}
 
-    // Gate blocks and keys can be taken while no key is held; the reverse with one.
+// The frame of every code before any game has animated the creatures.
+constexpr std::array<std::uint8_t, kTileCodeCount> StartFrames()
+{
+    std::array<std::uint8_t, kTileCodeCount> frames{};
+    for (const auto& row : CreatureFrameTable) frames[row.code] = static_cast<std::uint8_t>(row.startFrame);
+    return frames;
+}
+
+// The part of the catalogue that a running game changes: the gate's and the
+// key's entries, which follow whether the hero holds a key, and the frame each
+// creature shows. Each game owns one; kTiles stays as it is.
+struct TileState {
+    bool gateBlocks = kTiles[tcGate].is.blocksHero;
+    bool keyCleared = kTiles[tcKey].is.clearedByHero;
+    std::array<std::uint8_t, kTileCodeCount> frameOf = StartFrames();
+
+    bool BlocksHero(int code) const { return code == tcGate ? gateBlocks : Tile(code).is.blocksHero; }
+    bool ClearedByHero(int code) const { return code == tcKey ? keyCleared : Tile(code).is.clearedByHero; }
+    // The frame a code shows now: 0 for every code that is not animated.
+    int FrameOf(int code) const { return frameOf[static_cast<std::size_t>(code)]; }
+
+    // Gates block and keys can be taken while no key is held; the reverse with one.
     void SetKeyHeld(bool held)
     {
-        blocksHero[tcGate] = held ? 0 : 1;
-        clearedByHero[tcKey] = held ? 0 : 1;
+        gateBlocks = !held;
+        keyCleared = !held;
     }
     void AnimateCreatures(int tickPhase)
     {
         for (const auto& row : CreatureFrameTable) {
-            const int sprite = row.spriteByPhase[static_cast<std::size_t>(tickPhase & 3)];
-            if (sprite != kFrameKept) spriteOf[row.code] = static_cast<std::uint8_t>(sprite);
+            const int frame = row.frameByPhase[static_cast<std::size_t>(tickPhase & 3)];
+            if (frame != kFrameKept) frameOf[row.code] = static_cast<std::uint8_t>(frame);
         }
     }
     bool operator==(const TileState&) const = default;
 };
-
-// The explosion burns codes 8..32 (ground, soil, rock, walls, stone, turf, hedge).
-constexpr bool BurnsInExplosion(int code) { return code >= tcEmpty && code <= tcHedgeRoundBR; }
-
-// Short English name of a code ("tcNut"), for tools and messages.
-const char* TileName(int code);
-// The tile's name as the designer and the player read it ("Rock, rounded
-// top-left"): the help page's words; the editor's tooltips and status bar.
-const char* TileLabel(int code);
-
-static_assert(tcBombFalling == kTileCodeCount - 1);
-static_assert(SpriteOf[tcFakeRock] == 84 && SpriteOf[tcBorder] == 88);
 
 }  // namespace ozzle

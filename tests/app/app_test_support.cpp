@@ -2,6 +2,8 @@
 
 #include "app/main_window.h"
 #include "app/settings_store.h"
+#include "replay/key_letters.h"
+#include "world/tiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,24 @@ QTemporaryDir& SettingsRoot()
 int settingsGeneration = 0;
 
 }  // namespace
+
+char* toString(const HeldKeys& keys)
+{
+    std::string letters;
+    for (const KeyLetter& key : kKeyLetters)
+        if (key.key && keys.*key.key) letters += key.letter;
+    return qstrdup(letters.empty() ? "-" : letters.c_str());
+}
+
+char* toString(const LevelMap& map)
+{
+    std::string rows;
+    for (int row = 0; row < kMapRows; ++row) {
+        rows += '\n';
+        for (int column = 0; column < kMapColumns; ++column) rows += GlyphOf(map.at(column, row));
+    }
+    return qstrdup(rows.c_str());
+}
 
 Answer ScriptedPrompter::Confirm(const QString& text, bool withCancel)
 {

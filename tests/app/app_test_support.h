@@ -14,6 +14,13 @@
 namespace ozzle {
 
 class MainWindow;
+struct HeldKeys;
+struct LevelMap;
+
+// How a failed QCOMPARE shows these: the letters of the keys held as a replay
+// writes them ("RU"; "-" for none), and a map as rows of level-source characters.
+char* toString(const HeldKeys& keys);
+char* toString(const LevelMap& map);
 
 struct Shown {
     QString box;  // "Warning", "Error" or "Confirm"

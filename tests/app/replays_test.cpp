@@ -21,6 +21,7 @@
 #include "replay/replay_writer.h"
 #include "replay/trace.h"
 #include "view/high_score_dialog.h"
+#include "world/level_file.h"
 
 #include <QAction>
 #include <QApplication>
@@ -415,7 +416,7 @@ private slots:
         const std::vector<HeldKeys> keys = KeysOf(*taken.script);
         const std::vector<HeldKeys> oldKeys = KeysOf(*old.script);
         QVERIFY(std::equal(keys.begin(), keys.begin() + 200, oldKeys.begin()));
-        for (std::uint64_t tick = 201; tick <= 260; ++tick) QVERIFY(keys[tick - 1] == driven.keys.at(tick));
+        for (std::uint64_t tick = 201; tick <= 260; ++tick) QCOMPARE(keys[tick - 1], driven.keys.at(tick));
         QVERIFY(keys.back().left);
 
         const ToolRun run = RunTool(driven.folder.file(QStringLiteral("default.pbl")), path);

@@ -320,19 +320,19 @@ private slots:
         using pictures::TileLook;
         const auto sheet = [](TileLook look) {
             SpriteSheet sprites;
-            sprites.Load(pictures::Tiles(look).sprites, kSpriteCount, 48);
+            sprites.LoadGameSprites(look);
             return sprites;
         };
         const SpriteSheet main = sheet(TileLook::Main);
         const SpriteSheet contrast = sheet(TileLook::HighContrast);
-        const int key = SpriteOf[tcKey];
+        const int key = SpriteOf(tcKey);
         QVERIFY(main.sprite(key) != contrast.sprite(key));
         const auto rgb = [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); };
         const auto shows = [&](MainWindow& window, TileLook look) {
             const pictures::TilePictures tiles = pictures::Tiles(look);
             const SpriteSheet& expected = look == TileLook::Main ? main : contrast;
             QCOMPARE(window.gameScreen().sprites().sprite(key), expected.sprite(key));
-            QCOMPARE(window.gameScreen().sprites().sprite(SpriteOf[tcButterflyUp]), expected.sprite(SpriteOf[tcButterflyUp]));
+            QCOMPARE(window.gameScreen().sprites().sprite(SpriteOf(tcButterflyUp)), expected.sprite(SpriteOf(tcButterflyUp)));
             QCOMPARE(rgb(window.gameScreen().panel().keyPicture().pixmap().toImage()), rgb(QImage(tiles.key)));
             const EditorView& editor = window.editor().view();
             QCOMPARE(rgb(editor.icons()), rgb(QImage(tiles.icons)));

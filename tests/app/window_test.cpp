@@ -241,7 +241,7 @@ private slots:
         // The paused picture's contact test goes with the next tick; the
         // Suicide given while paused does not.
         window.Tick();
-        QVERIFY(window.LastTickInput().pauseContactTest);
+        QVERIFY(window.LastTickInput().paused);
         QVERIFY(!window.LastTickInput().suicide);
         QVERIFY(!window.game().vars().Dying);
 
@@ -249,7 +249,7 @@ private slots:
         QVERIFY2(!window.game().vars().Dying, "a command waits for the tick");
         window.Tick();
         QVERIFY(window.LastTickInput().suicide);
-        QVERIFY(!window.LastTickInput().pauseContactTest);
+        QVERIFY(!window.LastTickInput().paused);
         QVERIFY(window.game().vars().Dying);
     }
 
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(window.mode(), WindowMode::Title);
         QCOMPARE(window.game().highScores().Entries[0], (HighScoreEntry{"Tess", window.game().vars().Score}));
         QVERIFY(std::ranges::any_of(given, [](const TickInput& input) { return input.suicide; }));
-        QVERIFY(std::ranges::any_of(given, [](const TickInput& input) { return input.pauseContactTest; }));
+        QVERIFY(std::ranges::any_of(given, [](const TickInput& input) { return input.paused; }));
         QVERIFY(std::ranges::any_of(given, [](const TickInput& input) { return input.highScoreName.has_value(); }));
 
         for (const TickInput& input : given) QVERIFY(replayed.Tick(input).ran);

@@ -61,10 +61,10 @@ TEST_P(PictureSize, IsAsTheWindowLayoutNeeds)
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, PictureSize,
-    testing::Values(SizeCase{"G_Spr", 4320, 48}, SizeCase{"G_Ico", 960, 16}, SizeCase{"iGame1", 152, 416},
-                    SizeCase{"iGame2", 336, 40}, SizeCase{"iGame3", 152, 416}, SizeCase{"iGame4", 336, 40},
-                    SizeCase{"iEdit1", 120, 417}, SizeCase{"iEdit2", 514, 9}, SizeCase{"iEdit3", 8, 419},
-                    SizeCase{"iEdit4", 514, 9}, SizeCase{"iPause", 336, 48}, SizeCase{"iOver", 336, 48},
+    testing::Values(SizeCase{"sprites", 4320, 48}, SizeCase{"editor-icons", 960, 16}, SizeCase{"game-left-panel", 152, 416},
+                    SizeCase{"game-bottom-strip", 336, 40}, SizeCase{"game-right-panel", 152, 416}, SizeCase{"game-top-strip", 336, 40},
+                    SizeCase{"editor-palette", 120, 417}, SizeCase{"editor-bottom-strip", 514, 9}, SizeCase{"editor-right-strip", 8, 419},
+                    SizeCase{"editor-top-strip", 514, 9}, SizeCase{"iPause", 336, 48}, SizeCase{"iOver", 336, 48},
                     SizeCase{"iClear", 336, 55}, SizeCase{"iDone", 336, 55}, SizeCase{"iTitle", 640, 416},
                     SizeCase{"attract", 144, 64}, SizeCase{"iKey", 48, 48}, SizeCase{"icon", 256, 256},
                     SizeCase{"icon-16", 16, 16}, SizeCase{"icon-22", 22, 22},
@@ -93,7 +93,7 @@ class GaugeBar : public testing::TestWithParam<BarCase> {};
 TEST_P(GaugeBar, FillsExactlyItsPixelsInItsColour)
 {
     const BarCase c = GetParam();
-    const QImage panel = Picture(QStringLiteral("iGame3"));
+    const QImage panel = Picture(QStringLiteral("game-right-panel"));
     const int left = c.windowLeft - 488;
     for (int y = 90; y <= 297; ++y)
         for (int x = left; x <= left + 15; ++x)
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Panel, GaugeBar,
 
 TEST(LeftPanel, LabelsAndKeySitOnBlackInsideTheirBoxes)
 {
-    const QImage panel = Picture(QStringLiteral("iGame1"));
+    const QImage panel = Picture(QStringLiteral("game-left-panel"));
     const QRect places[] = {{8, 96, 96, 41}, {8, 176, 96, 41}, {8, 256, 96, 41}, {30, 333, 48, 48}};
     for (const QRect& place : places)
         for (int y = place.top(); y <= place.bottom(); ++y)
@@ -237,9 +237,9 @@ INSTANTIATE_TEST_SUITE_P(Looks, SpriteStrip,
 
 TEST(MainSpriteStrip, FakeRockIsTheRockPictureButItsIconIsMarked)
 {
-    const QImage strip = Picture(QStringLiteral("G_Spr"));
+    const QImage strip = Picture(QStringLiteral("sprites"));
     EXPECT_EQ(strip.copy(48 * 84, 0, 48, 48), strip.copy(48 * 38, 0, 48, 48));
-    const QImage icons = Picture(QStringLiteral("G_Ico"));
+    const QImage icons = Picture(QStringLiteral("editor-icons"));
     EXPECT_NE(icons.copy(16 * 56, 0, 16, 16), icons.copy(16 * 11, 0, 16, 16));
 }
 
@@ -294,14 +294,14 @@ TEST_P(KeyedPicture, HasOnlyTheKeyOrColoursClearOfIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, KeyedPicture,
-                         testing::Values("G_Spr", "contrast-sprites", "iPause", "iOver", "iClear", "iDone"),
+                         testing::Values("sprites", "contrast-sprites", "iPause", "iOver", "iClear", "iDone"),
                          [](const testing::TestParamInfo<const char*>& test) { return TestName(test.param); });
 
 TEST(ComposedFrame, ShowsNoMagenta)
 {
     // Every sprite and banner, drawn keyed the way the game draws them, over
     // the black ground and over each other.
-    const QImage strip = Picture(QStringLiteral("G_Spr"));
+    const QImage strip = Picture(QStringLiteral("sprites"));
     QImage frame(432, 432, QImage::Format_RGB32);
     frame.fill(Qt::black);
     for (int sprite = 0; sprite < 90; ++sprite)

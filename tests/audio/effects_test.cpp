@@ -2,6 +2,8 @@
 // "Sou&nd" switch, missing effects and a missing sound device.
 #include "sound_fixture.h"
 
+#include "audio/effect_files.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -12,17 +14,21 @@
 namespace ozzle::testing {
 namespace {
 
-// Lengths in samples at 11025 a second, by effect number.
-const std::map<int, int> kEffectLengths = {
-    {1, 1675}, {2, 1608}, {3, 6384}, {4, 1182}, {5, 4662},   {6, 11073}, {7, 4840},  {8, 1482},
-    {9, 5301}, {10, 14518}, {11, 9156}, {12, 12474}, {13, 5117}, {14, 4043}, {15, 8671}, {16, 3058}};
+// Lengths in samples at 11025 a second.
+const std::map<Sound, int> kEffectLengths = {
+    {Sound::AppleTaken, 1675},   {Sound::HeroDies, 1608},          {Sound::ButterflyMeetsFlower, 6384},
+    {Sound::ThroughGate, 1182},  {Sound::KeyTaken, 4662},          {Sound::AxeTaken, 11073},
+    {Sound::NutsFall, 4840},     {Sound::EggsCrack, 1482},         {Sound::BushSpreads, 5301},
+    {Sound::WateringCanTaken, 14518}, {Sound::BombExplodes, 9156}, {Sound::SwordTaken, 12474},
+    {Sound::StatueTaken, 5117},  {Sound::HourglassTaken, 4043},    {Sound::IntoExit, 8671},
+    {Sound::MonsterSquashed, 3058}};
 
-// Effect n as it comes out of the output when nothing else plays.
-std::vector<std::int16_t> Alone(int number, int frames)
+// An effect as it comes out of the output when nothing else plays.
+std::vector<std::int16_t> Alone(Sound effect, int frames)
 {
     AudioRig rig;
     rig.audio->LoadSounds();
-    rig.audio->PlayEffect(number);
+    rig.audio->PlayEffect(effect);
     return rig.Tick(frames);
 }
 
@@ -44,7 +50,7 @@ int SoundingFrames(const std::vector<std::int16_t>& samples)
 TEST(WaveData, EightBitElevenKiloHertzBecomesFourTimesAsManySamples)
 {
     const auto bytes = MakeWave(11025, 8, {128, 192, 64});
-    auto effect = DecodeWave(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    auto effect = EffectFromWave(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
     ASSERT_TRUE(effect.has_value());
     const std::vector<float> expected = {0.0f, 0.125f, 0.25f, 0.375f, 0.5f, 0.25f, 0.0f, -0.25f, -0.5f, -0.5f, -0.5f, -0.5f};
     ASSERT_EQ(effect->samples.size(), expected.size());
@@ -54,7 +60,7 @@ TEST(WaveData, EightBitElevenKiloHertzBecomesFourTimesAsManySamples)
 TEST(WaveData, SixteenBitAtTheOutputRateIsTakenAsItIs)
 {
     const auto bytes = MakeWave(44100, 16, {0, 16384, -32768});
-    auto effect = DecodeWave(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    auto effect = EffectFromWave(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
     ASSERT_TRUE(effect.has_value());
     EXPECT_EQ(effect->samples, (std::vector<float>{0.0f, 0.5f, -1.0f}));
 }
@@ -70,7 +76,7 @@ TEST_P(RefusedWave, IsNotAnEffect)
 {
     const auto& bytes = GetParam().bytes;
     QString why;
-    EXPECT_FALSE(DecodeWave(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())), &why));
+    EXPECT_FALSE(EffectFromWave(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())), &why));
     EXPECT_FALSE(why.isEmpty());
 }
 
@@ -92,10 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Through the output ----------------------------------------------------
 
-// The last sample of effect n's WAVE data that is not silence (128), from the resource.
-int LastSoundingSample(int number)
+// The last sample of an effect's WAVE data that is not silence (128), from the resource.
+int LastSoundingSample(Sound effect)
 {
-    QFile file(QStringLiteral(":/sounds/") + EffectResourceName(number) + QStringLiteral(".wav"));
+    QFile file(QStringLiteral(":/sounds/") + QString::fromStdString(EffectFileName(effect)));
     if (!file.open(QIODevice::ReadOnly)) return -1;
     const QByteArray data = file.readAll();
     const qsizetype start = data.indexOf("data") + 8;
@@ -106,22 +112,23 @@ int LastSoundingSample(int number)
 
 TEST(Effects, EachPlaysForItsWholeLengthThenStops)
 {
-    for (const auto& [number, length] : kEffectLengths) {
-        const auto samples = Alone(number, 4 * length + 2000);
-        EXPECT_FALSE(Silent(Head(samples, 400))) << "effect " << number << " starts silent";
+    for (const auto& [effect, length] : kEffectLengths) {
+        SCOPED_TRACE(::testing::Message() << effect);
+        const auto samples = Alone(effect, 4 * length + 2000);
+        EXPECT_FALSE(Silent(Head(samples, 400))) << "starts silent";
         // Four output frames to a sample; the last one fades towards silence over its four.
-        const int last = LastSoundingSample(number);
-        ASSERT_GE(last, 0) << "effect " << number;
-        EXPECT_GT(SoundingFrames(samples), 4 * last) << "effect " << number << " is cut short";
-        EXPECT_LE(SoundingFrames(samples), 4 * last + 4) << "effect " << number << " plays on past its data";
+        const int last = LastSoundingSample(effect);
+        ASSERT_GE(last, 0);
+        EXPECT_GT(SoundingFrames(samples), 4 * last) << "cut short";
+        EXPECT_LE(SoundingFrames(samples), 4 * last + 4) << "plays on past its data";
         EXPECT_LE(SoundingFrames(samples), 4 * length);
     }
 }
 
 struct TickRequests {
     const char* name;
-    std::vector<int> requests;
-    int heard;
+    std::vector<Sound> requests;
+    Sound heard;
 };
 
 class LastRequest : public ::testing::TestWithParam<TickRequests> {};
@@ -131,16 +138,20 @@ TEST_P(LastRequest, OfTheTickIsHeard)
 {
     AudioRig rig;
     rig.audio->LoadSounds();
-    for (int n : GetParam().requests) rig.audio->PlayEffect(n);
+    for (Sound effect : GetParam().requests) rig.audio->PlayEffect(effect);
     const auto tick = rig.Tick();
     EXPECT_EQ(tick, Alone(GetParam().heard, kTickFrames));
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, LastRequest,
-                         ::testing::Values(TickRequests{"One", {1}, 1}, TickRequests{"AppleThenNuts", {1, 7}, 7},
-                                           TickRequests{"NutsThenApple", {7, 1}, 1},
-                                           TickRequests{"ThreeInATick", {11, 3, 16}, 16},
-                                           TickRequests{"OutOfRangeIgnored", {5, 0, 17}, 5}),
+const TickRequests kTickRequests[] = {
+    {"One", {Sound::AppleTaken}, Sound::AppleTaken},
+    {"AppleThenNuts", {Sound::AppleTaken, Sound::NutsFall}, Sound::NutsFall},
+    {"NutsThenApple", {Sound::NutsFall, Sound::AppleTaken}, Sound::AppleTaken},
+    {"ThreeInATick", {Sound::BombExplodes, Sound::ButterflyMeetsFlower, Sound::MonsterSquashed}, Sound::MonsterSquashed},
+    {"OutOfRangeIgnored", {Sound::KeyTaken, static_cast<Sound>(0), static_cast<Sound>(17)}, Sound::KeyTaken},
+};
+
+INSTANTIATE_TEST_SUITE_P(Effects, LastRequest, ::testing::ValuesIn(kTickRequests),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // The output runs on its own thread and may pull between two requests of a
@@ -149,25 +160,25 @@ TEST(Effects, APullInTheMiddleOfATickHearsNoneOfItsRequests)
 {
     AudioRig rig;
     rig.audio->LoadSounds();
-    rig.audio->PlayEffect(1);
+    rig.audio->PlayEffect(Sound::AppleTaken);
     const auto between = rig.output->Pull(441);
-    rig.audio->PlayEffect(7);
+    rig.audio->PlayEffect(Sound::NutsFall);
     EXPECT_TRUE(Silent(between));
-    EXPECT_EQ(rig.Tick(), Alone(7, kTickFrames));
+    EXPECT_EQ(rig.Tick(), Alone(Sound::NutsFall, kTickFrames));
 }
 
 TEST(Effects, ANewEffectCutsOffTheOnePlayingAndTheOldOneDoesNotComeBack)
 {
     AudioRig rig;
     rig.audio->LoadSounds();
-    rig.audio->PlayEffect(10);  // 1.3 s
+    rig.audio->PlayEffect(Sound::WateringCanTaken);  // 1.3 s
     rig.Tick();
     rig.Tick();
-    rig.audio->PlayEffect(4);  // 0.11 s
+    rig.audio->PlayEffect(Sound::ThroughGate);  // 0.11 s
     const auto after = rig.Tick(kOutputRate);
-    const auto four = Alone(4, kOutputRate);
-    EXPECT_EQ(after, four);
-    EXPECT_TRUE(Silent(rig.Tick())) << "effect 10 resumed after effect 4";
+    const auto gate = Alone(Sound::ThroughGate, kOutputRate);
+    EXPECT_EQ(after, gate);
+    EXPECT_TRUE(Silent(rig.Tick())) << "the watering can resumed after the gate";
 }
 
 TEST(Effects, SoundSwitch)
@@ -179,17 +190,17 @@ TEST(Effects, SoundSwitch)
     // Off: requests are not heard, and turning it on again does not replay them.
     rig.audio->ToggleSound();
     EXPECT_FALSE(rig.audio->SoundChecked());
-    rig.audio->PlayEffect(6);
+    rig.audio->PlayEffect(Sound::AxeTaken);
     EXPECT_TRUE(Silent(rig.Tick()));
     rig.audio->ToggleSound();
     EXPECT_TRUE(Silent(rig.Tick()));
 
     // On: an effect playing is not cut off by switching off.
-    rig.audio->PlayEffect(10);
+    rig.audio->PlayEffect(Sound::WateringCanTaken);
     const auto first = rig.Tick();
     rig.audio->ToggleSound();
     const auto second = rig.Tick();
-    EXPECT_EQ(Cat(first, second), Alone(10, 2 * kTickFrames));
+    EXPECT_EQ(Cat(first, second), Alone(Sound::WateringCanTaken, 2 * kTickFrames));
 
     // Outside a game the switch does not move.
     rig.inGame = false;
@@ -210,14 +221,14 @@ TEST(Effects, AMissingOrBrokenEffectPlaysNothingAndTheOthersPlay)
 
     AudioRig rig;
     rig.audio->LoadSounds(dir.path());
-    rig.audio->PlayEffect(1);
+    rig.audio->PlayEffect(Sound::AppleTaken);
     EXPECT_FALSE(Silent(rig.Tick()));
     // Asking for a missing one silences the voice: nothing is heard.
-    rig.audio->PlayEffect(2);
+    rig.audio->PlayEffect(Sound::HeroDies);
     EXPECT_TRUE(Silent(rig.Tick()));
-    rig.audio->PlayEffect(3);
+    rig.audio->PlayEffect(Sound::ButterflyMeetsFlower);
     EXPECT_TRUE(Silent(rig.Tick()));
-    rig.audio->PlayEffect(1);
+    rig.audio->PlayEffect(Sound::AppleTaken);
     EXPECT_FALSE(Silent(rig.Tick()));
 }
 
@@ -226,7 +237,7 @@ TEST(Effects, WithoutASoundDeviceNothingPlaysAndTheSwitchStillToggles)
     AudioRig rig(/*outputWorks=*/false);
     rig.audio->LoadSounds();
     EXPECT_FALSE(rig.audio->EffectsAvailable());
-    rig.audio->PlayEffect(1);
+    rig.audio->PlayEffect(Sound::AppleTaken);
     rig.Tick();
     EXPECT_EQ(rig.audio->mixer().LastEffectTiming().asked, Mixer::Clock::time_point{}) << "an effect was started";
     rig.audio->ToggleSound();
@@ -239,12 +250,12 @@ TEST(Effects, ReleasedAtShutdown)
 {
     AudioRig rig;
     rig.audio->LoadSounds();
-    rig.audio->PlayEffect(10);
+    rig.audio->PlayEffect(Sound::WateringCanTaken);
     rig.Tick();
     rig.audio->ReleaseSounds();
     EXPECT_FALSE(rig.output->Running());
     EXPECT_FALSE(rig.audio->EffectsAvailable());
-    rig.audio->PlayEffect(1);  // a late request does no harm
+    rig.audio->PlayEffect(Sound::AppleTaken);  // a late request does no harm
     EXPECT_TRUE(Silent(rig.Tick()));
 }
 

@@ -10,22 +10,8 @@
 namespace ozzle::testing {
 namespace {
 
-// Plays a tick's effects, and keeps them.
-struct Speaker {
-    explicit Speaker(GameAudio& output) : audio(output) {}
-    void Hear(const TickReport& report)
-    {
-        for (Sound effect : report.effects) {
-            requests.push_back(SoundNumber(effect));
-            audio.PlayEffect(SoundNumber(effect));
-        }
-    }
-    GameAudio& audio;
-    std::vector<int> requests;
-};
-
 struct Heard {
-    std::vector<int> requests;
+    std::vector<Sound> requests;
     std::vector<std::int16_t> sound;
 };
 
@@ -55,11 +41,11 @@ protected:
         for (int i = 0; i < 8 && (garden.vars().ScrollX != 0 || garden.vars().ScrollY != 0); ++i) Tick();
     }
 
-    static std::vector<std::int16_t> Start(int number)
+    static std::vector<std::int16_t> Start(Sound effect)
     {
         AudioRig alone;
         alone.audio->LoadSounds();
-        alone.audio->PlayEffect(number);
+        alone.audio->PlayEffect(effect);
         return alone.Tick();
     }
 
@@ -71,8 +57,8 @@ protected:
 TEST_F(GameSounds, TheAppleAndTheNutFallingInOneTickSoundAsTheNut)
 {
     const Heard step = Tick(kRight);
-    EXPECT_EQ(step.requests, (std::vector<int>{1, 7}));
-    EXPECT_EQ(step.sound, Start(7));
+    EXPECT_EQ(step.requests, (std::vector<Sound>{Sound::AppleTaken, Sound::NutsFall}));
+    EXPECT_EQ(step.sound, Start(Sound::NutsFall));
 }
 
 TEST_F(GameSounds, KeyGateAndDeathEachStartTheirOwnEffect)
@@ -80,25 +66,25 @@ TEST_F(GameSounds, KeyGateAndDeathEachStartTheirOwnEffect)
     Tick(kRight);
     Settle();
     const Heard key = Tick(kRight);
-    EXPECT_EQ(key.requests, (std::vector<int>{5}));
-    EXPECT_EQ(key.sound, Start(5));
+    EXPECT_EQ(key.requests, (std::vector<Sound>{Sound::KeyTaken}));
+    EXPECT_EQ(key.sound, Start(Sound::KeyTaken));
     Settle();
     const Heard gate = Tick(kRight);
-    EXPECT_EQ(gate.requests, (std::vector<int>{4}));
-    EXPECT_EQ(gate.sound, Start(4));
+    EXPECT_EQ(gate.requests, (std::vector<Sound>{Sound::ThroughGate}));
+    EXPECT_EQ(gate.sound, Start(Sound::ThroughGate));
     Settle();
 
     garden.Suicide();
     const Heard death = Tick();
-    EXPECT_EQ(death.requests, (std::vector<int>{2}));
-    EXPECT_EQ(death.sound, Start(2));
+    EXPECT_EQ(death.requests, (std::vector<Sound>{Sound::HeroDies}));
+    EXPECT_EQ(death.sound, Start(Sound::HeroDies));
 }
 
 TEST_F(GameSounds, WithSoundSwitchedOffTheGameIsSilent)
 {
     rig.audio->ToggleSound();
     const Heard step = Tick(kRight);
-    EXPECT_EQ(step.requests, (std::vector<int>{1, 7})) << "the game still asks";
+    EXPECT_EQ(step.requests, (std::vector<Sound>{Sound::AppleTaken, Sound::NutsFall})) << "the game still asks";
     EXPECT_TRUE(Silent(step.sound));
 }
 
@@ -109,7 +95,7 @@ TEST_F(GameSounds, TicksWithoutRequestsLetTheEffectRingOn)
     ASSERT_TRUE(quiet.requests.empty());
     AudioRig alone;
     alone.audio->LoadSounds();
-    alone.audio->PlayEffect(7);
+    alone.audio->PlayEffect(Sound::NutsFall);
     alone.Tick();
     EXPECT_EQ(quiet.sound, alone.Tick()) << "the nuts' sound goes on into its second tick";
 }

@@ -5,8 +5,9 @@
 //
 // Prints each tick that asked for effects (with the time since the game
 // started) and the one heard.
-#include "audio/game_audio.h"
 #include "replay/replay_file.h"
+#include "replay/script_driver.h"
+#include "sound_fixture.h"
 #include "world/level_store.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,7 @@ int Listen(const std::string& levelPath, const std::string& replayPath, int tick
 
     GameAudio audio;
     Game game(store.Levels);
+    testing::Speaker speaker(audio);
     audio.SetInGame([&] { return game.Playing(); });
     audio.SetErrorBox([](const QString& message) { std::fprintf(stderr, "Error: %s\n", qPrintable(message)); });
     audio.LoadSounds();
@@ -46,42 +48,30 @@ int Listen(const std::string& levelPath, const std::string& replayPath, int tick
     std::printf("effects %s, music %s\n", audio.EffectsAvailable() ? "on" : "unavailable",
                 audio.MusicEnabled() ? qPrintable(audio.MediaMusic().FileName()) : "unavailable");
 
-    game.highScores().ResetHighScores();
-    game.random().SetState(script.rng);
-    game.StartGame(script.level);
+    ScriptDriver driver(script);
+    driver.Start(game);
     audio.StartMusic();
 
-    std::size_t run = 0;
-    std::uint32_t inRun = 0;
-    long tick = 0;
-    bool nameWanted = false;  // the name goes in with the tick after the one that asked
     QElapsedTimer clock;
     clock.start();
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        while (run < script.runs.size() && inRun >= script.runs[run].count) {
-            ++run;
-            inRun = 0;
-        }
-        if (run >= script.runs.size() || !game.Playing()) {
+        speaker.requests.clear();
+        if (!driver.Step(game)) {
             game.LeaveGame();
             audio.StopMusic();
             timer.stop();
             QTimer::singleShot(1500, [] { QCoreApplication::quit(); });
             return;
         }
-        TickInput input = InputOf(script.runs[run]);
-        if (nameWanted) input.highScoreName = script.name;
-        ++inRun;
-        ++tick;
-        const TickReport& report = game.Tick(input);
-        nameWanted = report.highScoreDialogWanted;
-        for (Sound effect : report.effects) audio.PlayEffect(SoundNumber(effect));
-        if (!report.effects.empty()) {
-            std::printf("tick %5ld  %7.3f s  asked", tick, clock.nsecsElapsed() / 1e9);
-            for (Sound effect : report.effects) std::printf(" %d", SoundNumber(effect));
-            std::printf("  heard %d\n", audio.SoundChecked() ? SoundNumber(report.effects.back()) : 0);
+        speaker.Hear(game.report());
+        driver.LeaveWhereTheScriptSays(game);
+        if (!speaker.requests.empty()) {
+            std::printf("tick %5llu  %7.3f s  asked", static_cast<unsigned long long>(driver.tick()),
+                        clock.nsecsElapsed() / 1e9);
+            for (Sound effect : speaker.requests) std::printf(" %d", SoundNumber(effect));
+            std::printf("  heard %d\n", audio.SoundChecked() ? SoundNumber(speaker.requests.back()) : 0);
         }
     });
     timer.start(tickMs);
@@ -101,5 +91,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: sound_listen LEVELS.pbl REPLAY [TICK-MS]\n");
         return 2;
     }
-    return ozzle::Listen(argv[1], argv[2], argc == 4 ? std::atoi(argv[3]) : 55);
+    return ozzle::Listen(argv[1], argv[2], argc == 4 ? std::atoi(argv[3]) : ozzle::kDefaultTickInterval);
 }

@@ -7,6 +7,7 @@
 //   sound_playback_probe check REC.raw             the recording (s16le, stereo, 44100)
 //
 // Exit status: 0 passed, 1 failed, 77 no sound device (the test is skipped).
+#include "audio/effect_files.h"
 #include "audio/game_audio.h"
 #include "audio/sink_output.h"
 
@@ -26,7 +27,7 @@ namespace ozzle {
 namespace {
 
 constexpr int kRate = kOutputRate;
-constexpr int kEffect = 10;
+constexpr Sound kEffect = Sound::WateringCanTaken;
 constexpr double kMusicSeconds = 2.0;
 constexpr double kLoopPlaySeconds = 2.5;
 constexpr double kLoopPieceSeconds = 1.0;  // the loop piece's length (see real_playback.sh)
@@ -42,10 +43,10 @@ void Wait(double seconds)
     }
 }
 
-// The span of effect n's WAVE data from its first to its last sound, in output frames.
-long EffectSpan(int number)
+// The span of an effect's WAVE data from its first to its last sound, in output frames.
+long EffectSpan(Sound effect)
 {
-    QFile file(QStringLiteral(":/sounds/") + EffectResourceName(number) + QStringLiteral(".wav"));
+    QFile file(QStringLiteral(":/sounds/") + QString::fromStdString(EffectFileName(effect)));
     if (!file.open(QIODevice::ReadOnly)) return -1;
     const QByteArray data = file.readAll();
     const qsizetype start = data.indexOf("data") + 8;
@@ -103,7 +104,7 @@ int Play(const QString& music, const QString& loop)
     std::vector<double> delays;
     for (int i = 0; i < 20; ++i) {
         const auto asked = Mixer::Clock::now();
-        audio.PlayEffect(4);
+        audio.PlayEffect(Sound::ThroughGate);
         while (audio.mixer().LastEffectTiming().rendered < asked &&
                Mixer::Clock::now() - asked < std::chrono::milliseconds(500))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
@@ -205,7 +206,8 @@ int Check(const QString& recording)
     const long dropped = Dropouts(samples, segments[0].from, segments[0].to);
     const long effect = segments[0].to - segments[0].from - dropped;
     const long expected = EffectSpan(kEffect) + 1;
-    std::printf("effect %d: %ld frames sounding (%ld dropped out), its data %ld\n", kEffect, effect, dropped, expected);
+    std::printf("effect %d: %ld frames sounding (%ld dropped out), its data %ld\n", SoundNumber(kEffect), effect, dropped,
+                expected);
     if (std::abs(effect - expected) > kRate / 1000) {
         std::printf("FAIL: the effect's sound is not as long as its data\n");
         ok = false;

@@ -4,6 +4,8 @@
 
 #include "audio/audio_output.h"
 #include "audio/game_audio.h"
+#include "game/game.h"
+#include "game/tick_pace.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -15,7 +17,7 @@
 
 namespace ozzle::testing {
 
-inline constexpr int kTickFrames = kOutputRate * 55 / 1000;  // one tick at the default speed
+inline constexpr int kTickFrames = kOutputRate * kDefaultTickInterval / 1000;
 
 inline bool Silent(const std::vector<std::int16_t>& samples)
 {
@@ -56,6 +58,21 @@ struct AudioRig {
     bool inGame = true;
     std::vector<QString> errors;
     int menuChanges = 0;
+};
+
+// The game's loudspeaker: plays a tick's effects as the window does, and
+// keeps them (tests clear them each tick).
+struct Speaker {
+    explicit Speaker(GameAudio& output) : audio(output) {}
+    void Hear(const TickReport& report)
+    {
+        for (Sound effect : report.effects) {
+            requests.push_back(effect);
+            audio.PlayEffect(effect);
+        }
+    }
+    GameAudio& audio;
+    std::vector<Sound> requests;
 };
 
 // --- Small files ---------------------------------------------------------

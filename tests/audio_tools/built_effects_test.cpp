@@ -1,6 +1,6 @@
 // The sixteen effects as the program gets them: from its resources, in the
 // format and with the exact lengths the game's events expect.
-#include "wave.h"
+#include "audio/wave_reader.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 
 namespace {
 
-using ozzle::audio::DecodeWave;
-using ozzle::audio::WaveInfo;
+using ozzle::ReadWave;
+using ozzle::WaveInfo;
 
 struct EffectCase {
     char letter;
@@ -40,7 +40,8 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "resource missing: " << file.fileName().toStdString();
         const QByteArray bytes = file.readAll();
         std::string error;
-        ASSERT_TRUE(DecodeWave(std::vector<unsigned char>(bytes.begin(), bytes.end()), wave_, error)) << error;
+        ASSERT_TRUE(ReadWave(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())), wave_, error))
+            << error;
     }
     WaveInfo wave_;
 };

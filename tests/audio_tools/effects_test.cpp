@@ -1,4 +1,6 @@
 // The effects' synthesiser: its description parser and what a voice sounds like.
+#include "audio/effect_files.h"
+#include "audio/wave_reader.h"
 #include "effects.h"
 #include "source_text.h"
 #include "wave.h"
@@ -12,6 +14,8 @@
 namespace {
 
 using namespace ozzle::audio;
+using ozzle::ReadWave;
+using ozzle::WaveInfo;
 
 constexpr int kRate = 11025;
 
@@ -126,8 +130,8 @@ TEST(EffectMix, LoudVoicesAreCountedAsClipped)
 
 TEST(EffectNames, AreSoundFollowedByTheLetter)
 {
-    EXPECT_EQ(ResourceName(1), "SOUNDA");
-    EXPECT_EQ(ResourceName(16), "SOUNDP");
+    EXPECT_EQ(ozzle::EffectFileName(ozzle::Sound::AppleTaken), "SOUNDA.wav");
+    EXPECT_EQ(ozzle::EffectFileName(ozzle::Sound::MonsterSquashed), "SOUNDP.wav");
 }
 
 struct BadEffect {
@@ -193,7 +197,7 @@ TEST(WaveFile, RoundTripsAndPadsAnOddDataChunk)
     EXPECT_EQ(bytes.size(), 44u + 4u);
     WaveInfo info;
     std::string error;
-    ASSERT_TRUE(DecodeWave(bytes, info, error)) << error;
+    ASSERT_TRUE(ReadWave(bytes, info, error)) << error;
     EXPECT_EQ(info.data, samples);
 }
 
@@ -216,7 +220,7 @@ TEST(WaveFile, MalformedFilesAreRefusedWithAReason)
     for (const Case& c : cases) {
         WaveInfo info;
         std::string error;
-        EXPECT_FALSE(DecodeWave(c.bytes, info, error)) << c.what;
+        EXPECT_FALSE(ReadWave(c.bytes, info, error)) << c.what;
         EXPECT_NE(error.find(c.what), std::string::npos) << c.what << " / " << error;
     }
 }

@@ -85,7 +85,7 @@ private slots:
         for (const auto& [column, row, code] : {std::tuple{10, 10, tcRock}, {11, 10, tcSoil}, {12, 10, tcSoil},
                                                 {10, 11, tcNut}, {11, 11, tcApple}})
             expected.set(column, row, static_cast<std::uint8_t>(code));
-        QVERIFY(ed.map() == expected);  // the door stays where it was, once
+        QCOMPARE(ed.map(), expected);  // the door stays where it was, once
 
         // The same block pasted as the text alone, as from a text editor.
         const QString text = QGuiApplication::clipboard()->text();

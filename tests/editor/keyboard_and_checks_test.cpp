@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(ed.editor().Selection(), std::optional(CellArea{29, 23, 31, 24}));
         Key(ed, Qt::Key_Left);  // a plain move drops the selection
         QVERIFY(!ed.editor().Selection());
-        QVERIFY(ed.window().keys().Sample() == HeldKeys{});  // the game's keys saw none of it
+        QCOMPARE(ed.window().keys().Sample(), HeldKeys{});  // the game's keys saw none of it
     }
 
     // Once the keyboard has shown the map cursor, a click moves it: the cells

@@ -7,7 +7,7 @@
 #include "editor/editor_view.h"
 #include "editor/map_painting.h"
 #include "view/sprite_sheet.h"
-#include "world/tiles.h"
+#include "view/tile_sprites.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -256,11 +256,11 @@ private slots:
         QCOMPARE(view.highlight(), highlight);
 
         SpriteSheet sprites;
-        QVERIFY(sprites.Load(QStringLiteral(":/pictures/G_Spr.png"), 90, 48));
+        QVERIFY(sprites.Load(QStringLiteral(":/pictures/sprites.png"), 90, 48));
         QImage blowup(48, 48, QImage::Format_RGB32);
         blowup.fill(Qt::black);
         QPainter painter(&blowup);
-        sprites.Draw(painter, SpriteOf[code], QPoint(0, 0));
+        sprites.Draw(painter, SpriteOf(code), QPoint(0, 0));
         painter.end();
         QCOMPARE(view.chosenSprite(), blowup);
 

@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(ed.window().gameScreen().canvas().toolTip(), QStringLiteral("Rock, rounded top-left"));
         Move(ed.window(), PaletteCell(tcDoorClosed), Qt::NoButton);
         QCOMPARE(ed.window().gameScreen().canvas().toolTip(), QStringLiteral("Exit door"));
-        QVERIFY(ed.map() == Patterned().Level(1).Map);  // hovering paints nothing
+        QCOMPARE(ed.map(), Patterned().Level(1).Map);  // hovering paints nothing
         ed.window().menus().action(Item::ExitEditor).trigger();
         QVERIFY(!ed.window().statusBar()->isVisibleTo(&ed.window()));
         QCOMPARE(ed.window().gameScreen().canvas().size(), QSize(638, 414));

@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(one.at(3, 4), int(tcRock));
         QCOMPARE(one.at(9, 4), int(tcRock));
         QCOMPARE(one.at(10, 4), int(tcEmpty));
-        QVERIFY(one == three);
+        QCOMPARE(one, three);
     }
 
     // The cell under the last device pixel of a canvas pixel is that pixel's cell.

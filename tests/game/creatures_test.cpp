@@ -70,12 +70,12 @@ TEST(Butterflies, VanishIntoFlowersWhichHeadingDownOrRightShowOneTickLonger)
     for (const auto& c : cases) {
         Garden g(c.rows);
         g.game.MoveButterflies();
-        EXPECT_EQ(g.ReportedEffects(), std::vector<int>{3}) << c.name;
+        EXPECT_EQ(g.ReportedEffects(), std::vector<Sound>{Sound::ButterflyMeetsFlower}) << c.name;
         EXPECT_EQ(g.code(c.flowerX, c.flowerY), c.goneAtOnce ? tcEmpty : tcFlower) << c.name;
         g.game.StepMotion();
         EXPECT_EQ(g.code(c.flowerX, c.flowerY), tcEmpty) << c.name;
         for (int x = 0; x < 3; ++x)
-            for (int y = 0; y < 2; ++y) EXPECT_FALSE(Deadly[g.code(x, y)]) << c.name << ": the butterfly is gone";
+            for (int y = 0; y < 2; ++y) EXPECT_FALSE(Tile(g.code(x, y)).is.deadly) << c.name << ": the butterfly is gone";
     }
 }
 
@@ -149,7 +149,7 @@ TEST(Monsters, AreSquashedByANutAboveThem)
     EXPECT_EQ(resting.code(0, 1), tcNut);
     EXPECT_EQ(resting.cell(0, 1).OffsetY, -48);
     EXPECT_EQ(resting.vars().Score, 20);
-    EXPECT_EQ(resting.ReportedEffects(), std::vector<int>{16});
+    EXPECT_EQ(resting.ReportedEffects(), std::vector<Sound>{Sound::MonsterSquashed});
 
     Garden falling({"o.o", "M.M", "###"});
     falling.cell(0, 0).OffsetY = -24;
@@ -157,7 +157,7 @@ TEST(Monsters, AreSquashedByANutAboveThem)
     falling.game.MoveMonsters();
     EXPECT_EQ(falling.Picture(3, 2), (std::vector<std::string>{"o.o", "..."}));
     EXPECT_EQ(falling.vars().Score, 40);
-    EXPECT_EQ(falling.ReportedEffects(), std::vector<int>{16});  // once per pass
+    EXPECT_EQ(falling.ReportedEffects(), std::vector<Sound>{Sound::MonsterSquashed});  // once per pass
 }
 
 TEST(Bushes, EveryRestingBushDrawsFromTheGenerator)
@@ -182,7 +182,7 @@ TEST(Bushes, SpreadIntoEmptyCellsOnlyWhileAllowed)
     for (int x = 1; x <= 3; ++x)
         for (int y = 1; y <= 3; ++y) bushes += g.code(x, y) == tcBush;
     EXPECT_GT(bushes, 1);
-    EXPECT_NE(std::find(g.log.effects.begin(), g.log.effects.end(), 9), g.log.effects.end());
+    EXPECT_NE(std::find(g.log.effects.begin(), g.log.effects.end(), Sound::BushSpreads), g.log.effects.end());
 }
 
 TEST(ContactTest, TouchesOnlyWhenTheBoxesShareAPixel)

@@ -6,7 +6,7 @@
 
 #include "game/game.h"
 #include "world/level_source.h"
-#include "world/tile_glyphs.h"
+#include "world/tiles.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace ozzle::testing {
 
 // The ticks' reports, one after the other.
 struct EventLog {
-    std::vector<int> effects;
+    std::vector<Sound> effects;
     std::vector<std::int32_t> scores;  // the score after each tick that changed it
     int dialogRequests = 0;
     int gameEnds = 0;
@@ -27,7 +27,7 @@ struct EventLog {
 
     void Add(const TickReport& report)
     {
-        for (Sound effect : report.effects) effects.push_back(SoundNumber(effect));
+        for (Sound effect : report.effects) effects.push_back(effect);
         if (report.score) scores.push_back(*report.score);
         if (report.keyShown) keyShown.push_back(*report.keyShown);
         dialogRequests += report.highScoreDialogWanted;
@@ -77,12 +77,7 @@ public:
 
     // The effects in the game's report: the last tick's, then those of the
     // stages called since (or since the start, before the first tick).
-    std::vector<int> ReportedEffects() const
-    {
-        std::vector<int> effects;
-        for (Sound effect : game.report().effects) effects.push_back(SoundNumber(effect));
-        return effects;
-    }
+    const std::vector<Sound>& ReportedEffects() const { return game.report().effects; }
 
     GameVariables& vars() { return game.vars(); }
     GardenCellRef cell(int x, int y) { return game.grid().at(x, y); }

@@ -43,7 +43,7 @@ TEST(Gravity, AStackFallsTogetherWithoutAGap)
     Garden g({"o", "o", "o", ".", ".", "#"});
     g.game.MoveNuts();
     EXPECT_EQ(g.Picture(1, 5), (std::vector<std::string>{".", "o", "o", "o", "."}));
-    EXPECT_EQ(g.ReportedEffects(), std::vector<int>{7});  // one sound for the whole pass
+    EXPECT_EQ(g.ReportedEffects(), std::vector<Sound>{Sound::NutsFall});  // one sound for the whole pass
 }
 
 TEST(Gravity, ANutArrivingAboveTheHeroKillsHimButOneRestingThereDoesNot)
@@ -126,7 +126,7 @@ TEST(Bombs, ATwoCellFallExplodesAndBurnsAround)
     Garden g({"#B#", "#.#", "#.#", "#:#", "###"});
     g.Tick(kNoKeys, 30);
     EXPECT_EQ(g.Picture(3, 5), (std::vector<std::string>{"#.#", "#.#", "...", "#.#", "###"}));
-    EXPECT_EQ(g.log.effects, std::vector<int>{11});
+    EXPECT_EQ(g.log.effects, std::vector<Sound>{Sound::BombExplodes});
 }
 
 TEST(Bombs, AFallingBombThatStopsWithoutLandingGoesOffAfterItsNextFall)
@@ -134,10 +134,10 @@ TEST(Bombs, AFallingBombThatStopsWithoutLandingGoesOffAfterItsNextFall)
     // Such a bomb keeps its falling code while resting; it does not block
     // the hero, and one more cell down is enough to set it off.
     Garden g({"#$#", "#.#", "#:#", "###"});
-    EXPECT_EQ(BlocksHero[tcBombFalling], 0);
+    EXPECT_FALSE(Tile(tcBombFalling).is.blocksHero);
     g.Tick(kNoKeys, 20);
     EXPECT_EQ(g.code(1, 2), tcEmpty);
-    EXPECT_EQ(g.log.effects, std::vector<int>{11});
+    EXPECT_EQ(g.log.effects, std::vector<Sound>{Sound::BombExplodes});
 }
 
 TEST(Eggs, AnEggThatLandsCracksShowsCrackedForOneTickThenHatches)
@@ -149,7 +149,7 @@ TEST(Eggs, AnEggThatLandsCracksShowsCrackedForOneTickThenHatches)
         seen += GlyphOf(g.code(1, 1));
     }
     EXPECT_EQ(seen, "0000QM");
-    EXPECT_EQ(g.log.effects, std::vector<int>{8});
+    EXPECT_EQ(g.log.effects, std::vector<Sound>{Sound::EggsCrack});
 }
 
 TEST(Eggs, AnEggRollingLeftCracksOnTheFirstTickOfItsSlide)

@@ -108,7 +108,7 @@ TEST(PushObject, ANutPushedIntoAMonsterSquashesIt)
     EXPECT_EQ(g.Row(0, 4), "..o#");
     EXPECT_EQ(g.vars().HeroX, 1);
     EXPECT_EQ(g.vars().Score, 20);
-    EXPECT_EQ(g.log.effects, std::vector<int>{16});
+    EXPECT_EQ(g.log.effects, std::vector<Sound>{Sound::MonsterSquashed});
     EXPECT_FALSE(g.vars().Dying);
 }
 
@@ -128,21 +128,21 @@ struct PickupCase {
     const char* name;
     char glyph;
     std::int32_t scoreGained;
-    std::vector<int> effects;
+    std::vector<Sound> effects;
     char cellAfter;
 };
 
 TEST(Pickups, EachCodeGivesItsPointsAndSound)
 {
     const PickupCase cases[] = {
-        {"axe", '7', 10, {6}, '.'},
-        {"sword", '/', 10, {12}, '.'},
-        {"key", 'K', 10, {5}, '.'},
-        {"statue", 'L', 0, {13}, '.'},
-        {"apple", 'A', 1, {1}, '.'},
-        {"watering can", 'w', 10, {10}, '.'},
-        {"open door", 'O', 0, {15}, 'O'},
-        {"hourglass", '8', 0, {14}, '.'},
+        {"axe", '7', 10, {Sound::AxeTaken}, '.'},
+        {"sword", '/', 10, {Sound::SwordTaken}, '.'},
+        {"key", 'K', 10, {Sound::KeyTaken}, '.'},
+        {"statue", 'L', 0, {Sound::StatueTaken}, '.'},
+        {"apple", 'A', 1, {Sound::AppleTaken}, '.'},
+        {"watering can", 'w', 10, {Sound::WateringCanTaken}, '.'},
+        {"open door", 'O', 0, {Sound::IntoExit}, 'O'},
+        {"hourglass", '8', 0, {Sound::HourglassTaken}, '.'},
         {"soil", ':', 0, {}, '.'},
         {"soil mound", ';', 0, {}, '.'},
         {"closed door", 'D', 0, {}, 'D'},
@@ -191,7 +191,7 @@ TEST(Pickups, AKeyIsUsedUpByAGateAndASecondKeyWaitsMeanwhile)
     EXPECT_EQ(g.code(3, 0), tcEmpty);
     EXPECT_FALSE(g.vars().KeyHeld);
     EXPECT_EQ(g.vars().Score, 15);
-    EXPECT_EQ(g.log.effects, (std::vector<int>{5, 4}));
+    EXPECT_EQ(g.log.effects, (std::vector<Sound>{Sound::KeyTaken, Sound::ThroughGate}));
 }
 
 TEST(Pickups, AGateBlocksWithoutAKey)

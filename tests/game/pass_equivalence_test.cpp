@@ -46,7 +46,7 @@ void WalkStepMotion(Game& game)
             GardenCellRef cell = grid.at(x, y);
             const bool special = cell.Code == tcEggCracked || cell.Code == tcFlame || cell.Code == tcBombLit;
             if ((cell.OffsetX | cell.OffsetY | cell.Pending) == 0 && !special) continue;
-            const int step = MotionStep[static_cast<std::size_t>(cell.Code)];
+            const int step = Tile(cell.Code).is.motionStep;
             towardsRest(cell.OffsetY, step);
             towardsRest(cell.OffsetX, step);
             if (cell.Code == tcEggCracked) cell.Code = tcMonster;
@@ -61,7 +61,7 @@ void WalkStepMotion(Game& game)
     }
 }
 
-void WalkButterflies(Game& game, std::vector<int>& effects)
+void WalkButterflies(Game& game, std::vector<Sound>& effects)
 {
     struct Rule {
         int code, dx, dy, leftDx, leftDy, leftTurn, rightTurn;
@@ -73,7 +73,7 @@ void WalkButterflies(Game& game, std::vector<int>& effects)
         {tcButterflyRight, 1, 0, 0, -1, tcButterflyUp, tcButterflyDown},
     }};
     GardenGrid& grid = game.grid();
-    const auto passable = [&grid](int x, int y) { return ButterflyPassable[grid.code(x, y)] != 0; };
+    const auto passable = [&grid](int x, int y) { return Tile(grid.code(x, y)).is.butterflyPassable; };
     for (int y = kMapRows - 1; y >= 0; --y) {
         for (int x = 0; x < kMapColumns; ++x) {
             GardenCellRef cell = grid.at(x, y);
@@ -88,7 +88,7 @@ void WalkButterflies(Game& game, std::vector<int>& effects)
                 }
                 cell.Code = tcEmpty;
                 if (ahead.Code == tcFlower) {
-                    effects.push_back(3);
+                    effects.push_back(Sound::ButterflyMeetsFlower);
                     if (rule.dx < 0 || rule.dy < 0)
                         ahead.Code = tcEmpty;
                     else
@@ -142,7 +142,7 @@ void WalkSnails(Game& game)
     }
 }
 
-void WalkMonsters(Game& game, std::vector<int>& effects)
+void WalkMonsters(Game& game, std::vector<Sound>& effects)
 {
     GardenGrid& grid = game.grid();
     GameVariables& v = game.vars();
@@ -181,10 +181,10 @@ void WalkMonsters(Game& game, std::vector<int>& effects)
             }
         }
     }
-    if (anySquashed) effects.push_back(16);
+    if (anySquashed) effects.push_back(Sound::MonsterSquashed);
 }
 
-void WalkBushes(Game& game, std::vector<int>& effects)
+void WalkBushes(Game& game, std::vector<Sound>& effects)
 {
     constexpr std::array<std::array<int, 2>, 4> kGrowth = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
     GardenGrid& grid = game.grid();
@@ -197,7 +197,7 @@ void WalkBushes(Game& game, std::vector<int>& effects)
             if (target.Code != tcEmpty) continue;
             target.Code = tcBush;
             Slide(target, dx, dy);
-            effects.push_back(9);
+            effects.push_back(Sound::BushSpreads);
         }
     }
 }
@@ -272,20 +272,18 @@ private:
 struct Pass {
     const char* name;
     std::function<void(Game&)> fast;
-    std::function<void(Game&, std::vector<int>&)> walk;
+    std::function<void(Game&, std::vector<Sound>&)> walk;
 };
 
 // The effects a game's report gained after its first `before`.
-std::vector<int> EffectsAfter(const Game& game, std::size_t before)
+std::vector<Sound> EffectsAfter(const Game& game, std::size_t before)
 {
-    std::vector<int> effects;
     const std::vector<Sound>& all = game.report().effects;
-    for (std::size_t i = before; i < all.size(); ++i) effects.push_back(SoundNumber(all[i]));
-    return effects;
+    return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
 }
 
-void ExpectSame(const Game& fast, const std::vector<int>& fastEffects, const Game& walked,
-                const std::vector<int>& walkedEffects, const std::string& where)
+void ExpectSame(const Game& fast, const std::vector<Sound>& fastEffects, const Game& walked,
+                const std::vector<Sound>& walkedEffects, const std::string& where)
 {
     for (int y = GardenGrid::kFirstRow; y <= GardenGrid::kLastRow; ++y) {
         for (int x = GardenGrid::kFirstColumn; x <= GardenGrid::kLastColumn; ++x) {
@@ -305,11 +303,11 @@ TEST(PassesMatchAPlainWalk, OnRandomGardens)
 {
     const std::vector<Pass> passes = {
         {"MoveButterflies", [](Game& g) { g.MoveButterflies(); }, WalkButterflies},
-        {"MoveSnails", [](Game& g) { g.MoveSnails(); }, [](Game& g, std::vector<int>&) { WalkSnails(g); }},
+        {"MoveSnails", [](Game& g) { g.MoveSnails(); }, [](Game& g, std::vector<Sound>&) { WalkSnails(g); }},
         {"MoveMonsters", [](Game& g) { g.MoveMonsters(); }, WalkMonsters},
         {"GrowBushes", [](Game& g) { g.GrowBushes(); }, WalkBushes},
         {"StepMotion", [](Game& g) { g.StepMotion(); },
-         [](Game& g, std::vector<int>&) { WalkStepMotion(g); }},
+         [](Game& g, std::vector<Sound>&) { WalkStepMotion(g); }},
     };
     constexpr std::uint32_t kGardens = 200;
     constexpr int kRounds = 12;
@@ -325,10 +323,10 @@ TEST(PassesMatchAPlainWalk, OnRandomGardens)
 
                 // The walks log their sounds themselves; the explosions' go to the
                 // report (only StepMotion has those, and it logs none itself).
-                std::vector<int> walkedEffects;
+                std::vector<Sound> walkedEffects;
                 Game walked = game;
                 pass.walk(walked, walkedEffects);
-                const std::vector<int> explosions = EffectsAfter(walked, before);
+                const std::vector<Sound> explosions = EffectsAfter(walked, before);
                 walkedEffects.insert(walkedEffects.begin(), explosions.begin(), explosions.end());
 
                 const std::string where =

@@ -1,7 +1,7 @@
 // The replay file format and the fingerprints ozzle-replay prints.
 #include "replay/replay_file.h"
 #include "replay/replay_writer.h"
-#include "replay/sha256.h"
+#include "world/sha256.h"
 #include "replay/trace.h"
 
 #include <gtest/gtest.h>

@@ -90,7 +90,7 @@ TEST(ReplayWriter, TicksWithTheSameInputShareARunUpToTheLongestALineHolds)
     TickInput right;
     right.keys.right = true;
     TickInput paused = right;
-    paused.pauseContactTest = true;
+    paused.paused = true;
     TickInput named;
     named.highScoreName = "Ann";
 
@@ -133,7 +133,7 @@ TEST(ReplayFile, PMarksAPauseBeforeTheTickAndOldFilesStayValid)
         ASSERT_EQ(parsed.script.has_value(), c.valid) << parsed.error.what;
         if (!c.valid) continue;
         const TickInput input = InputOf(parsed.script->runs.at(0));
-        EXPECT_EQ(input.pauseContactTest, c.paused);
+        EXPECT_EQ(input.paused, c.paused);
         EXPECT_EQ(input.suicide, c.suicide);
         EXPECT_EQ(input.keys.right, c.right);
         EXPECT_FALSE(input.highScoreName);

@@ -49,7 +49,7 @@ TEST(TickInput, CommandsComeBeforeTheHeroStageSoHeCannotEscapeIntoTheExit)
         Garden g = HeroBesideTheExitInABush();
         TickInput input = Input(kRight);
         input.suicide = c.suicide;
-        input.pauseContactTest = c.pause;
+        input.paused = c.pause;
         EXPECT_TRUE(g.game.Tick(input).ran);
         EXPECT_EQ(g.vars().LevelDone, !c.dies);
         EXPECT_EQ(g.vars().Lives, c.dies ? 2 : 3);
@@ -61,7 +61,7 @@ TEST(TickInput, ThePauseContactTestKillsOnlyOnOverlap)
 {
     Garden g({"@O", "&."});  // a bush below him: the boxes only meet at the edge
     TickInput input = Input();
-    input.pauseContactTest = true;
+    input.paused = true;
     g.game.Tick(input);
     EXPECT_EQ(g.vars().Lives, 3);
 }
@@ -72,7 +72,7 @@ TEST(TickInput, NothingHappensWhenNoGameIsPlayed)
     g.game.LeaveGame();
     const std::string before = Snapshot(g.game);
     TickInput input = Input(kRight);
-    input.suicide = input.pauseContactTest = true;
+    input.suicide = input.paused = true;
     input.highScoreName = "Ann";
     const TickReport& result = g.game.Tick(input);
     EXPECT_FALSE(result.ran);
@@ -287,7 +287,7 @@ TEST(GameStart, TheFirstPicturesContactTestChangesNothing)
 
     std::vector<Case> cases;
     for (int code = 0; code < kTileCodeCount; ++code)
-        if (Deadly[static_cast<std::size_t>(code)])
+        if (Tile(code).is.deadly)
             cases.push_back({"surrounded by a deadly code", surrounded(5, 5, code), {}, 1});
     for (const auto& [x, y] : {std::pair{0, 0}, {kMapColumns - 1, 0}, {0, kMapRows - 1}, {kMapColumns - 1, kMapRows - 1}})
         cases.push_back({"in a corner among monsters", surrounded(x, y, tcMonster), {}, 1});

@@ -77,7 +77,7 @@ TEST(Death, TheHeroReturnsToTheStartCellWhichIsEmptiedWithWhatWaitedThere)
     g.Tick();
     EXPECT_EQ(g.vars().HeroState, hsVanish);
     EXPECT_EQ(g.vars().Lives, 2);
-    EXPECT_EQ(g.log.effects, std::vector<int>{2});
+    EXPECT_EQ(g.log.effects, std::vector<Sound>{Sound::HeroDies});
     ASSERT_NE(TicksUntil(g, [&] { return g.vars().DeathCount == 5; }), -1);
     g.Tick(kNoKeys, 2);
     ASSERT_EQ(g.vars().DeathCount, 5);

@@ -67,7 +67,7 @@ TickInput RandomPlayer::Next()
     --left_;
     TickInput input;
     input.keys = held_;
-    input.pauseContactTest = std::uniform_int_distribution<int>(0, 199)(random_) == 0;
+    input.paused = std::uniform_int_distribution<int>(0, 199)(random_) == 0;
     input.suicide = std::uniform_int_distribution<int>(0, suicideOneIn_ - 1)(random_) == 0;
     return input;
 }

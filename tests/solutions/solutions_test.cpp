@@ -4,7 +4,7 @@
 #include "solutions/solution_check.h"
 #include "solutions/solutions_file.h"
 
-#include "replay/sha256.h"
+#include "world/sha256.h"
 #include "world/level_source.h"
 #include "world/tiles.h"
 

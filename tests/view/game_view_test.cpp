@@ -113,15 +113,15 @@ TEST(GameView, ThingsMovingOutOfTheMiddleSquareSlideOutOfSight)
     // Just moved from window column 8 into 9: drawn at 432 - 48; seen only while ScrollX > 0.
     f.cell(15, 11) = {tcFence, 0, -48, 0};
     QImage frame = f.Frame();
-    EXPECT_EQ(frame.pixel(288, 144), SpriteColour(SpriteOf[tcCrate]));
-    EXPECT_EQ(frame.pixel(335, 191), SpriteColour(SpriteOf[tcCrate]));
+    EXPECT_EQ(frame.pixel(288, 144), SpriteColour(SpriteOf(tcCrate)));
+    EXPECT_EQ(frame.pixel(335, 191), SpriteColour(SpriteOf(tcCrate)));
     EXPECT_EQ(frame.pixel(335, 192), f.CellColour(13, 11));
 
     f.vars().ScrollX = 12;
     frame = f.Frame();
     EXPECT_EQ(frame.pixel(323, 192), f.CellColour(13, 11));
-    EXPECT_EQ(frame.pixel(324, 192), SpriteColour(SpriteOf[tcFence]));
-    EXPECT_EQ(frame.pixel(335, 239), SpriteColour(SpriteOf[tcFence]));
+    EXPECT_EQ(frame.pixel(324, 192), SpriteColour(SpriteOf(tcFence)));
+    EXPECT_EQ(frame.pixel(335, 239), SpriteColour(SpriteOf(tcFence)));
 }
 
 TEST(GameView, LaterCellsAreDrawnOverEarlierOnes)
@@ -134,11 +134,11 @@ TEST(GameView, LaterCellsAreDrawnOverEarlierOnes)
     f.cell(12, 8) = {tcGate, 24, 0, 0};    // view cell (5, 1) sliding over (5, 2)
     const QImage frame = f.Frame();
     EXPECT_EQ(frame.pixel(96, 50), f.CellColour(9, 8));
-    EXPECT_EQ(frame.pixel(30, 250), SpriteColour(SpriteOf[tcFence]));
+    EXPECT_EQ(frame.pixel(30, 250), SpriteColour(SpriteOf(tcFence)));
     EXPECT_EQ(frame.pixel(20, 250), f.CellColour(7, 12));
-    EXPECT_EQ(frame.pixel(80, 50), SpriteColour(SpriteOf[tcCrate]));
+    EXPECT_EQ(frame.pixel(80, 50), SpriteColour(SpriteOf(tcCrate)));
     EXPECT_EQ(frame.pixel(250, 100), f.CellColour(12, 9));
-    EXPECT_EQ(frame.pixel(250, 90), SpriteColour(SpriteOf[tcGate]));
+    EXPECT_EQ(frame.pixel(250, 90), SpriteColour(SpriteOf(tcGate)));
 }
 
 TEST(GameView, HeroSpriteFollowsHisStateAndVanishesOnceDeadOrGone)

@@ -75,7 +75,7 @@ namespace {
 TEST(GamePictures, SpritesBannersAndTitleAreBuiltIn)
 {
     SpriteSheet sprites;
-    EXPECT_TRUE(sprites.Load(QStringLiteral(":/pictures/G_Spr.png"), 90, 48));
+    EXPECT_TRUE(sprites.Load(QStringLiteral(":/pictures/sprites.png"), 90, 48));
     const BannerPictures banners = BannerPictures::FromResources();
     for (const QImage* banner : {&banners.pause, &banners.over, &banners.clear, &banners.done}) {
         EXPECT_GE(banner->width(), 336);

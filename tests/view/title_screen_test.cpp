@@ -141,6 +141,19 @@ TEST(SixDigitScore, LastSixDigitsWithZerosInFrontAndNegativesAsNumbers)
     for (auto [score, text] : cases) EXPECT_EQ(SixDigitScore(score), QLatin1String(text)) << score;
 }
 
+// A double-click on the table watches that entry's game. Client pixels: the
+// picture stands one pixel up and left, so entry 1's row starts at y 195.
+TEST(HighScoreEntryAt, EachRowFromItsNumberToJustPastItsScore)
+{
+    const std::pair<QPoint, std::optional<int>> cases[] = {
+        {{154, 195}, 0},  {{486, 195}, 0},  {{300, 210}, 0},           {{300, 211}, 1},
+        {{300, 354}, 9},  {{153, 195}, {}}, {{487, 195}, {}},          {{300, 194}, {}},
+        {{300, 355}, {}}, {{-5, -5}, {}},   {{300, 195 + 16 * 4}, 4},
+    };
+    for (const auto& [at, entry] : cases)
+        EXPECT_EQ(HighScoreEntryAt(at), entry) << at.x() << ", " << at.y();
+}
+
 constexpr QRgb kBoard = 0xff5050a0;  // not black, so every text box shows
 
 // A pixel of the aqua leader (anti-aliased edges included).

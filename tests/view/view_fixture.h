@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "test_pictures.h"
 #include "view/game_view.h"
+#include "view/tile_sprites.h"
 #include "world/level_set.h"
 
 #include <QImage>
@@ -66,7 +67,7 @@ public:
     QRgb CellColour(int x, int y) const
     {
         const int code = game.grid().code(x, y);
-        return SpriteColour(game.tiles().spriteOf[static_cast<std::size_t>(code)]);
+        return SpriteColour(SpriteOf(code, game.tiles()));
     }
 
     LevelSet levels = BlankLevelSet();

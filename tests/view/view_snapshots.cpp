@@ -32,10 +32,10 @@ QImage GameWindow(GameView& view, const Game& game, const LevelSet& levels, bool
     QImage window(638, 414, QImage::Format_RGB32);
     window.fill(QColor(128, 0, 0));
     QPainter painter(&window);
-    painter.drawImage(0, 0, Picture("iGame1"));
-    painter.drawImage(488, 0, Picture("iGame3"));
-    painter.drawImage(152, 0, Picture("iGame4"));
-    painter.drawImage(152, 376, Picture("iGame2"));
+    painter.drawImage(0, 0, Picture("game-left-panel"));
+    painter.drawImage(488, 0, Picture("game-right-panel"));
+    painter.drawImage(152, 0, Picture("game-top-strip"));
+    painter.drawImage(152, 376, Picture("game-bottom-strip"));
     view.Compose(DrawStateOf(game), levels, paused);
     view.PaintOnto(painter);
     PaintGauges(painter, game);
@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     save(titleWindow, "title.png");
 
     SpriteSheet sprites;
-    if (!sprites.Load(QStringLiteral(":/pictures/G_Spr.png"), kSpriteCount, 48)) std::cerr << "no sprites\n";
+    if (!sprites.LoadGameSprites()) std::cerr << "no sprites\n";
     GameView view(sprites);
     Game game(levels);
     game.StartGame(1);

@@ -112,6 +112,17 @@ TEST(LevelFile, RoundTripKeepsTheSet)
     EXPECT_EQ(InterpretFields(decoded.fields), set);
 }
 
+// A recording names the set it was made on by this fingerprint, and the
+// passwords a player has reached are kept under its first half: it must stay
+// the SHA-256 of the file's bytes (this one taken with sha256sum).
+TEST(LevelFile, FingerprintIsTheSha256OfTheFile)
+{
+    LevelSet set = BlankLevelSet();
+    set.Level(3).Password = "CEDAR";
+    set.Level(1).Map.set(4, 5, tcApple);
+    EXPECT_EQ(LevelSetSha256(set), "a02015b0e2ea22101c34cad8c7c4264b37098a1e824ff33ec95e578930348c47");
+}
+
 TEST(LevelFile, SizeOrSignatureRejected)
 {
     const auto good = EncodeLevelFile(BlankLevelSet());

@@ -1,6 +1,6 @@
-// Every code's picture and flags, checked against the catalogue as a designer
-// reads it (written out here by hand, not derived from the tables).
-#include "world/tile_glyphs.h"
+// Every code's flags, checked against the catalogue as a designer reads it
+// (written out here by hand, not derived from the rows). The pictures are the
+// view's (tests/view/tile_sprites_test.cpp).
 #include "world/tiles.h"
 
 #include <gtest/gtest.h>
@@ -13,24 +13,21 @@ namespace {
 
 struct CatalogueRow {
     int code;
-    int sprite;
-    const char* flags;  // B blocks, C cleared, L roll left, R roll right, D deadly, P butterfly passable
+    const char* flags;  // B blocks, C cleared, L roll left, R roll right, D deadly, P butterfly passable, X burns
 };
 
-// Flags as the tables hold them when the program starts (the gate does not
-// block yet; the key is cleared).
+// Flags as a game finds them before it starts (the gate does not block yet;
+// the key is cleared).
 constexpr CatalogueRow kCatalogue[] = {
-    {0, 1, ""},      {1, 21, "D"},    {2, 23, "D"},    {3, 25, "D"},    {4, 27, "D"},    {5, 29, "D"},
-    {6, 31, "D"},    {7, 33, "D"},    {8, 35, "P"},    {9, 36, "C"},    {10, 37, "CLR"}, {11, 38, "B"},
-    {12, 39, "BL"},  {13, 40, "BR"},  {14, 41, "B"},   {15, 42, "B"},   {16, 43, "BLR"}, {17, 44, "B"},
-    {18, 45, "B"},   {19, 46, "B"},   {20, 47, "B"},   {21, 48, "B"},   {22, 49, "BL"},  {23, 50, "BR"},
-    {24, 51, "B"},   {25, 52, "B"},   {26, 53, "BLR"}, {27, 54, "B"},   {28, 55, "B"},   {29, 56, "BL"},
-    {30, 57, "BR"},  {31, 58, "B"},   {32, 59, "B"},   {33, 60, "B"},   {34, 61, "BL"},  {35, 62, "BR"},
-    {36, 63, "B"},   {37, 64, "B"},   {38, 65, "C"},   {39, 66, "C"},   {40, 67, "CLR"}, {41, 68, "B"},
-    {42, 69, "C"},   {43, 70, "LRD"}, {44, 71, "BLR"}, {45, 72, "B"},   {46, 73, "BP"},  {47, 74, "D"},
-    {48, 75, "BLR"}, {49, 76, "D"},   {50, 77, "C"},   {51, 78, "D"},   {52, 80, "C"},   {53, 81, "C"},
-    {54, 82, ""},    {55, 83, ""},    {56, 84, ""},    {57, 85, "C"},   {58, 86, "BLR"}, {59, 87, "B"},
-    {60, 88, ""},    {61, 76, ""},    {62, 75, ""},
+    {0, ""},     {1, "D"},     {2, "D"},     {3, "D"},     {4, "D"},     {5, "D"},     {6, "D"},
+    {7, "D"},    {8, "PX"},    {9, "CX"},    {10, "CLRX"}, {11, "BX"},   {12, "BLX"},  {13, "BRX"},
+    {14, "BX"},  {15, "BX"},   {16, "BLRX"}, {17, "BX"},   {18, "BX"},   {19, "BX"},   {20, "BX"},
+    {21, "BX"},  {22, "BLX"},  {23, "BRX"},  {24, "BX"},   {25, "BX"},   {26, "BLRX"}, {27, "BX"},
+    {28, "BX"},  {29, "BLX"},  {30, "BRX"},  {31, "BX"},   {32, "BX"},   {33, "B"},    {34, "BL"},
+    {35, "BR"},  {36, "B"},    {37, "B"},    {38, "C"},    {39, "C"},    {40, "CLR"},  {41, "B"},
+    {42, "C"},   {43, "LRD"},  {44, "BLR"},  {45, "B"},    {46, "BP"},   {47, "D"},    {48, "BLR"},
+    {49, "D"},   {50, "C"},    {51, "D"},    {52, "C"},    {53, "C"},    {54, ""},     {55, ""},
+    {56, ""},    {57, "C"},    {58, "BLR"},  {59, "B"},    {60, ""},     {61, ""},     {62, ""},
 };
 static_assert(std::size(kCatalogue) == kTileCodeCount);
 
@@ -41,31 +38,29 @@ bool Has(const char* flags, char flag)
 
 class CatalogueTest : public ::testing::TestWithParam<CatalogueRow> {};
 
-TEST_P(CatalogueTest, SpriteAndFlagsMatch)
+TEST_P(CatalogueTest, FlagsMatch)
 {
     const CatalogueRow row = GetParam();
-    const auto code = static_cast<std::size_t>(row.code);
-    EXPECT_EQ(SpriteOf[code], row.sprite);
-    EXPECT_EQ(BlocksHero[code], Has(row.flags, 'B'));
-    EXPECT_EQ(ClearedByHero[code], Has(row.flags, 'C'));
-    EXPECT_EQ(RollLeft[code], Has(row.flags, 'L'));
-    EXPECT_EQ(RollRight[code], Has(row.flags, 'R'));
-    EXPECT_EQ(Deadly[code], Has(row.flags, 'D'));
-    EXPECT_EQ(ButterflyPassable[code], Has(row.flags, 'P'));
-    EXPECT_EQ(MotionStep[code], row.code == tcMonster ? 8 : (row.code == 2 || row.code == 3) ? 6 : 12);
+    const TileProperties& is = Tile(row.code).is;
+    EXPECT_EQ(is.blocksHero, Has(row.flags, 'B'));
+    EXPECT_EQ(is.clearedByHero, Has(row.flags, 'C'));
+    EXPECT_EQ(is.rollsLeft, Has(row.flags, 'L'));
+    EXPECT_EQ(is.rollsRight, Has(row.flags, 'R'));
+    EXPECT_EQ(is.deadly, Has(row.flags, 'D'));
+    EXPECT_EQ(is.butterflyPassable, Has(row.flags, 'P'));
+    EXPECT_EQ(is.burns, Has(row.flags, 'X'));
+    EXPECT_EQ(is.motionStep, row.code == tcMonster ? 8 : (row.code == 2 || row.code == 3) ? 6 : 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCodes, CatalogueTest, ::testing::ValuesIn(kCatalogue),
                          [](const auto& test) { return std::string(TileName(test.param.code)); });
 
-TEST(Catalogue, EntriesAboveTheCodesAreZero)
+TEST(Catalogue, LookupsOutsideTheCodesAnswerUnknown)
 {
-    for (int code = kTileCodeCount; code < kTileTableSize; ++code) {
-        const auto i = static_cast<std::size_t>(code);
-        EXPECT_EQ(SpriteOf[i] | BlocksHero[i] | ClearedByHero[i] | RollLeft[i] | RollRight[i] | Deadly[i] |
-                      ButterflyPassable[i],
-                  0)
-            << code;
+    for (int value : {-1, kTileCodeCount, 90, 255}) {
+        EXPECT_STREQ(TileName(value), "(unknown)") << value;
+        EXPECT_STREQ(TileLabel(value), "Unknown tile") << value;
+        EXPECT_EQ(GlyphOf(value), '\0') << value;
     }
 }
 
@@ -92,28 +87,13 @@ TEST(TileState, KeyChangesGateAndKeyEntries)
 {
     TileState tiles;
     tiles.SetKeyHeld(false);
-    EXPECT_EQ(tiles.blocksHero[tcGate], 1);
-    EXPECT_EQ(tiles.clearedByHero[tcKey], 1);
+    EXPECT_TRUE(tiles.BlocksHero(tcGate));
+    EXPECT_TRUE(tiles.ClearedByHero(tcKey));
     tiles.SetKeyHeld(true);
-    EXPECT_EQ(tiles.blocksHero[tcGate], 0);
-    EXPECT_EQ(tiles.clearedByHero[tcKey], 0);
-    EXPECT_EQ(BlocksHero[tcGate], 0) << "the shared table never changes";
-}
-
-TEST(TileState, CreatureFramesFollowThePhase)
-{
-    TileState tiles;
-    const int monster[4] = {20, 21, 22, 21};
-    const int snailRight[4] = {23, 23, 24, 24};
-    const int butterflyLeft[4] = {33, 33, 34, 34};
-    const int snapper[4] = {78, 78, 79, 79};
-    for (int phase = 0; phase < 4; ++phase) {
-        tiles.AnimateCreatures(phase);
-        EXPECT_EQ(tiles.spriteOf[tcMonster], monster[phase]) << phase;
-        EXPECT_EQ(tiles.spriteOf[tcSnailRight], snailRight[phase]) << phase;
-        EXPECT_EQ(tiles.spriteOf[tcButterflyLeft], butterflyLeft[phase]) << phase;
-        EXPECT_EQ(tiles.spriteOf[tcSnapper], snapper[phase]) << phase;
-    }
+    EXPECT_FALSE(tiles.BlocksHero(tcGate));
+    EXPECT_FALSE(tiles.ClearedByHero(tcKey));
+    EXPECT_FALSE(Tile(tcGate).is.blocksHero) << "the catalogue never changes";
+    EXPECT_TRUE(tiles.BlocksHero(tcRock) && tiles.ClearedByHero(tcApple)) << "the other codes follow the catalogue";
 }
 
 TEST(Catalogue, EveryCodeHasItsOwnGlyph)

@@ -268,7 +268,9 @@ void PrintTo(const ZoomCase& row, std::ostream* out) { *out << row.name; }
 class ZoomOnTheScreen : public PlayerSession, public ::testing::WithParamInterface<ZoomCase> {};
 
 // On 1280 × 1024, 2× fits and 3× does not: the zoom stops at 2×, the larger
-// zooms cannot be chosen, and the window with its frame is no larger than the screen.
+// zooms cannot be chosen, and the window with its frame is no wider than the
+// screen, its title bar and its bottom edge on it (grown from where it stood,
+// its bottom could hang past the screen's).
 TEST_P(ZoomOnTheScreen, StopsAtTheLargestThatFits)
 {
     GameUnderTest& game = Game({GetParam().settings});
@@ -286,9 +288,10 @@ TEST_P(ZoomOnTheScreen, StopsAtTheLargestThatFits)
         [&] {
             frame = x().FrameGeometry(game.window());
             return x().Geometry(game.window()).width() >= 1276 && frame.width() <= Screen().width() &&
-                   frame.height() <= Screen().height();
+                   frame.top() >= 0 && frame.bottom() < Screen().height();
         }))
-        << "the window with its frame: " << frame.width() << " x " << frame.height();
+        << "the window with its frame: " << frame.width() << " x " << frame.height() << " at " << frame.x() << ", "
+        << frame.y();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 #include "art_kit.h"
 
-#include "world/tiles.h"
+#include "editor/editor_layout.h"
+#include "view/tile_sprites.h"
 
 #include <QFile>
 #include <QPainter>
@@ -15,14 +16,14 @@ namespace ozzle::art {
 const std::vector<PictureSource>& Pictures()
 {
     static const std::vector<PictureSource> pictures = {
-        {"iGame1", "iGame1.svg", 152, 416, Finish::Opaque},
-        {"iGame2", "iGame2.svg", 336, 40, Finish::Opaque},
-        {"iGame3", "iGame3.svg", 152, 416, Finish::Opaque},
-        {"iGame4", "iGame4.svg", 336, 40, Finish::Opaque},
-        {"iEdit1", "iEdit1.svg", 120, 417, Finish::Opaque},
-        {"iEdit2", "iEdit2.svg", 514, 9, Finish::Opaque},
-        {"iEdit3", "iEdit3.svg", 8, 419, Finish::Opaque},
-        {"iEdit4", "iEdit4.svg", 514, 9, Finish::Opaque},
+        {"game-left-panel", "game-left-panel.svg", 152, 416, Finish::Opaque},
+        {"game-bottom-strip", "game-bottom-strip.svg", 336, 40, Finish::Opaque},
+        {"game-right-panel", "game-right-panel.svg", 152, 416, Finish::Opaque},
+        {"game-top-strip", "game-top-strip.svg", 336, 40, Finish::Opaque},
+        {"editor-palette", "editor-palette.svg", 120, 417, Finish::Opaque},
+        {"editor-bottom-strip", "editor-bottom-strip.svg", 514, 9, Finish::Opaque},
+        {"editor-right-strip", "editor-right-strip.svg", 8, 419, Finish::Opaque},
+        {"editor-top-strip", "editor-top-strip.svg", 514, 9, Finish::Opaque},
         {"iPause", "iPause.svg", 336, 48, Finish::Keyed},
         {"iOver", "iOver.svg", 336, 48, Finish::Keyed},
         {"iClear", "iClear.svg", 336, 55, Finish::Keyed},
@@ -218,7 +219,7 @@ public:
                 return {};
             }
             const QSize size = probe.defaultSize();
-            if (size.height() != kCellPixels && size.height() != kIcon) {
+            if (size.height() != kCellPixels && size.height() != kIconPixels) {
                 *error = QStringLiteral("%1: a family is one row of 48 or 16 pixel cells").arg(file);
                 return {};
             }
@@ -355,17 +356,18 @@ bool ReadIconManifest(const QString& artDir, const QString& manifest, std::vecto
 
 }  // namespace
 
-// Palette cells of the editor panel: code pr*5+pc at (14 + 17 pc, 77 + 17 pr).
+// The palette cells of the editor's panel, code by code in rows of five.
+// Cells 8 and 55 stay black: the editor gives empty ground for both.
 void FillPalette(QImage& panel, const QImage& icons)
 {
+    using namespace editor_layout;
     QPainter painter(&panel);
     for (int code = 0; code < kIconCount; ++code) {
-        const int x = 14 + 17 * (code % 5);
-        const int y = 77 + 17 * (code / 5);
-        if (code == 8 || code == 55)
-            painter.fillRect(x, y, kIcon, kIcon, Qt::black);
+        const QPoint cell = kPaletteOrigin + kPalettePitch * QPoint(code % kPaletteColumns, code / kPaletteColumns);
+        if (code == tcEmpty || code == tcDoorOpen)
+            painter.fillRect(QRect(cell, QSize(kIcon, kIcon)), Qt::black);
         else
-            painter.drawImage(x, y, icons, kIcon * code, 0, kIcon, kIcon);
+            painter.drawImage(cell, icons, QRect(kIcon * code, 0, kIcon, kIcon));
     }
 }
 
@@ -373,7 +375,7 @@ QImage KeyPicture(const QImage& keyedSprites)
 {
     QImage key(kCellPixels, kCellPixels, QImage::Format_RGB32);
     key.fill(Qt::black);
-    DrawKeyed(key, 0, 0, keyedSprites, QRect(kCellPixels * SpriteOf[tcKey], 0, kCellPixels, kCellPixels));
+    DrawKeyed(key, 0, 0, keyedSprites, QRect(kCellPixels * SpriteOf(tcKey), 0, kCellPixels, kCellPixels));
     return key;
 }
 
@@ -398,7 +400,7 @@ std::optional<TileStrips> BuildTileStrips(const QString& artDir, const QString& 
 
     std::vector<IconLine> iconLines;
     if (!ReadIconManifest(artDir, iconManifest, &iconLines, error)) return std::nullopt;
-    QImage icons(kIcon * kIconCount, kIcon, QImage::Format_RGB32);
+    QImage icons(kIconPixels * kIconCount, kIconPixels, QImage::Format_RGB32);
     icons.fill(Qt::black);
     {
         QPainter painter(&icons);
@@ -407,14 +409,14 @@ std::optional<TileStrips> BuildTileStrips(const QString& artDir, const QString& 
             for (int icon = line.first; icon <= line.last && !line.black; ++icon) {
                 const SpriteSource& source = sprites[static_cast<std::size_t>(line.sprite + icon - line.first)];
                 if (!source.file.isEmpty()) {
-                    const QImage cell = families.Cell(source.file, source.cell, kIcon, error);
+                    const QImage cell = families.Cell(source.file, source.cell, kIconPixels, error);
                     if (cell.isNull()) return std::nullopt;
-                    painter.drawImage(kIcon * icon, 0, cell);
+                    painter.drawImage(kIconPixels * icon, 0, cell);
                 }
                 if (!line.markFile.isEmpty()) {
-                    const QImage mark = families.Cell(line.markFile, line.markCell, kIcon, error);
+                    const QImage mark = families.Cell(line.markFile, line.markCell, kIconPixels, error);
                     if (mark.isNull()) return std::nullopt;
-                    painter.drawImage(kIcon * icon, 0, mark);
+                    painter.drawImage(kIconPixels * icon, 0, mark);
                 }
             }
         }
@@ -427,8 +429,8 @@ PictureSet BuildAll(const QString& artDir, QString* error)
     PictureSet set;
     const auto tiles = BuildTileStrips(artDir, QStringLiteral("sprites.txt"), QStringLiteral("icons.txt"), error);
     if (!tiles) return {};
-    set.images.emplace_back(QStringLiteral("G_Spr"), tiles->sprites);
-    set.images.emplace_back(QStringLiteral("G_Ico"), tiles->icons);
+    set.images.emplace_back(QStringLiteral("sprites"), tiles->sprites);
+    set.images.emplace_back(QStringLiteral("editor-icons"), tiles->icons);
     const QImage& icons = tiles->icons;
 
     for (const PictureSource& picture : Pictures()) {
@@ -438,7 +440,7 @@ PictureSet BuildAll(const QString& artDir, QString* error)
         if (rendered.isNull()) return {};
         QImage finished = picture.finish == Finish::Keyed ? KeyOntoMagenta(rendered)
                                                           : OntoColour(rendered, Qt::black);
-        if (QLatin1String(picture.name) == QLatin1String("iEdit1")) FillPalette(finished, icons);
+        if (QLatin1String(picture.name) == QLatin1String("editor-palette")) FillPalette(finished, icons);
         set.images.emplace_back(QString::fromLatin1(picture.name), finished);
     }
 

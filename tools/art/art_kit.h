@@ -10,6 +10,7 @@
 // magenta, and no kept pixel is exactly magenta.
 #pragma once
 
+#include "view/tile_sprites.h"
 #include "world/cell_geometry.h"
 
 #include <QColor>
@@ -24,9 +25,6 @@ namespace ozzle::art {
 
 inline constexpr QRgb kMagenta = 0xFFFF00FF;
 inline constexpr int kKeepAlpha = 96;
-inline constexpr int kIcon = 16;
-inline constexpr int kSpriteCount = 90;
-inline constexpr int kIconCount = 60;
 inline const QColor kTitleBackground{225, 0, 113};
 
 enum class Finish {

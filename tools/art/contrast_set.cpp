@@ -17,7 +17,7 @@ PictureSet BuildContrast(const QString& artDir, QString* error)
 
     // The editor's panel is the main one with these icons in its palette cells.
     for (const PictureSource& picture : Pictures()) {
-        if (QLatin1String(picture.name) != QLatin1String("iEdit1")) continue;
+        if (QLatin1String(picture.name) != QLatin1String("editor-palette")) continue;
         const QByteArray svg = LoadSource(artDir, QString::fromLatin1(picture.svg), error);
         if (svg.isEmpty()) return {};
         const QImage rendered = Render(svg, picture.width, picture.height, error);

@@ -1,8 +1,12 @@
-// The contact sheet and the three sample screens of docs/art.
+// The contact sheet and the three sample screens of docs/art. The screens are
+// composed from the game's and the editor's own layouts, so they show the
+// pictures where the program puts them.
 #include "art_kit.h"
 
+#include "editor/editor_layout.h"
+#include "view/tile_sprites.h"
+#include "view/view_layout.h"
 #include "widgets/fonts.h"
-#include "world/tile_glyphs.h"
 #include "world/tiles.h"
 
 #include <QFile>
@@ -13,9 +17,6 @@ namespace ozzle::art {
 
 namespace {
 
-constexpr int kClientWidth = 638;
-constexpr int kClientHeight = 414;
-const QColor kMaroon{128, 0, 0};
 
 QImage Need(const PictureSet& pictures, const char* name)
 {
@@ -82,9 +83,10 @@ std::optional<Garden> ReadGarden(const QString& path, QString* error)
 
 QImage GameScreen(const PictureSet& pictures, const Garden& garden)
 {
-    const QImage strip = Need(pictures, "G_Spr");
-    QImage screen(kClientWidth, kClientHeight, QImage::Format_RGB32);
-    screen.fill(kMaroon);
+    using namespace layout;
+    const QImage strip = Need(pictures, "sprites");
+    QImage screen(kClientSize, QImage::Format_RGB32);
+    screen.fill(kCanvasBackground);
 
     // The view: 10 x 10 window cells around the hero, at rest.
     int heroX = 0;
@@ -92,8 +94,7 @@ QImage GameScreen(const PictureSet& pictures, const Garden& garden)
     for (int row = 0; row < 25; ++row)
         for (int column = 0; column < 32; ++column)
             if (CodeAt(garden, column, row) == tcHeroStart) heroX = column, heroY = row;
-    const int bufferSide = (kWindowCells - 1) * kCellPixels;
-    QImage buffer(bufferSide, bufferSide, QImage::Format_RGB32);
+    QImage buffer(kBufferSide, kBufferSide, QImage::Format_RGB32);
     buffer.fill(Qt::black);
     TileState tiles;
     tiles.AnimateCreatures(2);
@@ -101,35 +102,35 @@ QImage GameScreen(const PictureSet& pictures, const Garden& garden)
         for (int j = 0; j < kWindowCells; ++j) {
             int code = CodeAt(garden, heroX - kHeroWindowCell + i, heroY - kHeroWindowCell + j);
             if (code == tcHeroStart) code = tcEmpty;
-            Sprite(buffer, strip, tiles.spriteOf[static_cast<std::size_t>(code)], kCellPixels * i, kCellPixels * j);
+            Sprite(buffer, strip, SpriteOf(code, tiles), kCellPixels * i, kCellPixels * j);
         }
-    const int heroAtRest = kHeroWindowCell * kCellPixels;
-    Sprite(buffer, strip, 4, heroAtRest, heroAtRest);  // the hero, walking right
+    Sprite(buffer, strip, HeroAnimAt(hsRight, 0), kHeroInBuffer, kHeroInBuffer);
 
     QPainter painter(&screen);
-    painter.drawImage(0, 0, Need(pictures, "iGame1"));
-    painter.drawImage(152, 0, Need(pictures, "iGame4"));
-    painter.drawImage(152, 376, Need(pictures, "iGame2"));
-    painter.drawImage(488, 0, Need(pictures, "iGame3"));
-    painter.drawImage(152, 40, buffer, kCellPixels, kCellPixels, kVisibleCells * kCellPixels, kVisibleCells * kCellPixels);
+    painter.drawImage(kLeftPanel.topLeft(), Need(pictures, "game-left-panel"));
+    painter.drawImage(kTopStrip.topLeft(), Need(pictures, "game-top-strip"));
+    painter.drawImage(kBottomStrip.topLeft(), Need(pictures, "game-bottom-strip"));
+    painter.drawImage(kRightPanel.topLeft(), Need(pictures, "game-right-panel"));
+    painter.drawImage(kViewOnWindow, buffer, QRect(kCellPixels, kCellPixels, kViewSide, kViewSide));
     painter.setRenderHint(QPainter::TextAntialiasing);
-    Label(painter, QRect(8, 96, 96, 41), QStringLiteral("120"), 32);
-    Label(painter, QRect(8, 176, 96, 41), QStringLiteral("14"), 32);
-    Label(painter, QRect(8, 256, 96, 41), QStringLiteral("3"), 32);
+    Label(painter, kScoreLabel, QStringLiteral("120"), kLabelFontEmHeight);
+    Label(painter, kApplesLabel, QStringLiteral("14"), kLabelFontEmHeight);
+    Label(painter, kLivesLabel, QStringLiteral("3"), kLabelFontEmHeight);
     painter.end();
-    Sprite(screen, strip, SpriteOf[tcKey], 30, 333);
+    Sprite(screen, strip, SpriteOf(tcKey), kKeyPicture.x(), kKeyPicture.y());
 
     // The gauges blacken the tops of the bars: Time 150 of 208 rows, Bonus 96, Level A 21.
     const int heights[3] = {150, 96, 21};
-    const int lefts[3] = {553, 575, 597};
+    const int lefts[3] = {kTimeGaugeX, kBonusGaugeX, kLevelGaugeX};
     for (int bar = 0; bar < 3; ++bar)
-        for (int y = 90; y <= 297 - heights[bar]; ++y)
-            for (int x = lefts[bar]; x < lefts[bar] + 16; ++x) screen.setPixel(x, y, qRgb(0, 0, 0));
+        for (int y = kGaugeTop; y <= kGaugeBottom - heights[bar]; ++y)
+            for (int x = lefts[bar]; x < lefts[bar] + kGaugeWidth; ++x) screen.setPixel(x, y, qRgb(0, 0, 0));
     return screen;
 }
 
 QImage TitleScreen(const PictureSet& pictures)
 {
+    using namespace layout;
     QImage title = Need(pictures, "iTitle");
     {
         // The default high-score table as the game draws it into the picture.
@@ -142,65 +143,70 @@ QImage TitleScreen(const PictureSet& pictures)
         QString leader;
         for (int dot = 0; dot < 43; ++dot) leader += dot ? QStringLiteral(" .") : QStringLiteral(".");
         for (int k = 1; k <= 10; ++k) {
-            const int top = 180 + 16 * k;
+            const int top = kHighFirstRowY + kHighRowStep * k;
             auto text = [&](int x, QColor colour, const QString& what) {
                 painter.setPen(colour);
-                painter.drawText(QRect(x, top, 640 - x, 15), Qt::AlignLeft | Qt::AlignTop, what);
+                painter.drawText(QRect(x, top, kTitleSize.width() - x, kHighCellHeight), Qt::AlignLeft | Qt::AlignTop,
+                                 what);
             };
-            text(k == 10 ? 155 : 162, QColor(0, 255, 0), QStringLiteral("%1)").arg(k));
-            // The score's black box hides the leader's end.
-            painter.setPen(QColor(0, 255, 255));
-            painter.drawText(QRect(180, top, 438 + 44 - 180, 15), Qt::AlignLeft | Qt::AlignTop, leader);
-            text(180, Qt::white, QStringLiteral("Ozzle "));
-            text(438, Qt::white, QStringLiteral("%1").arg((11 - k) * 100, 6, 10, QLatin1Char('0')));
+            text(k == 10 ? kHighNumberTenX : kHighNumberX, kHighNumberColour, QStringLiteral("%1)").arg(k));
+            // The score's black box hides the leader's end, about six digits on.
+            painter.setPen(kHighLeaderColour);
+            painter.drawText(QRect(kHighNameX, top, kHighScoreX + 44 - kHighNameX, kHighCellHeight),
+                             Qt::AlignLeft | Qt::AlignTop, leader);
+            text(kHighNameX, kHighTextColour, QStringLiteral("Ozzle "));
+            text(kHighScoreX, kHighTextColour, QStringLiteral("%1").arg((11 - k) * 100, 6, 10, QLatin1Char('0')));
         }
     }
-    QImage screen = title.copy(1, 1, kClientWidth, kClientHeight);
+    QImage screen = title.copy(QRect(-kTitleOnWindow, kClientSize));
     QPainter painter(&screen);
     const QImage attract = Need(pictures, "attract");
     const int attractY = 120;
-    painter.drawImage(60, attractY, attract, 48, 0, 48, 64);
-    painter.drawImage(532, 350 - attractY, attract, 48, 0, 48, 64);
+    const QRect pose(kAttractFrame.width(), 0, kAttractFrame.width(), kAttractFrame.height());  // the middle pose
+    painter.drawImage(QPoint(kAttractLeftX, attractY), attract, pose);
+    painter.drawImage(QPoint(kAttractRightX, kAttractMirrorY - attractY), attract, pose);
     painter.end();
     return screen;
 }
 
 QImage EditorScreen(const PictureSet& pictures, const Garden& garden)
 {
-    const QImage icons = Need(pictures, "G_Ico");
-    const QImage strip = Need(pictures, "G_Spr");
-    QImage screen(kClientWidth, kClientHeight, QImage::Format_RGB32);
-    screen.fill(kMaroon);
+    using namespace editor_layout;
+    const QImage icons = Need(pictures, "editor-icons");
+    const QImage strip = Need(pictures, "sprites");
+    QImage screen(layout::kClientSize, QImage::Format_RGB32);
+    screen.fill(layout::kCanvasBackground);
     QPainter painter(&screen);
     for (int row = 0; row < 25; ++row)
         for (int column = 0; column < 32; ++column)
-            painter.drawImage(120 + 16 * column, 8 + 16 * row, icons, kIcon * CodeAt(garden, column, row), 0, kIcon,
-                              kIcon);
-    painter.drawImage(120, 408, Need(pictures, "iEdit2"));
-    painter.drawImage(632, 0, Need(pictures, "iEdit3"));
-    painter.drawImage(120, 0, Need(pictures, "iEdit4"));
-    const QImage palette = Need(pictures, "iEdit1");
-    painter.drawImage(0, 0, palette);
+            painter.drawImage(kMapOrigin + kIcon * QPoint(column, row), icons,
+                              QRect(kIcon * CodeAt(garden, column, row), 0, kIcon, kIcon));
+    painter.drawImage(kBottomStrip.topLeft(), Need(pictures, "editor-bottom-strip"));
+    painter.drawImage(kRightStrip.topLeft(), Need(pictures, "editor-right-strip"));
+    painter.drawImage(kTopStrip.topLeft(), Need(pictures, "editor-top-strip"));
+    const QImage palette = Need(pictures, "editor-palette");
+    painter.drawImage(kPalettePanel.topLeft(), palette);
 
     // The apple is selected: its palette cell framed, its sprite in the preview.
     const int selected = tcApple;
-    const QPoint high(14 + 17 * (selected % 5), 77 + 17 * (selected / 5));
-    painter.drawImage(high, palette, QRect(high, QSize(18, 18)));
-    painter.setPen(QColor(255, 0, 255));
-    painter.drawRect(high.x(), high.y(), 17, 17);
-    painter.drawRect(high.x() + 1, high.y() + 1, 15, 15);
-    painter.fillRect(32, 306, 48, 48, Qt::black);
+    const QPoint high =
+        kPaletteOrigin + kPalettePitch * QPoint(selected % kPaletteColumns, selected / kPaletteColumns);
+    painter.drawImage(high, palette, QRect(high, QSize(kHighSide, kHighSide)));
+    painter.setPen(kHighFrame);
+    painter.drawRect(QRect(high, QSize(kHighSide - 1, kHighSide - 1)));
+    painter.drawRect(QRect(high + QPoint(1, 1), QSize(kHighSide - 3, kHighSide - 3)));
+    painter.fillRect(kBlowup, Qt::black);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    Label(painter, QRect(72, 377, 25, 22), QStringLiteral("A"), 19);
+    Label(painter, kLevelLetter, QStringLiteral("A"), kLevelLetterFontEm);
     painter.end();
-    Sprite(screen, strip, SpriteOf[selected], 32, 306);
+    Sprite(screen, strip, SpriteOf(selected), kBlowup.x(), kBlowup.y());
     return screen;
 }
 
 QImage ContactSheet(const PictureSet& pictures)
 {
-    const QImage strip = Need(pictures, "G_Spr");
-    const QImage icons = Need(pictures, "G_Ico");
+    const QImage strip = Need(pictures, "sprites");
+    const QImage icons = Need(pictures, "editor-icons");
     constexpr int kWidth = 1100;
     constexpr int kMargin = 20;
     const QColor paper(46, 52, 46);
@@ -227,7 +233,7 @@ QImage ContactSheet(const PictureSet& pictures)
         painter.drawText(QRect(x, y, width, 14), Qt::AlignHCenter | Qt::AlignTop, text);
     };
 
-    int y = heading(10, QStringLiteral("Sprites G_Spr (48 x 48, on the garden's black ground)"));
+    int y = heading(10, QStringLiteral("Sprites (sprites.png, 48 x 48, on the garden's black ground)"));
     painter.end();
     for (int sprite = 0; sprite < kSpriteCount; ++sprite) {
         const int x = kMargin + 64 * (sprite % 15);
@@ -244,12 +250,12 @@ QImage ContactSheet(const PictureSet& pictures)
     y += spriteRows * 76;
     painter.begin(&sheet);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    y = heading(y, QStringLiteral("Editor icons G_Ico (16 x 16, shown twice their size)"));
+    y = heading(y, QStringLiteral("Editor icons (editor-icons.png, 16 x 16, shown twice their size)"));
     for (int icon = 0; icon < kIconCount; ++icon) {
         const int x = kMargin + 48 * (icon % 20);
         const int top = y + 52 * (icon / 20);
         painter.fillRect(x, top, 36, 36, rim);
-        painter.drawImage(QRect(x + 2, top + 2, 32, 32), icons, QRect(kIcon * icon, 0, kIcon, kIcon));
+        painter.drawImage(QRect(x + 2, top + 2, 32, 32), icons, QRect(kIconPixels * icon, 0, kIconPixels, kIconPixels));
         number(x, top + 37, 36, QString::number(icon));
     }
     y += iconRows * 52;
@@ -270,23 +276,25 @@ QImage ContactSheet(const PictureSet& pictures)
     }
     painter.begin(&sheet);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    y = heading(y, QStringLiteral("Panels iGame1, iGame3, iEdit1 and the strips iGame4, iGame2, iEdit4, iEdit2, iEdit3"));
+    y = heading(y, QStringLiteral("The game's and the editor's panels and strips"));
     int x = kMargin;
-    for (const char* name : {"iGame1", "iGame3", "iEdit1"}) {
+    for (const char* name : {"game-left-panel", "game-right-panel", "editor-palette"}) {
         const QImage panel = Need(pictures, name);
         painter.drawImage(x, y, panel);
         number(x, y + panel.height() + 1, panel.width(), QLatin1String(name));
         x += panel.width() + 20;
     }
     int stripY = y;
-    for (const char* name : {"iGame4", "iGame2", "iEdit4", "iEdit2"}) {
+    for (const char* name : {"game-top-strip", "game-bottom-strip", "editor-top-strip", "editor-bottom-strip"}) {
         const QImage piece = Need(pictures, name);
         painter.drawImage(x, stripY, piece);
         number(x, stripY + piece.height() + 1, piece.width(), QLatin1String(name));
         stripY += piece.height() + 24;
     }
-    painter.drawImage(kWidth - kMargin - 8, y, Need(pictures, "iEdit3"));
-    number(kWidth - kMargin - 40, y + 420, 40, QStringLiteral("iEdit3"));
+    painter.drawImage(kWidth - kMargin - 8, y, Need(pictures, "editor-right-strip"));
+    // Its name is wider than the strip: it ends where the strip does.
+    painter.drawText(QRect(kWidth - kMargin - 160, y + 420, 160, 14), Qt::AlignRight | Qt::AlignTop,
+                     QStringLiteral("editor-right-strip"));
     y += 430;
     y = heading(y, QStringLiteral("Title picture iTitle (640 x 416) and the attract frames (3 x 48 x 64)"));
     const QImage title = Need(pictures, "iTitle");

@@ -53,8 +53,8 @@ int Usage()
 int Vision(const ozzle::art::PictureSet& mainSet, const ozzle::art::PictureSet& contrastSet, const QString& outDir)
 {
     using namespace ozzle::art;
-    const QImage mainSprites = *mainSet.Find(QStringLiteral("G_Spr"));
-    const QImage mainIcons = *mainSet.Find(QStringLiteral("G_Ico"));
+    const QImage mainSprites = *mainSet.Find(QStringLiteral("sprites"));
+    const QImage mainIcons = *mainSet.Find(QStringLiteral("editor-icons"));
     const QImage contrastSprites = *contrastSet.Find(QStringLiteral("contrast-sprites"));
     const QImage contrastIcons = *contrastSet.Find(QStringLiteral("contrast-icons"));
     QDir().mkpath(outDir);

@@ -108,7 +108,7 @@ QImage SpriteOnGround(const QImage& strip, int sprite)
     return cell;
 }
 
-QImage Icon(const QImage& strip, int code) { return strip.copy(kIcon * code, 0, kIcon, kIcon); }
+QImage Icon(const QImage& strip, int code) { return strip.copy(kIconPixels * code, 0, kIconPixels, kIconPixels); }
 
 // The smallest share over every pairing of the two lists of pictures.
 std::array<double, kVisions.size()> Smallest(const std::vector<QImage>& first, const std::vector<QImage>& second)
@@ -226,11 +226,11 @@ const std::vector<TilePair>& TilePairs()
 
 std::vector<int> SpritesOfCode(int code)
 {
-    std::set<int> sprites = {SpriteOf[static_cast<std::size_t>(code)]};
+    std::set<int> sprites = {SpriteOf(code)};
     TileState tiles;
     for (int phase = 0; phase < 4; ++phase) {
         tiles.AnimateCreatures(phase);
-        sprites.insert(tiles.spriteOf[static_cast<std::size_t>(code)]);
+        sprites.insert(SpriteOf(code, tiles));
     }
     return {sprites.begin(), sprites.end()};
 }

@@ -118,7 +118,7 @@ private:
             if (words.size() != 5 || words[3] != "length") Fail("write 'effect NUMBER NAME length SAMPLES'");
             Effect effect;
             effect.line = line_->number;
-            effect.number = Whole(1, 1, kEffectCount);
+            effect.number = Whole(1, 1, kSoundCount);
             effect.name = words[2];
             effect.length = Whole(4, 1, 10 * static_cast<int>(kRate));
             for (const Effect& other : effects_) {
@@ -368,11 +368,6 @@ Rendering RenderEffect(const Effect& effect, int rate)
         result.samples.push_back(static_cast<std::uint8_t>(128 + std::lround(value * 127.0)));
     }
     return result;
-}
-
-std::string ResourceName(int number)
-{
-    return "SOUND" + std::string(1, static_cast<char>('A' + number - 1));
 }
 
 }  // namespace ozzle::audio

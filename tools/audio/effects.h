@@ -6,14 +6,14 @@
 // low-pass filter. docs/audio.md describes the text form.
 #pragma once
 
+#include "game/sound_effects.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ozzle::audio {
-
-constexpr int kEffectCount = 16;
 
 enum class Wave { Sine, Triangle, Square, Saw, Noise };
 
@@ -41,7 +41,7 @@ struct Voice {
 
 struct Effect {
     int line = 0;
-    int number = 0;  // 1..16
+    int number = 0;  // 1..kSoundCount: the game's Sound of that number
     std::string name;
     int length = 0;  // samples
     double level = 1;
@@ -58,8 +58,5 @@ struct Rendering {
 };
 
 Rendering RenderEffect(const Effect& effect, int rate);
-
-// "SOUNDA" for 1 … "SOUNDP" for 16.
-std::string ResourceName(int number);
 
 }  // namespace ozzle::audio

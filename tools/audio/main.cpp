@@ -1,5 +1,6 @@
 // ozzle-audio: renders the game's sound effects from their text description and
 // turns the music's note data into a Standard MIDI File.
+#include "audio/effect_files.h"
 #include "audio/midi_reader.h"
 #include "effects.h"
 #include "music.h"
@@ -57,9 +58,9 @@ std::vector<Effect> LoadBook(const std::string& path)
     std::string text;
     if (!Load(path, text)) return {};
     std::vector<Effect> effects = ParseEffects(text, path);
-    std::vector<Effect> ordered(kEffectCount);
+    std::vector<Effect> ordered(ozzle::kSoundCount);
     for (Effect& effect : effects) ordered[static_cast<std::size_t>(effect.number - 1)] = std::move(effect);
-    for (int n = 1; n <= kEffectCount; ++n) {
+    for (int n = 1; n <= ozzle::kSoundCount; ++n) {
         if (ordered[static_cast<std::size_t>(n - 1)].number == 0) {
             throw SourceError(path, static_cast<int>(SplitLines(text).empty() ? 1 : SplitLines(text).back().number),
                               "effect " + std::to_string(n) + " is missing");
@@ -85,7 +86,8 @@ int Effects(const std::string& in, const std::string& outDir)
     const std::vector<Effect> effects = LoadBook(in);
     if (effects.empty()) return kExitInvalid;
     for (const Effect& effect : effects) {
-        if (!WriteEffect(effect, outDir + "/" + ResourceName(effect.number) + ".wav")) return kExitInvalid;
+        const std::string file = ozzle::EffectFileName(static_cast<ozzle::Sound>(effect.number));
+        if (!WriteEffect(effect, outDir + "/" + file)) return kExitInvalid;
     }
     return kExitOk;
 }
@@ -95,7 +97,7 @@ int OneEffect(const std::string& in, const std::string& number, const std::strin
     const std::vector<Effect> effects = LoadBook(in);
     const auto n = ParseInteger(number);
     if (effects.empty()) return kExitInvalid;
-    if (!n || *n < 1 || *n > kEffectCount) return Usage();
+    if (!n || *n < 1 || *n > ozzle::kSoundCount) return Usage();
     return WriteEffect(effects[static_cast<std::size_t>(*n - 1)], out) ? kExitOk : kExitInvalid;
 }
 
@@ -103,15 +105,15 @@ int Report(const std::string& in)
 {
     const std::vector<Effect> effects = LoadBook(in);
     if (effects.empty()) return kExitInvalid;
-    std::printf("%-7s %-12s %7s %7s %6s %6s %6s\n", "name", "effect", "samples", "seconds", "peak", "rms", "clips");
+    std::printf("%-10s %-12s %7s %7s %6s %6s %6s\n", "file", "effect", "samples", "seconds", "peak", "rms", "clips");
     for (const Effect& effect : effects) {
         const Rendering r = RenderEffect(effect, kEffectRate);
         double energy = 0;
         for (const std::uint8_t sample : r.samples) energy += (sample - 128.0) * (sample - 128.0);
         const double rms = std::sqrt(energy / static_cast<double>(r.samples.size())) / 127.0;
-        std::printf("%-7s %-12s %7d %7.3f %6.2f %6.3f %6d\n", ResourceName(effect.number).c_str(),
-                    effect.name.c_str(), effect.length, static_cast<double>(effect.length) / kEffectRate, r.peak, rms,
-                    r.clipped);
+        const std::string file = ozzle::EffectFileName(static_cast<ozzle::Sound>(effect.number));
+        std::printf("%-10s %-12s %7d %7.3f %6.2f %6.3f %6d\n", file.c_str(), effect.name.c_str(), effect.length,
+                    static_cast<double>(effect.length) / kEffectRate, r.peak, rms, r.clipped);
     }
     return kExitOk;
 }

@@ -316,7 +316,7 @@ int Render(const std::string& path, const std::string& level, const std::string&
     const LevelSet set = InterpretFields(decoded->fields);
     const std::optional<std::string> png = GardenPng(set.Level(n).Map);
     if (!png) {
-        std::cerr << "ozzle-levels: the sprite strip :/pictures/G_Spr.png is missing\n";
+        std::cerr << "ozzle-levels: the sprite strip :/pictures/sprites.png is missing\n";
         return kExitUsage;
     }
     return WriteOut(out, *png, path) ? kExitOk : kExitUsage;

@@ -6,7 +6,7 @@
 // output could not be written), 2 on unreadable or malformed input.
 #include "replay/replay_player.h"
 #include "replay/replay_runner.h"
-#include "replay/sha256.h"
+#include "world/sha256.h"
 #include "standard_output.h"
 #include "world/level_file.h"
 #include "world/level_store.h"

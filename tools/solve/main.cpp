@@ -36,7 +36,7 @@
 #include "world/quoted_input.h"
 #include "world/safe_file_reader.h"
 #include "world/safe_file_writer.h"
-#include "world/tile_glyphs.h"
+#include "world/tiles.h"
 #include "standard_output.h"
 
 #include <cstdio>
@@ -113,7 +113,7 @@ using Goal = std::function<bool(const Game& before, const Game& now)>;
 bool NextToDeadly(const Game& game, int x, int y)
 {
     for (const Direction& d : kDirections)
-        if (Deadly[static_cast<std::size_t>(game.grid().code(x + d.dx, y + d.dy))]) return true;
+        if (Tile(game.grid().code(x + d.dx, y + d.dy)).is.deadly) return true;
     return false;
 }
 
@@ -140,8 +140,8 @@ std::optional<std::string> Search(const Game& start, const Goal& goal, bool care
             const int x = node.game->vars().HeroX + d.dx, y = node.game->vars().HeroY + d.dy;
             if (x < 0 || x > 31 || y < 0 || y > 24) continue;
             const int code = node.game->grid().code(x, y);
-            if (Pushable(code) || node.game->tiles().blocksHero[static_cast<std::size_t>(code)]) continue;
-            if (Deadly[static_cast<std::size_t>(code)]) continue;
+            if (Pushable(code) || node.game->tiles().BlocksHero(code)) continue;
+            if (Tile(code).is.deadly) continue;
             if (careful && NextToDeadly(*node.game, x, y)) continue;
             bool inAvoided = false;
             for (const Area& area : avoided) inAvoided = inAvoided || area.Holds(x, y);

@@ -9,8 +9,8 @@ namespace ozzle::pictures {
 // :/pictures/<name>.png
 QString Path(const QString& name);
 
-inline const char* const kSprites = ":/pictures/G_Spr.png";   // 90 sprites of 48 x 48, magenta = transparent
-inline const char* const kIcons = ":/pictures/G_Ico.png";     // 60 editor icons of 16 x 16
+inline const char* const kSprites = ":/pictures/sprites.png";    // 90 sprites of 48 x 48, magenta = transparent
+inline const char* const kIcons = ":/pictures/editor-icons.png";  // 60 editor icons of 16 x 16
 inline const char* const kTitle = ":/pictures/iTitle.png";    // 640 x 416
 inline const char* const kAttract = ":/pictures/attract.png"; // three 48 x 64 walking frames
 
@@ -23,12 +23,12 @@ enum class TileLook { Main, HighContrast };
 struct TilePictures {
     QString sprites;  // 90 sprites of 48 x 48, magenta = transparent
     QString icons;    // 60 editor icons of 16 x 16
-    QString palette;  // the editor's panel (iEdit1) with those icons in its palette cells
+    QString palette;  // the editor's palette panel (editor-palette) with those icons in its palette cells
     QString key;      // the Got box's key on black, 48 x 48
 };
 TilePictures Tiles(TileLook look);
 
-// Every picture name, icon sizes included ("G_Spr", ..., "icon-256"); "icon"
+// Every picture name, icon sizes included ("sprites", ..., "icon-256"); "icon"
 // is the largest program icon again, for the window.
 QStringList Names();
 

@@ -1,4 +1,4 @@
-// SHA-256 (FIPS 180-4), for the level-file fingerprint a replay carries.
+// SHA-256 (FIPS 180-4): the fingerprints of level files and of single levels.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "replay/sha256.h"
+#include "world/sha256.h"
 
 #include <array>
 #include <cstdio>

@@ -1,0 +1,7 @@
+#include "sounds/sounds.h"
+
+namespace ozzle::sounds {
+
+QString Folder() { return QStringLiteral(":/sounds"); }
+
+}  // namespace ozzle::sounds
