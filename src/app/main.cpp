@@ -1,8 +1,10 @@
 // Ozzle's Garden: the application, its main window, and the message loop.
 #include "app/ending_signals.h"
-#include "app/game_canvas.h"
 #include "app/launch/launch_file.h"
 #include "app/main_window.h"
+#include "app/replays/replay_desk.h"
+#include "app/screen/game_canvas.h"
+#include "app/screen/screen.h"
 #include "app/state_report.h"
 #include "widgets/data_files.h"
 
@@ -31,7 +33,7 @@ public:
                 const QString dir = game_.StartDir();
                 std::printf("title: %s\nlevels: %s\nhelp: %s\nwatching: %s\n", qPrintable(game_.windowTitle()),
                             qPrintable(ozzle::FindDataFile(dir, QStringLiteral("default.pbl"))),
-                            qPrintable(ozzle::FindDataFile(dir, ozzle::kHelpFileName)), game_.Watching() ? "yes" : "no");
+                            qPrintable(ozzle::FindDataFile(dir, ozzle::kHelpFileName)), game_.replays().Watching() ? "yes" : "no");
                 std::fflush(stdout);
                 QApplication::quit();
             });
@@ -80,7 +82,7 @@ int main(int argc, char** argv)
         QApplication::quit();
     });
     QuitAtTitle quitAtTitle(fGame);
-    if (qEnvironmentVariableIsSet("OZZLE_QUIT_AT_TITLE")) fGame.canvas().installEventFilter(&quitAtTitle);
+    if (qEnvironmentVariableIsSet("OZZLE_QUIT_AT_TITLE")) fGame.gameScreen().canvas().installEventFilter(&quitAtTitle);
     std::unique_ptr<ozzle::StateReport> stateReport;
     if (const QString path = qEnvironmentVariable("OZZLE_STATE_REPORT"); !path.isEmpty())
         stateReport = std::make_unique<ozzle::StateReport>(fGame, path);

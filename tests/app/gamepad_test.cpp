@@ -2,7 +2,7 @@
 // plugged in while the game runs, and pulled out again.
 #include "app_test_support.h"
 
-#include "app/gamepad_input.h"
+#include "app/input/gamepad_input.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
 #include "world/tiles.h"

@@ -5,7 +5,8 @@
 
 #include "app/launch/launch_file.h"
 #include "app/main_window.h"
-#include "app/replay_watch.h"
+#include "app/replays/replay_desk.h"
+#include "app/replays/replay_watch.h"
 #include "replay/replay_player.h"
 #include "replay/replay_recorder.h"
 #include "replay/replay_writer.h"
@@ -143,11 +144,11 @@ private slots:
         }
         WindowUnderTest test(start);
         OpenAtStart(*test.window, replay);
-        QVERIFY(test.window->Watching());
+        QVERIFY(test.window->replays().Watching());
         QCOMPARE(test.window->mode(), WindowMode::Game);
         QCOMPARE(test.window->windowTitle(), QStringLiteral("Ozzle's Garden - ") + caption);
-        QCOMPARE(test.window->watch()->player().Diverged().has_value(), diverges);
-        QVERIFY(test.window->watch()->TotalTicks() > 100);
+        QCOMPARE(test.window->replays().watch()->player().Diverged().has_value(), diverges);
+        QVERIFY(test.window->replays().watch()->TotalTicks() > 100);
     }
 
     // What cannot be read is reported as the commands report it, and the
@@ -176,7 +177,7 @@ private slots:
         QCOMPARE(test.script->shown.size(), std::size_t{1});
         QCOMPARE(test.script->shown.front().box, box);
         QVERIFY2(test.script->shown.front().text.contains(path), qPrintable(test.script->shown.front().text));
-        QVERIFY(!test.window->Watching());
+        QVERIFY(!test.window->replays().Watching());
         QCOMPARE(test.window->mode(), WindowMode::Title);
         QVERIFY(test.window->levelStore().Levels == before);
     }

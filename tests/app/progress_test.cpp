@@ -5,7 +5,7 @@
 
 #include "app/progress/own_game_progress.h"
 #include "app/progress/progress_store.h"
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
 #include "replay/replay_file.h"
 #include "solutions/solution_check.h"
 #include "world/level_store.h"

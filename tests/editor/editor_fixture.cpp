@@ -1,6 +1,6 @@
 #include "editor_fixture.h"
 
-#include "app/game_canvas.h"
+#include "app/screen/game_canvas.h"
 #include "world/tiles.h"
 
 #include <QCoreApplication>
@@ -11,7 +11,7 @@ namespace {
 
 void Send(MainWindow& window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
 {
-    GameCanvas& canvas = window.canvas();
+    GameCanvas& canvas = window.gameScreen().canvas();
     QMouseEvent event(type, QPointF(at), QPointF(canvas.mapToGlobal(at)), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(&canvas, &event);
 }

@@ -1,7 +1,7 @@
 // Undo and redo of the editor's changes, and playing the edited level.
 #include "editor_fixture.h"
 
-#include "app/keyboard_sampler.h"
+#include "app/input/keyboard_sampler.h"
 #include "app/main_menus.h"
 #include "editor/clear_level_dialog.h"
 #include "editor/exchange_dialog.h"
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(ed.editor().view().levelLetter().isVisibleTo(&ed.window()));
         QVERIFY(ed.store().Modified);  // the changes are still there, unsaved
         QCOMPARE(int(ed.map(3).at(3, 3)), int(tcRock));
-        QVERIFY(!ed.window().TestingLevel());
+        QVERIFY(!ed.window().test().Running());
 
         // A later game from the title goes back to the title as always.
         Trigger(ed, Item::ExitEditor);

@@ -43,8 +43,8 @@ struct PracticeRun {
     // One tick of the timer: true once the practice is over.
     bool Tick(const TickInput& input)
     {
-        const TickResult result = game.Tick(input);
-        return result.ran && practice.Played(input, result.highScoreDialogWanted);
+        const TickReport& report = game.Tick(input);
+        return report.ran && practice.Played(input, report.highScoreDialogWanted);
     }
 
     Game game;
@@ -135,9 +135,9 @@ TEST(PracticeGame, IsOverWhenTheGameEndsWithoutAName)
             TickInput input;
             input.keys.right = tick <= 20;
             input.suicide = !run.game.vars().Dying && tick > 20;
-            const TickResult result = run.game.Tick(input);
-            over = run.practice.Played(input, result.highScoreDialogWanted);
-            EXPECT_EQ(result.highScoreDialogWanted, over && c.nameWanted);
+            const TickReport& report = run.game.Tick(input);
+            over = run.practice.Played(input, report.highScoreDialogWanted);
+            EXPECT_EQ(report.highScoreDialogWanted, over && c.nameWanted);
         }
         ASSERT_TRUE(over);
         // Left by the window: the recording ends the way the game did.

@@ -18,24 +18,23 @@ namespace {
 struct Practice {
     Practice(const LevelSet& levels, int level, std::uint32_t rng = 0,
              const HighScoreTable& table = HighScoreTable::Default())
-        : game(levels, &log), rewinder([&] {
+        : game(levels), rewinder([&] {
               game.highScores() = table;
               game.random().SetState(rng);
               game.StartGame(level);
               return Rewinder(levels, game, std::nullopt);
           }())
     {
-        trace.push_back(TraceLine(0, game, log.effects));
+        trace.push_back(TraceLine(0, game, {}));
     }
 
-    TickResult Tick(const TickInput& input)
+    const TickReport& Tick(const TickInput& input)
     {
-        log.effects.clear();
-        const TickResult result = game.Tick(input);
-        if (!result.ran) return result;
+        const TickReport& report = game.Tick(input);
+        if (!report.ran) return report;
         rewinder.Tick(input, game);
-        trace.push_back(TraceLine(rewinder.Ticks(), game, log.effects));
-        return result;
+        trace.push_back(TraceLine(rewinder.Ticks(), game, report.effects));
+        return report;
     }
     void Play(RandomPlayer& player, int ticks)
     {
@@ -47,7 +46,6 @@ struct Practice {
         trace.resize(rewinder.Ticks() + 1);
     }
 
-    EffectLog log;
     Game game;
     Rewinder rewinder;
     std::vector<std::string> trace;  // t=0 … t=Ticks()

@@ -1,6 +1,7 @@
 #include "app/launch/launch_file.h"
 
 #include "app/main_window.h"
+#include "app/replays/replay_desk.h"
 #include "replay/replay_file.h"
 #include "replay/replay_recorder.h"
 #include "widgets/data_files.h"
@@ -71,7 +72,7 @@ void OpenAtStart(MainWindow& window, const QString& path)
             if (!levels.isEmpty()) window.files().OpenPath(levels);
         }
     }
-    window.WatchFile(absolute);
+    window.replays().WatchFile(absolute);
 }
 
 }  // namespace ozzle
