@@ -4,13 +4,10 @@
 // hundreds of bushes draw from the generator every tick and the creatures
 // move in the gaps. Each iteration replays the first ticks from a fresh copy
 // of the garden, so the garden never settles into stillness.
+#include "bench_gardens.h"
 #include "game/game.h"
-#include "world/level_file.h"
-#include "world/level_source.h"
 
 #include <benchmark/benchmark.h>
-
-#include <stdexcept>
 
 namespace {
 
@@ -18,17 +15,10 @@ using namespace ozzle;
 
 constexpr int kTicksPerRun = 200;
 
-LevelSet LoadGardens()
-{
-    const ParsedSource parsed = ReadLevelSourceFile(OZZLE_BENCH_GARDENS);
-    if (!parsed.fields) throw std::runtime_error("cannot read " OZZLE_BENCH_GARDENS ": " + parsed.error.what);
-    return InterpretFields(*parsed.fields);
-}
-
 // Runs kTicksPerRun ticks of garden `level` per iteration, from its start.
 void RunGarden(benchmark::State& state, int level)
 {
-    static const LevelSet gardens = LoadGardens();
+    const LevelSet& gardens = bench::Gardens();
     Game start(gardens);
     start.StartGame(level);
     for (auto _ : state) {

@@ -5,10 +5,9 @@
 // the figure to watch is the time of one seek to a random tick (under 100 ms
 // is the aim). Also timed: making the player (its silent first pass over the
 // whole recording) and copying one game snapshot.
+#include "bench_gardens.h"
 #include "replay/replay_player.h"
 #include "replay/replay_recorder.h"
-#include "world/level_file.h"
-#include "world/level_source.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,15 +20,7 @@ using namespace ozzle;
 
 constexpr std::uint64_t kHourOfTicks = 65000;
 
-const LevelSet& Gardens()
-{
-    static const LevelSet gardens = [] {
-        const ParsedSource parsed = ReadLevelSourceFile(OZZLE_BENCH_GARDENS);
-        if (!parsed.fields) throw std::runtime_error("cannot read " OZZLE_BENCH_GARDENS ": " + parsed.error.what);
-        return InterpretFields(*parsed.fields);
-    }();
-    return gardens;
-}
+using bench::Gardens;
 
 // An hour of play recorded the window's way.
 const ReplayScript& HourLongRecording()

@@ -14,8 +14,8 @@ packages=(
   # a window manager for the tests that play the real program in an X server and
   # for the soak's monkey (scripts/soak.sh), and XTest for the tests' keys and mouse
   openbox libxtst-dev
-  # checking the desktop entry and the metainfo, and building the Debian package
-  desktop-file-utils appstream dpkg-dev
+  # checking the desktop entry, the metainfo and the file types, and building the Debian package
+  desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev
 )
 
 missing=()

@@ -76,6 +76,11 @@ void LevelFileCommands::OpenFile()
     Load(*path, *path);
 }
 
+void LevelFileCommands::OpenPath(const QString& path)
+{
+    Load(path, path);
+}
+
 void LevelFileCommands::Restore(const QString& copy, const QString& originalName)
 {
     if (Load(copy, originalName)) store_.Modified = true;

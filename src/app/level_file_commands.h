@@ -50,6 +50,9 @@ public:
     bool MayProceed();
 
     void OpenFile();
+    // Open without its dialog and without asking about changes: the file
+    // named when the program was started.
+    void OpenPath(const QString& path);
     // Reads a recovery copy (and the solutions beside it) as the levels of
     // `originalName` (empty: "Untitled") with their changes still unsaved.
     void Restore(const QString& copy, const QString& originalName);

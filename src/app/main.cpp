@@ -1,12 +1,15 @@
 // Ozzle's Garden: the application, its main window, and the message loop.
 #include "app/ending_signals.h"
-#include "app/screen/game_canvas.h"
+#include "app/launch/launch_file.h"
 #include "app/main_window.h"
+#include "app/replays/replay_desk.h"
+#include "app/screen/game_canvas.h"
 #include "app/screen/screen.h"
 #include "app/state_report.h"
 #include "widgets/data_files.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QTimer>
 
@@ -16,20 +19,21 @@
 namespace {
 
 // For the install tests only: when the environment variable OZZLE_QUIT_AT_TITLE
-// is set, the program prints where it found its files once the first title
-// frame has been painted, and ends. Players never set it.
+// is set, the program prints where it found its files once its first frame
+// has been painted (the title's, or a recording's it was started with), and
+// ends. Players never set it.
 class QuitAtTitle : public QObject {
 public:
     explicit QuitAtTitle(ozzle::MainWindow& game) : game_(game) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !seen_ && game_.mode() == ozzle::WindowMode::Title) {
+        if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             QTimer::singleShot(0, [this] {
                 const QString dir = game_.StartDir();
-                std::printf("title: %s\nlevels: %s\nhelp: %s\n", qPrintable(game_.windowTitle()),
+                std::printf("title: %s\nlevels: %s\nhelp: %s\nwatching: %s\n", qPrintable(game_.windowTitle()),
                             qPrintable(ozzle::FindDataFile(dir, QStringLiteral("default.pbl"))),
-                            qPrintable(ozzle::FindDataFile(dir, ozzle::kHelpFileName)));
+                            qPrintable(ozzle::FindDataFile(dir, ozzle::kHelpFileName)), game_.replays().Watching() ? "yes" : "no");
                 std::fflush(stdout);
                 QApplication::quit();
             });
@@ -52,9 +56,24 @@ int main(int argc, char** argv)
     const QIcon icon(QStringLiteral(":/pictures/icon.png"));
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
 
+    // One file at most: a level file to open, or a replay to watch.
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(QStringLiteral("Ozzle's Garden, an arcade puzzle game with a level editor."));
+    arguments.addHelpOption();
+    arguments.addPositionalArgument(QStringLiteral("FILE"),
+                                    QStringLiteral("a level file (.pbl) to open, or a replay (.ozr) to watch"),
+                                    QStringLiteral("[FILE]"));
+    arguments.process(app);
+    if (arguments.positionalArguments().size() > 1) {
+        std::fprintf(stderr, "ozzle: one file at most\n%s", qPrintable(arguments.helpText()));
+        return 2;
+    }
+
     ozzle::MainWindow fGame;
     // A default level file that failed has been reported: the program ends here.
     if (fGame.StartUpFailed()) return 1;
+    // Before the window shows, so that it opens on the file.
+    if (!arguments.positionalArguments().isEmpty()) ozzle::OpenAtStart(fGame, arguments.positionalArguments().first());
     QObject::connect(&fGame, &ozzle::MainWindow::closed, &app, &QApplication::quit);
     // Ended from outside (a logout that does not ask, kill, Ctrl+C): as a session that ends.
     ozzle::EndingSignals endingSignals;

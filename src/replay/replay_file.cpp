@@ -290,6 +290,20 @@ std::uint64_t TickCount(const ReplayScript& script)
     return ticks;
 }
 
+void CutScript(ReplayScript& script, std::uint64_t ticks)
+{
+    std::uint64_t kept = 0;
+    std::size_t runs = 0;
+    for (; runs < script.runs.size() && kept < ticks; ++runs) {
+        TickRun& run = script.runs[runs];
+        run.count = static_cast<std::uint32_t>(std::min<std::uint64_t>(run.count, ticks - kept));
+        kept += run.count;
+    }
+    script.runs.resize(runs);
+    std::erase_if(script.checkpoints, [ticks](const Checkpoint& c) { return c.tick > ticks; });
+    script.exited = false;
+}
+
 HighScoreTable HighScoresFor(const ReplayScript& script)
 {
     HighScoreTable table = HighScoreTable::Default();

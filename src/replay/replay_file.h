@@ -97,6 +97,10 @@ struct ReplayScript {
 // How many ticks the runs hold.
 std::uint64_t TickCount(const ReplayScript& script);
 
+// Keeps the first `ticks` ticks of the runs and the checkpoints up to there;
+// the script no longer says "exit". The name is the caller's to judge.
+void CutScript(ReplayScript& script, std::uint64_t ticks);
+
 // The high-score table a replay is played with: the first run's, raised so
 // that its tenth score is the script's.
 HighScoreTable HighScoresFor(const ReplayScript& script);

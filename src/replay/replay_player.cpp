@@ -83,23 +83,13 @@ ReplayScript ReplayPlayer::TakeOver() const
 {
     ReplayScript prefix = script_;
     const std::uint64_t upTo = CurrentTick();
-    prefix.runs.clear();
-    std::uint64_t ticks = 0;
-    for (const TickRun& run : script_.runs) {
-        if (ticks == upTo) break;
-        TickRun part = run;
-        part.count = static_cast<std::uint32_t>(std::min<std::uint64_t>(run.count, upTo - ticks));
-        ticks += part.count;
-        if (part.count > 0) prefix.runs.push_back(part);
-    }
-    std::erase_if(prefix.checkpoints, [upTo](const Checkpoint& c) { return c.tick > upTo; });
+    CutScript(prefix, upTo);
     if (nameGivenAt_ != 0 && nameGivenAt_ <= upTo) {
         prefix.nameTick = nameGivenAt_;
     } else {
         prefix.nameTick = 0;
         prefix.name.clear();
     }
-    prefix.exited = false;
     return prefix;
 }
 

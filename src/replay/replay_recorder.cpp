@@ -62,6 +62,18 @@ void ReplayRecorder::Tick(const TickInput& input, const Game& gameAfter)
 
 void ReplayRecorder::Left() { script_.exited = true; }
 
+void ReplayRecorder::CutAt(std::uint64_t ticks, const Game& gameThere)
+{
+    if (ticks >= ticks_) return;
+    CutScript(script_, ticks);
+    if (script_.nameTick.value_or(0) > ticks) {
+        script_.nameTick = 0;
+        script_.name.clear();
+    }
+    ticks_ = ticks;
+    lastHash_ = GridHash(gameThere.grid());
+}
+
 ReplayScript ReplayRecorder::Script() const
 {
     ReplayScript script = script_;

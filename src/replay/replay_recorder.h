@@ -52,6 +52,9 @@ public:
     // The game was left between ticks (Exit Game, or the end of a Test Level
     // game): the replay says "exit". Ticks recorded after it cancel it.
     void Left();
+    // Forgets the ticks after the first `ticks` (a practice game stepped back):
+    // `gameThere` holds the state after them. A name that came later goes too.
+    void CutAt(std::uint64_t ticks, const Game& gameThere);
 
     std::uint64_t Ticks() const { return ticks_; }
     // The recording so far, with a checkpoint after the last tick.

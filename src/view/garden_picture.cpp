@@ -6,12 +6,28 @@
 #include <QBuffer>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace ozzle {
+namespace {
+
+// Cut once: the level chooser draws ten gardens at a time.
+const SpriteSheet& GameSprites()
+{
+    static const SpriteSheet sprites = [] {
+        SpriteSheet sheet;
+        sheet.LoadGameSprites();
+        return sheet;
+    }();
+    return sprites;
+}
+
+}  // namespace
 
 QImage GardenPicture(const LevelMap& map, int cellPixels)
 {
-    SpriteSheet sprites;
-    if (!sprites.LoadGameSprites()) return {};
+    const SpriteSheet& sprites = GameSprites();
+    if (sprites.count() == 0) return {};
     QImage picture(kMapColumns * kGameCellPixels, kMapRows * kGameCellPixels, QImage::Format_RGB32);
     picture.fill(Qt::black);  // what the game's view shows where a sprite is see-through
     QPainter painter(&picture);
@@ -32,9 +48,24 @@ QImage GardenPicture(const LevelMap& map, int cellPixels)
     return picture.scaled(kMapColumns * cellPixels, kMapRows * cellPixels, Qt::IgnoreAspectRatio, mode);
 }
 
+QImage GardenPictureOfWidth(const LevelMap& map, int width)
+{
+    width = std::max(width, kMapColumns);
+    if (width % kMapColumns == 0) return GardenPicture(map, width / kMapColumns);  // square cells
+    // Square cells a little larger first: far less to smooth than from the game's size.
+    const QImage picture = GardenPicture(map, width / kMapColumns + 1);
+    if (picture.isNull() || width == picture.width()) return picture;
+    const int height = (width * kMapRows + kMapColumns / 2) / kMapColumns;
+    return picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 std::optional<std::string> GardenPng(const LevelMap& map, int cellPixels)
 {
-    const QImage picture = GardenPicture(map, cellPixels);
+    return PngOf(GardenPicture(map, cellPixels));
+}
+
+std::optional<std::string> PngOf(const QImage& picture)
+{
     if (picture.isNull()) return std::nullopt;
     QByteArray png;
     QBuffer buffer(&png);

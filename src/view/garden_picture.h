@@ -19,7 +19,15 @@ inline constexpr int kGameCellPixels = kCellPixels;  // the game's own cell: the
 // whole multiple stays sharp). Null when the sprites are missing.
 QImage GardenPicture(const LevelMap& map, int cellPixels = kGameCellPixels);
 
-// The same as the bytes of a PNG file; nothing when the sprites are missing.
+// The garden `width` pixels wide (at least one per cell) and as high as its
+// shape makes it (25/32 of the width, rounded), smoothed: the size a file
+// manager asks of a thumbnail. Null when the sprites are missing.
+QImage GardenPictureOfWidth(const LevelMap& map, int width);
+
+// A picture as the bytes of a PNG file; nothing for a null picture.
+std::optional<std::string> PngOf(const QImage& picture);
+
+// GardenPicture as the bytes of a PNG file; nothing when the sprites are missing.
 std::optional<std::string> GardenPng(const LevelMap& map, int cellPixels = kGameCellPixels);
 
 }  // namespace ozzle

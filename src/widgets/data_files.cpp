@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace ozzle {
 
@@ -19,6 +20,18 @@ QString DataFolder()
     if (QFileInfo(programFolder).fileName() == QStringLiteral("bin") && QFileInfo::exists(installed))
         return installed + QLatin1Char('/');
     return programFolder + QLatin1Char('/');
+}
+
+QString ShippedLevelFolder()
+{
+    return DataFolder() + QStringLiteral("levels/");
+}
+
+QString PlayerLevelFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/levels");
+    if (!QDir().mkpath(folder)) return {};
+    return folder + QLatin1Char('/');
 }
 
 QString FindDataFile(const QString& startDir, const QString& name)

@@ -18,6 +18,15 @@ QString CurrentStartDir();
 // The folder the build and the install put the program's data in.
 QString DataFolder();
 
+// The level sets that come with the game: the data folder's "levels"
+// (with a trailing separator).
+QString ShippedLevelFolder();
+
+// The player's own level sets: "levels" in the program's folder of the
+// user's data (XDG data home), made when it is missing; with a trailing
+// separator. Empty when it cannot be made.
+QString PlayerLevelFolder();
+
 // `startDir` + `name` if that file exists, else the data folder's copy if it
 // exists, else empty.
 QString FindDataFile(const QString& startDir, const QString& name);

@@ -6,6 +6,7 @@
 
 #include "app/dialogs/level_open_dialog.h"
 #include "app/dialogs/prompter.h"
+#include "widgets/data_files.h"
 #include "world/level_set.h"
 #include "world/level_store.h"
 
@@ -16,7 +17,9 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QTreeView>
+#include <QUrl>
 #include <QtTest>
 
 #include <functional>
@@ -175,6 +178,53 @@ private slots:
         else
             QVERIFY(!prompter.SaveLevelFile(then == "save as titled" ? current + QStringLiteral("/mine.pbl") : QString()));
         QCOMPARE(shown, QDir(startsIn == "last" ? last : current).absolutePath());
+    }
+
+    // The first Open starts among the player's own sets once he has one, and
+    // before that among the sets that come with the game; Save As of a new
+    // set, or of one that came with the game, starts among his own.
+    void whereTheFirstLevelDialogsStart_data()
+    {
+        QTest::addColumn<QString>("dialog");  // "open", "save as untitled", "save as shipped"
+        QTest::addColumn<bool>("ownSet");     // the player's folder holds a set
+        QTest::addColumn<QString>("startsIn");
+        QTest::newRow("open, none of his own") << "open" << false << "shipped";
+        QTest::newRow("open, one of his own") << "open" << true << "own";
+        QTest::newRow("save as, untitled") << "save as untitled" << false << "own";
+        QTest::newRow("save as, a set of the game") << "save as shipped" << false << "own";
+    }
+    void whereTheFirstLevelDialogsStart()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, ownSet);
+        QFETCH(QString, startsIn);
+        const QString shipped = ShippedLevelFolder();
+        const bool madeShipped = !QFileInfo::exists(shipped);
+        QVERIFY(QDir().mkpath(shipped));
+        const auto removeShipped = qScopeGuard([&] {
+            if (madeShipped) QDir(shipped).removeRecursively();
+        });
+        WriteLevels(shipped + QStringLiteral("orchard.pbl"));
+        const QString own = PlayerLevelFolder();
+        QVERIFY(!own.isEmpty());
+        if (ownSet) WriteLevels(own + QStringLiteral("mine.pbl"));
+
+        BoxPrompter prompter(nullptr);
+        QString shown;
+        QList<QUrl> places;
+        DialogDriver driver([&](QFileDialog& shownDialog) {
+            shown = shownDialog.directory().absolutePath();
+            places = shownDialog.sidebarUrls();
+            shownDialog.reject();
+        });
+        if (dialog == "open")
+            QVERIFY(!prompter.OpenLevelFile());
+        else
+            QVERIFY(!prompter.SaveLevelFile(dialog == "save as shipped" ? shipped + QStringLiteral("orchard.pbl") : QString()));
+        QCOMPARE(shown, QDir(startsIn == "own" ? own : shipped).absolutePath());
+        // Both are a click away.
+        QVERIFY(places.contains(QUrl::fromLocalFile(QDir(own).absolutePath())));
+        QVERIFY(places.contains(QUrl::fromLocalFile(QDir(shipped).absolutePath())));
     }
 
     // Every file dialog shows each column whole, side by side, even for the

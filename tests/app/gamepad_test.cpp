@@ -111,10 +111,16 @@ private slots:
             SDL_JoystickUpdate();
             window.gamepad().Poll();
         }
-        // A held A is Space.
+        // A held A is Space; B is Rewind.
         SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
         QVERIFY(window.gamepad().Held().space);
         QVERIFY(window.keys().Sample().space);
+        // B rewinds, and walks nobody.
+        QVERIFY(!window.gamepad().RewindHeld());
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+        QVERIFY(window.gamepad().RewindHeld());
+        QCOMPARE(window.gamepad().Held(), HeldKeys{});
         SDL_JoystickClose(pad);
         SDL_JoystickDetachVirtual(index);
     }

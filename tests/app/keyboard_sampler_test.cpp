@@ -59,6 +59,28 @@ private slots:
         QVERIFY(held.down && !held.left);
     }
 
+    // Rewind is held like a direction, with the same auto-repeat rule, but
+    // walks nobody; it follows the player's key.
+    void rewindIsHeldAndWalksNobody()
+    {
+        keys_.Press(Qt::Key_Backspace, false);
+        QVERIFY(keys_.Holds(Control::Rewind));
+        QCOMPARE(keys_.Sample(), HeldKeys{});
+        keys_.Release(Qt::Key_Backspace, false);
+        QVERIFY(keys_.Holds(Control::Rewind));  // may be an auto-repeat yet
+        now_ += KeyboardSampler::kRepeatGapMs;
+        QVERIFY(!keys_.Holds(Control::Rewind));
+
+        KeyBindings chosen = KeyBindings::Defaults();
+        chosen.SetKey(Control::Rewind, 0, QKeySequence(Qt::Key_R));
+        keys_.SetBindings(chosen);
+        keys_.Press(Qt::Key_Backspace, false);
+        QVERIFY(!keys_.Holds(Control::Rewind));
+        keys_.Press(Qt::Key_R, false);
+        QVERIFY(keys_.Holds(Control::Rewind));
+        QVERIFY(!keys_.Holds(Control::Space));
+    }
+
     // Another device's directions count as well as the keyboard's.
     void anotherDeviceAddsItsDirections()
     {

@@ -31,17 +31,19 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("score");
         QTest::addColumn<QString>("levelFile");
-        QTest::addColumn<bool>("test");
+        QTest::addColumn<RecordingKind>("kind");
         QTest::addColumn<QString>("name");
-        QTest::newRow("level C") << 3 << 1234 << "" << false << "2025-03-01 14-05-09 level C score 1234.ozr";
-        QTest::newRow("level J") << 10 << 0 << "" << false << "2025-03-01 14-05-09 level J score 0.ozr";
-        QTest::newRow("every level done") << 11 << 98765 << "" << false << "2025-03-01 14-05-09 all levels score 98765.ozr";
-        QTest::newRow("on orchard") << 3 << 12 << "orchard" << false << "2025-03-01 14-05-09 orchard level C score 12.ozr";
-        QTest::newRow("a test game") << 2 << 7 << "mine" << true << "2025-03-01 14-05-09 mine level B score 7 (test).ozr";
+        QTest::newRow("level C") << 3 << 1234 << "" << RecordingKind::Game << "2025-03-01 14-05-09 level C score 1234.ozr";
+        QTest::newRow("level J") << 10 << 0 << "" << RecordingKind::Game << "2025-03-01 14-05-09 level J score 0.ozr";
+        QTest::newRow("every level done") << 11 << 98765 << "" << RecordingKind::Game << "2025-03-01 14-05-09 all levels score 98765.ozr";
+        QTest::newRow("on orchard") << 3 << 12 << "orchard" << RecordingKind::Game << "2025-03-01 14-05-09 orchard level C score 12.ozr";
+        QTest::newRow("a test game") << 2 << 7 << "mine" << RecordingKind::Test << "2025-03-01 14-05-09 mine level B score 7 (test).ozr";
+        QTest::newRow("a practice") << 4 << 70 << "orchard" << RecordingKind::Practice
+                                    << "2025-03-01 14-05-09 orchard level D score 70 (practice).ozr";
         // A file named like the mark is still a file: the mark comes after the score.
-        QTest::newRow("a file named like a test") << 1 << 0 << "x score 1 (test)" << false
+        QTest::newRow("a file named like a test") << 1 << 0 << "x score 1 (test)" << RecordingKind::Game
                                                   << "2025-03-01 14-05-09 x score 1 (test) level A score 0.ozr";
-        QTest::newRow("a very long file name") << 1 << 0 << QString(300, QLatin1Char('g')) << false
+        QTest::newRow("a very long file name") << 1 << 0 << QString(300, QLatin1Char('g')) << RecordingKind::Game
                                                << "2025-03-01 14-05-09 " + QString(60, QLatin1Char('g')) + " level A score 0.ozr";
     }
     void names()
@@ -49,13 +51,13 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, score);
         QFETCH(QString, levelFile);
-        QFETCH(bool, test);
+        QFETCH(RecordingKind, kind);
         QFETCH(QString, name);
         const QDateTime started(QDate(2025, 3, 1), QTime(14, 5, 9));
-        QCOMPARE(ReplayLibrary::FileName(started, level, score, levelFile, test), name);
+        QCOMPARE(ReplayLibrary::FileName(started, level, score, levelFile, kind), name);
         for (const QString& each : {name, name.chopped(4) + " (2).ozr"}) {
             QVERIFY(ReplayLibrary::IsRecordingName(each));
-            QCOMPARE(ReplayLibrary::IsTestRecordingName(each), test);
+            QCOMPARE(ReplayLibrary::KindOf(each), std::optional(kind));
         }
     }
 
@@ -134,25 +136,28 @@ private slots:
         for (const auto& file : files) QVERIFY2(QFile::exists(library.PathOf(file.name)) == file.stays, qPrintable(file.name));
     }
 
-    // The editor's test games count apart: trying a level never pushes out a
-    // game, and only the 20 newest tests stay.
-    void testGamesAreKeptApart()
+    // The editor's test games and the practices count apart: trying or
+    // practising a level never pushes out a game, and only the 20 newest tests
+    // and the 20 newest practices stay.
+    void testGamesAndPracticesAreKeptApart()
     {
         QTemporaryDir dir;
         const ReplayLibrary library(dir.path());
         const QDateTime first(QDate(2024, 12, 31), QTime(23, 0, 0));
-        QStringList games, tests;
-        for (int i = 0; i < 75; ++i) {  // a test game after every second game
-            const bool test = i % 3 == 2;
-            const QString name = Write(library, ReplayLibrary::FileName(first.addSecs(i * 61), 1, i, "mine", test));
-            (test ? tests : games) << name;
+        QStringList games, tests, practices;
+        for (int i = 0; i < 100; ++i) {  // two games, a test, a practice
+            const RecordingKind kind = i % 4 == 2 ? RecordingKind::Test
+                                       : i % 4 == 3 ? RecordingKind::Practice
+                                                    : RecordingKind::Game;
+            const QString name = Write(library, ReplayLibrary::FileName(first.addSecs(i * 61), 1, i, "mine", kind));
+            (kind == RecordingKind::Test ? tests : kind == RecordingKind::Practice ? practices : games) << name;
         }
         QCOMPARE(games.size(), kKeptRecordings);
         QCOMPARE(tests.size(), 25);
 
-        const QString test = ReplayLibrary::FileName(first.addDays(1), 1, 0, "mine", true);
+        const QString test = ReplayLibrary::FileName(first.addDays(1), 1, 0, "mine", RecordingKind::Test);
         QVERIFY(library.Store("ozzle-replay 1\nlevel 1\n", test, {}).error.isEmpty());
-        QStringList expected = games + tests.mid(6) + QStringList{test};
+        QStringList expected = games + tests.mid(6) + QStringList{test} + practices.mid(5);
         const auto sorted = [](QStringList names) {
             names.sort();
             return names;
@@ -163,6 +168,12 @@ private slots:
         QVERIFY(library.Store("ozzle-replay 1\nlevel 1\n", game, {}).error.isEmpty());
         expected.removeAll(games[0]);
         expected << game;
+        QCOMPARE(sorted(library.Recordings()), sorted(expected));
+
+        const QString practice = ReplayLibrary::FileName(first.addDays(3), 1, 0, "mine", RecordingKind::Practice);
+        QVERIFY(library.Store("ozzle-replay 1\nlevel 1\n", practice, {}).error.isEmpty());
+        expected.removeAll(practices[5]);
+        expected << practice;
         QCOMPARE(sorted(library.Recordings()), sorted(expected));
     }
 

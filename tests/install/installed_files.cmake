@@ -1,11 +1,13 @@
 # What the install puts in place: the programs, the data folder, the desktop
-# entry, the metainfo, the icon in every size and the man pages, with the
-# names in the desktop entry and the metainfo pointing at installed files.
+# entry, the metainfo, the file types and their thumbnailer, the icon in every
+# size and the man pages, with the names in the desktop entry, the metainfo
+# and the thumbnailer pointing at installed files and types.
 set(sizes 16 22 24 32 48 64 128 256)
 set(expected
   bin/ozzle bin/ozzle-levels bin/ozzle-replay
   share/ozzle/default.pbl share/ozzle/default.solutions share/ozzle/Ozzle.html share/ozzle/music.mid
   share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
+  share/mime/packages/${APP_ID}.xml share/thumbnailers/${APP_ID}.thumbnailer
   share/man/man6/ozzle.6.gz share/man/man1/ozzle-levels.1.gz share/man/man1/ozzle-replay.1.gz)
 foreach(set_name orchard thornwood)
   list(APPEND expected share/ozzle/levels/${set_name}.pbl share/ozzle/levels/${set_name}.solutions)
@@ -24,20 +26,7 @@ if(missing)
   message(FATAL_ERROR "not installed: ${missing}")
 endif()
 
-# A PNG's size as "WxH" (width and height follow the signature and IHDR), or "not a PNG".
-function(png_size path out)
-  file(READ ${path} head LIMIT 24 HEX)
-  string(SUBSTRING "${head}" 0 16 signature)
-  string(SUBSTRING "${head}" 32 8 width)
-  string(SUBSTRING "${head}" 40 8 height)
-  math(EXPR width "0x${width}")
-  math(EXPR height "0x${height}")
-  if(signature STREQUAL "89504e470d0a1a0a")
-    set(${out} "${width}x${height}" PARENT_SCOPE)
-  else()
-    set(${out} "not a PNG" PARENT_SCOPE)
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/png_size.cmake)
 
 # Each icon is a PNG of its folder's size.
 foreach(size ${sizes})
@@ -48,22 +37,42 @@ foreach(size ${sizes})
   endif()
 endforeach()
 
-# The desktop entry starts an installed program and names the installed icon.
-file(STRINGS ${PREFIX}/share/applications/${APP_ID}.desktop entry)
-set(exec "")
-set(icon "")
-foreach(line ${entry})
-  if(line MATCHES "^Exec=([^ ]+)")
-    set(exec ${CMAKE_MATCH_1})
-  elseif(line MATCHES "^Icon=(.+)$")
-    set(icon ${CMAKE_MATCH_1})
-  endif()
-endforeach()
+# The desktop entry starts an installed program with the file it is given,
+# names the installed icon and opens both of the installed file types.
+# Read whole: a key's value holds semicolons, which a CMake list would split.
+file(READ ${PREFIX}/share/applications/${APP_ID}.desktop entry)
+string(REGEX MATCH "\nExec=([^ \n]+)([^\n]*)" found "${entry}")
+set(exec "${CMAKE_MATCH_1}")
+set(exec_arguments "${CMAKE_MATCH_2}")
+string(REGEX MATCH "\nIcon=([^\n]+)" found "${entry}")
+set(icon "${CMAKE_MATCH_1}")
+string(REGEX MATCH "\nMimeType=([^\n]+);\n" found "${entry}")
+string(REPLACE ";" "|" opens "${CMAKE_MATCH_1}")
 if(NOT EXISTS ${PREFIX}/bin/${exec})
   message(FATAL_ERROR "the desktop entry starts \"${exec}\", which is not in bin/")
 endif()
+if(NOT exec_arguments STREQUAL " %f")
+  message(FATAL_ERROR "the desktop entry passes \"${exec_arguments}\", not the one file it opens (%f)")
+endif()
 if(NOT icon STREQUAL APP_ID)
   message(FATAL_ERROR "the desktop entry's icon is \"${icon}\", the installed icon ${APP_ID}")
+endif()
+file(READ ${PREFIX}/share/mime/packages/${APP_ID}.xml types)
+string(REGEX MATCHALL "<mime-type type=\"[^\"]+\"" defined "${types}")
+string(REGEX REPLACE "<mime-type type=\"([^\"]+)\"" "\\1" defined "${defined}")
+string(REPLACE ";" "|" defined "${defined}")
+if(NOT opens STREQUAL "application/x-ozzle-levels|application/x-ozzle-replay" OR NOT opens STREQUAL defined)
+  message(FATAL_ERROR "the desktop entry opens \"${opens}\"; the installed types are \"${defined}\"")
+endif()
+
+# The thumbnailer draws level files with an installed program.
+file(READ ${PREFIX}/share/thumbnailers/${APP_ID}.thumbnailer thumbnailer)
+string(REGEX MATCH "\nTryExec=([^\n]+)" found "${thumbnailer}")
+set(try_exec "${CMAKE_MATCH_1}")
+string(REGEX MATCH "\nMimeType=([^\n]+)" found "${thumbnailer}")
+set(thumbnailed "${CMAKE_MATCH_1}")
+if(NOT EXISTS ${PREFIX}/bin/${try_exec} OR NOT thumbnailed STREQUAL "application/x-ozzle-levels;")
+  message(FATAL_ERROR "the thumbnailer runs \"${try_exec}\" for \"${thumbnailed}\": not an installed program for level files")
 endif()
 
 # The metainfo: its id and launchable are the desktop id, and its screenshots are ours, in docs/screens.

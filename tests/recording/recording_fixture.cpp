@@ -40,17 +40,19 @@ std::string DefaultSolution(int n)
     return solutions.Level(n).value().replay;
 }
 
-LevelSet ApplesInARow()
+LevelSet EveryLevelAs(const std::vector<std::string>& rows)
 {
     LevelSet levels;
     for (int n = 1; n <= kLevelCount; ++n) {
         LevelRecord& level = levels.Level(n);
-        level.Map = MapFromRows({"@AAAA"}, tcEmpty).value();
+        level.Map = MapFromRows(rows, tcEmpty).value();
         level.Time = 300;
         level.Bonus = 100;
     }
     return levels;
 }
+
+LevelSet ApplesInARow() { return EveryLevelAs({"@AAAA"}); }
 
 TickInput RandomPlayer::Next()
 {

@@ -23,6 +23,8 @@ const LevelSet& Gardens();
 const LevelSet& DefaultLevels();
 std::string DefaultSolution(int n);
 
+// Every level's garden these rows on empty ground, with time 300 and bonus 100.
+LevelSet EveryLevelAs(const std::vector<std::string>& rows);
 // A row of apples and nothing else: a score of a few points, for the name dialog.
 LevelSet ApplesInARow();
 

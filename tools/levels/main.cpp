@@ -16,6 +16,8 @@
 #include "view/garden_picture.h"
 #endif
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
@@ -38,7 +40,7 @@ constexpr char kUsage[] =
     "       ozzle-levels verify FILE.pbl [FILE.solutions] [--rng N]\n"
     "       ozzle-levels record FILE.pbl LEVEL REPLAY [FILE.solutions]\n"
     "       ozzle-levels replay FILE.solutions LEVEL OUT.replay\n"
-    "       ozzle-levels render FILE.pbl LEVEL OUT.png   (LEVEL: A..J or 1..10)\n"
+    "       ozzle-levels render [--size WIDTH] FILE.pbl LEVEL OUT.png   (LEVEL: A..J or 1..10)\n"
     "       ozzle-levels facts FILE.pbl OUT.h   (build step: the default file's facts)\n"
     "       ozzle-levels --help\n";
 
@@ -303,25 +305,48 @@ int VerifyCommand(std::vector<std::string> args)
     return Usage();
 }
 
-int Render(const std::string& path, const std::string& level, const std::string& out)
+// Takes "--size N" out of `args`: N when it is a width from one pixel a cell
+// to kMostWidth; 0 when the option is absent; nothing when it is malformed.
+constexpr int kMostWidth = 8192;
+std::optional<int> TakeSize(std::vector<std::string>& args)
 {
+    const auto at = std::find(args.begin(), args.end(), "--size");
+    if (at == args.end()) return 0;
+    if (at + 1 == args.end()) return std::nullopt;
+    int width = 0;
+    const std::string& text = *(at + 1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), width);
+    if (error != std::errc() || end != text.data() + text.size() || width < kMapColumns || width > kMostWidth)
+        return std::nullopt;
+    args.erase(at, at + 2);
+    return width;
+}
+
+// render [--size WIDTH] FILE.pbl LEVEL OUT.png: the garden at the game's own
+// size, or WIDTH pixels wide (the size a thumbnailer is asked for). A file
+// that does not load gives no picture.
+int Render(std::vector<std::string> args)
+{
+    const std::optional<int> width = TakeSize(args);
+    if (!width || args.size() != 3) return Usage();
+    const std::string& path = args[0];
 #ifdef OZZLE_LEVELS_RENDER
-    const int n = LevelNumber(level);
+    const int n = LevelNumber(args[1]);
     if (n == 0) {
-        std::cerr << "ozzle-levels: no level " << level << " (A..J or 1..10)\n";
+        std::cerr << "ozzle-levels: no level " << args[1] << " (A..J or 1..10)\n";
         return kExitUsage;
     }
     const auto decoded = LoadForTool(path, std::cerr);
     if (!decoded) return kExitInvalid;
-    const LevelSet set = InterpretFields(decoded->fields);
-    const std::optional<std::string> png = GardenPng(set.Level(n).Map);
+    const LevelMap& map = InterpretFields(decoded->fields).Level(n).Map;
+    const std::optional<std::string> png = PngOf(*width ? GardenPictureOfWidth(map, *width) : GardenPicture(map));
     if (!png) {
         std::cerr << "ozzle-levels: the sprite strip :/pictures/sprites.png is missing\n";
         return kExitUsage;
     }
-    return WriteOut(out, *png, path) ? kExitOk : kExitUsage;
+    return WriteOut(args[2], *png, path) ? kExitOk : kExitUsage;
 #else
-    (void)path, (void)level, (void)out;
+    (void)path;
     std::cerr << "ozzle-levels: render is not available in this build (it was built without Qt, "
                  "-DOZZLE_CORE_ONLY=ON)\n";
     return kExitUsage;
@@ -341,7 +366,7 @@ int Run(const std::vector<std::string>& args)
     if (args.size() == 2 && args[0] == "stats") return Stats(args[1], std::nullopt);
     if (args.size() == 3 && args[0] == "stats") return Stats(args[1], args[2]);
     if (args.size() == 3 && args[0] == "facts") return Facts(args[1], args[2]);
-    if (args.size() == 4 && args[0] == "render") return Render(args[1], args[2], args[3]);
+    if (!args.empty() && args[0] == "render") return Render({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "verify") return VerifyCommand({args.begin() + 1, args.end()});
     if (args.size() == 4 && args[0] == "record") return Record(args[1], args[2], args[3], SolutionsPathFor(args[1]));
     if (args.size() == 5 && args[0] == "record") return Record(args[1], args[2], args[3], args[4]);

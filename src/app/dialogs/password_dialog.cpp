@@ -3,22 +3,11 @@
 #include "app/dialogs/password_choices.h"
 #include "widgets/fonts.h"
 #include "widgets/upper_case_field.h"
-#include "widgets/windows1252_text.h"
 #include "world/level_set.h"
 
 #include <QPushButton>
 
 namespace ozzle {
-
-int LevelForPassword(const LevelSet& levels, const QString& typed)
-{
-    if (typed.isEmpty()) return 0;
-    const std::string password = Windows1252FromQString(typed);
-    int level = 0;
-    for (int n = kLevelCount; n >= 1; --n)
-        if (levels.Level(n).Password == password) level = n;
-    return level;
-}
 
 PasswordDialog::PasswordDialog() : FixedDialog(QStringLiteral("Level Password"), {257, 139})
 {

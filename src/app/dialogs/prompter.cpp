@@ -4,14 +4,46 @@
 
 #include "app/dialogs/level_open_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace ozzle {
 namespace {
 
 const QString kReplayFilter = QStringLiteral("Ozzle's Garden Replays (*.ozr);;All Files (*)");
+
+QString Folder(const QString& path) { return QDir(path).absolutePath(); }
+
+bool HoldsLevelFile(const QString& folder)
+{
+    return !QDir(folder).entryList({QStringLiteral("*.pbl")}, QDir::Files).isEmpty();  // any case
+}
+
+// Where a set of the player's own is saved: never among the sets that come
+// with the game (an install's are read-only, a build's would be lost).
+QString SaveFolder(const QString& folder)
+{
+    const QString own = PlayerLevelFolder();
+    if (folder.isEmpty()) return own;
+    if (own.isEmpty()) return folder;
+    const QString absolute = Folder(folder);
+    const bool shipped = absolute == Folder(DataFolder()) || absolute == Folder(ShippedLevelFolder());
+    return shipped || !QFileInfo(folder).isWritable() ? own : folder;
+}
+
+// Both level folders one click away in the dialog's side bar.
+void AddLevelFolders(QFileDialog& dialog)
+{
+    QList<QUrl> places = dialog.sidebarUrls();
+    for (const QString& folder : {PlayerLevelFolder(), ShippedLevelFolder()}) {
+        const QUrl place = QUrl::fromLocalFile(Folder(folder));
+        if (!folder.isEmpty() && QFileInfo(folder).isDir() && !places.contains(place)) places << place;
+    }
+    dialog.setSidebarUrls(places);
+}
 
 }  // namespace
 
@@ -40,11 +72,16 @@ Answer BoxPrompter::Confirm(const QString& text, bool withCancel)
 
 std::optional<QString> BoxPrompter::OpenLevelFile()
 {
+    // The first time: the player's own sets, or while he has none, those
+    // that come with the game.
     if (levelFolder_.isEmpty()) {
-        const QString levels = DataFolder() + QStringLiteral("levels");
-        if (QFileInfo(levels).isDir()) levelFolder_ = levels;
+        const QString own = PlayerLevelFolder();
+        const QString shipped = ShippedLevelFolder();
+        levelFolder_ = !own.isEmpty() && (HoldsLevelFile(own) || !QFileInfo(shipped).isDir()) ? own : shipped;
+        if (!QFileInfo(levelFolder_).isDir()) levelFolder_.clear();
     }
     LevelOpenDialog dialog(parent_);
+    AddLevelFolders(dialog);
     if (!levelFolder_.isEmpty()) dialog.setDirectory(levelFolder_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = LevelFileToOpen(dialog.selectedFiles().first());
@@ -59,7 +96,8 @@ std::optional<QString> BoxPrompter::SaveLevelFile(const QString& currentFile)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pbl"));
-    const QString folder = currentFile.isEmpty() ? levelFolder_ : QFileInfo(currentFile).absolutePath();
+    AddLevelFolders(dialog);
+    const QString folder = SaveFolder(currentFile.isEmpty() ? levelFolder_ : QFileInfo(currentFile).absolutePath());
     if (!folder.isEmpty()) dialog.setDirectory(folder);
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         const QString path = dialog.selectedFiles().first();

@@ -49,8 +49,10 @@ public:
 private:
     QWidget* parent_;
     // The folder of the level file last opened or saved: the next Open
-    // starts there (the first time in the level sets that come with the
-    // game), and so does Save As for an untitled set.
+    // starts there (the first time in the player's own level folder, or in
+    // the level sets that come with the game while his holds none), and so
+    // does Save As for an untitled set. Save As never starts among the sets
+    // that come with the game: it goes to the player's folder instead.
     QString levelFolder_;
 };
 

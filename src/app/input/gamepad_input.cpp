@@ -102,4 +102,13 @@ HeldKeys GamepadInput::Held()
     return held;
 }
 
+bool GamepadInput::RewindHeld()
+{
+    if (!started_ || pads_.empty()) return false;
+    SDL_GameControllerUpdate();
+    for (SDL_GameController* pad : pads_)
+        if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_B) != 0) return true;
+    return false;
+}
+
 }  // namespace ozzle

@@ -1,5 +1,5 @@
 // Gamepads through SDL's game controller interface, for input only: the D-pad
-// and the left stick walk, A is Space, Start is Pause. Pads may come and go
+// and the left stick walk, A is Space, B rewinds a practice, Start is Pause. Pads may come and go
 // while the game runs. With no pad, or an SDL that cannot start, nothing
 // happens and the keyboard alone plays.
 #pragma once
@@ -28,6 +28,8 @@ public:
 
     // What the pads hold now, read at the moment of the call.
     HeldKeys Held();
+    // Whether a pad holds B (Rewind, in a practice) now.
+    bool RewindHeld();
     int PadCount() const { return static_cast<int>(pads_.size()); }
 
     // Handles SDL's pending events: pads plugged in or out, Start pressed.

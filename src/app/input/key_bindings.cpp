@@ -10,10 +10,10 @@ namespace ozzle {
 namespace {
 
 constexpr std::array<const char*, kControlCount> kNames = {
-    "Right", "Left", "Up", "Down", "Space to finish a level", "Pause", "Suicide",
+    "Right", "Left", "Up", "Down", "Space to finish a level", "Pause", "Suicide", "Rewind (in a practice)",
 };
 constexpr std::array<const char*, kControlCount> kSettingWords = {
-    "Right", "Left", "Up", "Down", "Space", "Pause", "Suicide",
+    "Right", "Left", "Up", "Down", "Space", "Pause", "Suicide", "Rewind",
 };
 
 std::size_t Index(Control control)
@@ -52,6 +52,7 @@ KeyBindings KeyBindings::Defaults()
     set(Control::Space, "Space", "");
     set(Control::Pause, "Ctrl+P", "");
     set(Control::Suicide, "Ctrl+S", "");
+    set(Control::Rewind, "Backspace", "");
     return keys;
 }
 

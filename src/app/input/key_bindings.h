@@ -1,6 +1,7 @@
 // The player's choice of keys: up to two for each of the game's controls.
-// The four directions and Space are held keys, sampled at each tick; Pause
-// and Suicide are the menu shortcuts of their items. Kept in the settings.
+// The four directions, Space and Rewind (in a practice) are held keys,
+// sampled at each tick; Pause and Suicide are the menu shortcuts of their
+// items. Kept in the settings.
 #pragma once
 
 #include "app/settings/settings_store.h"
@@ -16,8 +17,8 @@
 
 namespace ozzle {
 
-enum class Control { Right, Left, Up, Down, Space, Pause, Suicide };
-inline constexpr int kControlCount = 7;
+enum class Control { Right, Left, Up, Down, Space, Pause, Suicide, Rewind };
+inline constexpr int kControlCount = 8;
 inline constexpr int kKeysPerControl = 2;
 
 // "Right", "Space to finish a level", … as the Controls dialog names them.
@@ -32,7 +33,7 @@ struct KeySlot {
 
 class KeyBindings {
 public:
-    // Today's keys plus W, A, S and D for the directions.
+    // Today's keys plus W, A, S and D for the directions, and Backspace to rewind.
     static KeyBindings Defaults();
 
     QKeySequence Key(Control control, int slot) const;

@@ -78,4 +78,12 @@ HeldKeys KeyboardSampler::Sample()
     return keys;
 }
 
+bool KeyboardSampler::Holds(Control control) const
+{
+    const qint64 now = clock_();
+    for (const QKeySequence& key : bindings_.Keys(control))
+        if (IsHeld(key[0].key(), now)) return true;
+    return false;
+}
+
 }  // namespace ozzle

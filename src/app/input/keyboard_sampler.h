@@ -44,6 +44,8 @@ public:
 
     // The keys held now.
     HeldKeys Sample();
+    // Whether a key of this held control (Rewind) is held now.
+    bool Holds(Control control) const;
 
 private:
     bool IsGameKey(int qtKey) const;

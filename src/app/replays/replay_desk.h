@@ -69,6 +69,8 @@ public:
     // --- The commands.
     void WatchLastGame();
     void OpenReplay();
+    // Watches a replay file; one that cannot be read or watched is reported.
+    void WatchFile(const QString& path);
     void WatchHighScore(int index);  // 0 = entry 1
     // A double-click on the title screen: the entry there, if any.
     void WatchHighScoreAt(QPoint at);
@@ -93,7 +95,6 @@ public:
 private:
     // Watches a replay's text; `source` names it in messages.
     void WatchReplay(const std::string& text, const QString& source);
-    void WatchFile(const QString& path);
     void PrepareReplay(ReplayScript script, const std::string& text, const QString& source);
     void EndPreparation();  // the preparation is done or dropped: the window is free again
     void StartWatching(std::unique_ptr<ReplayPlayer> player, const std::string& text, const QString& source);

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
 
 namespace ozzle {
 namespace {
@@ -19,10 +20,20 @@ constexpr qsizetype kStampLength = 19;
 
 // A recording's name, and the temporary file a write of it goes through
 // first (TemporaryNameTemplate: ".NAME.XXXXXX.tmp"). The level file's part may
-// hold anything a file name can, so the test mark comes after the score,
-// where nothing of it can reach.
+// hold anything a file name can, so the mark of a test or a practice comes
+// after the score, where nothing of it can reach.
 const QString kRecordingName = QStringLiteral(
-    R"(\d{4}-\d\d-\d\d \d\d-\d\d-\d\d (.+ )?(level [A-J]|all levels) score \d+(?<test> \(test\))?( \(\d+\))?\.ozr)");
+    R"(\d{4}-\d\d-\d\d \d\d-\d\d-\d\d (.+ )?(level [A-J]|all levels) score \d+( \((?<mark>test|practice)\))?( \(\d+\))?\.ozr)");
+
+QString MarkOf(RecordingKind kind)
+{
+    switch (kind) {
+    case RecordingKind::Game: break;
+    case RecordingKind::Test: return QStringLiteral(" (test)");
+    case RecordingKind::Practice: return QStringLiteral(" (practice)");
+    }
+    return {};
+}
 
 const QRegularExpression& RecordingPattern()
 {
@@ -73,7 +84,7 @@ QString ReplayLibrary::DefaultFolder()
 }
 
 QString ReplayLibrary::FileName(const QDateTime& started, int levelReached, int score, const QString& levelFile,
-                                bool test)
+                                RecordingKind kind)
 {
     const QString level = levelReached > kLastLevel
                               ? QStringLiteral("all levels")
@@ -82,7 +93,7 @@ QString ReplayLibrary::FileName(const QDateTime& started, int levelReached, int 
     return QStringLiteral("%1 %2%3 score %4%5.%6")
         .arg(started.toString(kStampFormat), file.isEmpty() ? QString() : file + QLatin1Char(' '), level)
         .arg(std::max(score, 0))
-        .arg(test ? QStringLiteral(" (test)") : QString(), kReplayExtension);
+        .arg(MarkOf(kind), kReplayExtension);
 }
 
 bool ReplayLibrary::IsRecordingName(const QString& fileName)
@@ -90,10 +101,13 @@ bool ReplayLibrary::IsRecordingName(const QString& fileName)
     return RecordingPattern().match(fileName).hasMatch();
 }
 
-bool ReplayLibrary::IsTestRecordingName(const QString& fileName)
+std::optional<RecordingKind> ReplayLibrary::KindOf(const QString& fileName)
 {
     const QRegularExpressionMatch match = RecordingPattern().match(fileName);
-    return match.hasMatch() && match.hasCaptured(QStringLiteral("test"));
+    if (!match.hasMatch()) return std::nullopt;
+    const QString mark = match.captured(QStringLiteral("mark"));
+    if (mark.isEmpty()) return RecordingKind::Game;
+    return mark == QLatin1String("test") ? RecordingKind::Test : RecordingKind::Practice;
 }
 
 QStringList ReplayLibrary::Recordings() const
@@ -143,12 +157,16 @@ void ReplayLibrary::Prune(const QSet<QString>& kept) const
 {
     RemoveStaleTemporaries(folder_);
     // The newest games stay, whoever they belong to; an older one stays only
-    // while a high-score entry keeps it. Games and test games count apart.
-    QStringList games, tests;
-    for (const QString& name : Recordings()) (IsTestRecordingName(name) ? tests : games) << name;
-    for (const auto& [names, limit] : {std::pair(games, kKeptRecordings), std::pair(tests, kKeptTestRecordings)})
+    // while it is kept (a high-score entry or a best shows it). Games, test
+    // games and practices count apart.
+    std::array<QStringList, 3> byKind;
+    for (const QString& name : Recordings()) byKind[static_cast<std::size_t>(*KindOf(name))] << name;
+    for (const RecordingKind kind : {RecordingKind::Game, RecordingKind::Test, RecordingKind::Practice}) {
+        const QStringList& names = byKind[static_cast<std::size_t>(kind)];
+        const int limit = kind == RecordingKind::Game ? kKeptRecordings : kKeptTestRecordings;
         for (qsizetype i = 0; i + limit < names.size(); ++i)
             if (!kept.contains(names[i])) QFile::remove(PathOf(names[i]));
+    }
 }
 
 }  // namespace ozzle

@@ -49,7 +49,8 @@ void GameRecorderHost::GameLeft(const Game& game, GameEnd end)
 
     // Its name tells how the game stood when it was left.
     const QString name = writer_.Reserve(ReplayLibrary::FileName(started_, game.vars().LevelNo, game.vars().Score,
-                                                                 origin_.levelFile, origin_.test));
+                                                                 origin_.levelFile,
+                                                                 origin_.test ? RecordingKind::Test : RecordingKind::Game));
     replays_.ScoreEntered(tableAtStart_, game.highScores(), name);
     lastText_ = text;
     lastFileName_ = name;

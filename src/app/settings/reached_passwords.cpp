@@ -1,5 +1,6 @@
 #include "app/settings/reached_passwords.h"
 
+#include "app/progress/progress_store.h"
 #include "app/settings/settings_store.h"
 #include "world/level_file.h"
 #include "world/level_set.h"
@@ -14,16 +15,13 @@ namespace ozzle {
 
 namespace {
 
-const QString kReachedLevelsPrefix = QStringLiteral("ReachedLevels/");
+const QString kReachedLevelsPrefix = ReachedLevelsName(QString());
 
 // Kept as a JSON list of level numbers, so that any password text survives.
 QList<int> LevelsOf(const QString& text, QList<int> levels = {})
 {
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
-    for (const QJsonValue& value : document.array()) {
-        const int level = value.toInt();
-        if (level >= 1 && level <= kLevelCount && !levels.contains(level)) levels.append(level);
-    }
+    for (const int level : LevelListFromText(text))
+        if (!levels.contains(level)) levels.append(level);
     std::sort(levels.begin(), levels.end());
     return levels;
 }
