@@ -1,6 +1,11 @@
 #include "app/gamepad_input.h"
 
+#include "app/pad/controller_database.h"
+#include "app/settings_store.h"
+
 #include <SDL.h>
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -36,6 +41,8 @@ bool GamepadInput::Start()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
     started_ = true;
+    // Before any pad is opened: a pad only these files map would not open as a game controller.
+    LoadControllerDatabase(QFileInfo(SettingsStore::FilePath()).path());
     for (int device = 0; device < SDL_NumJoysticks(); ++device) Open(device);
     Poll();  // the added events of those pads are not news any more
     FollowPadCount();
