@@ -6,7 +6,9 @@
 //                                                  then effects for the latency figures
 //   sound_playback_probe check REC.raw             the recording (s16le, stereo, 44100)
 //
-// Exit status: 0 passed, 1 failed, 77 no sound device (the test is skipped).
+// Exit status: 0 passed, 1 failed, 2 failed on a recording where the sound
+// dropped out (the machine did not keep up, so nothing can be judged from it),
+// 77 no sound device (the test is skipped).
 #include "audio/effect_files.h"
 #include "audio/game_audio.h"
 #include "audio/sink_output.h"
@@ -168,7 +170,8 @@ std::vector<long> Onsets(const std::vector<std::int16_t>& samples, const Segment
 
 // Frames of exact silence, in stretches of 5 ms or more, between `from` and
 // `to` where the sound itself never falls silent: the machine did not keep up.
-long Dropouts(const std::vector<std::int16_t>& samples, long from, long to)
+// Counts into `seen` the dropouts it finds.
+long Dropouts(const std::vector<std::int16_t>& samples, long from, long to, long& seen)
 {
     long dropped = 0;
     for (long f = from, zeros = 0; f < to; ++f) {
@@ -176,6 +179,7 @@ long Dropouts(const std::vector<std::int16_t>& samples, long from, long to)
         if (zeros == kRate / 200) {
             std::printf("note: the sound dropped out at %.3f s (machine too busy?)\n", double(f) / kRate);
             dropped += zeros;
+            ++seen;
         } else if (zeros > kRate / 200) {
             ++dropped;
         }
@@ -202,8 +206,9 @@ int Check(const QString& recording)
         return 1;
     }
     bool ok = true;
+    long dropouts = 0;
     // Effect 10 holds no silence of its own longer than a third of a millisecond.
-    const long dropped = Dropouts(samples, segments[0].from, segments[0].to);
+    const long dropped = Dropouts(samples, segments[0].from, segments[0].to, dropouts);
     const long effect = segments[0].to - segments[0].from - dropped;
     const long expected = EffectSpan(kEffect) + 1;
     std::printf("effect %d: %ld frames sounding (%ld dropped out), its data %ld\n", SoundNumber(kEffect), effect, dropped,
@@ -213,7 +218,8 @@ int Check(const QString& recording)
         ok = false;
     }
     // Music never holds exact silence for long while it plays (its tail may).
-    Dropouts(samples, segments[1].from, std::min(segments[1].to, segments[1].from + static_cast<long>(kMusicSeconds * kRate)));
+    Dropouts(samples, segments[1].from, std::min(segments[1].to, segments[1].from + static_cast<long>(kMusicSeconds * kRate)),
+             dropouts);
     const double music = double(segments[1].to - segments[1].from) / kRate;
     std::printf("music: %.3f s sounding after %.1f s of play\n", music, kMusicSeconds);
     if (music < kMusicSeconds - 0.1 || music > kMusicSeconds + 3.0) {
@@ -241,8 +247,16 @@ int Check(const QString& recording)
             }
         }
     }
-    std::printf(ok ? "PASS\n" : "FAILED\n");
-    return ok ? 0 : 1;
+    if (ok) {
+        std::printf("PASS\n");
+        return 0;
+    }
+    if (dropouts > 0) {
+        std::printf("FAILED, but the sound dropped out (%ld stretches): this recording cannot be judged\n", dropouts);
+        return 2;
+    }
+    std::printf("FAILED\n");
+    return 1;
 }
 
 }  // namespace
