@@ -40,14 +40,6 @@ private:
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
-class SoundRecorder : public GameEvents {
-public:
-    void PlayEffect(Sound effect) override { effects.push_back(effect); }
-    void HighScoreDialogWanted() override { dialogWanted = true; }
-    std::vector<Sound> effects;
-    bool dialogWanted = false;
-};
-
 void AddState(Digest& digest, const Game& game, const std::vector<Sound>& effects)
 {
     const GardenGrid& grid = game.grid();
@@ -123,22 +115,19 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no level %c\n", *letter);
             return 2;
         }
-        SoundRecorder recorder;
-        Game game(levels, &recorder);
+        Game game(levels);
         game.StartGame(level);
         RandomPlayer player;
         Digest digest;
         int games = 1;
         std::optional<std::string> name;  // the name goes in with the tick after the one that asked
         for (std::uint64_t tick = 1; tick <= ticks; ++tick) {
-            recorder.effects.clear();
-            recorder.dialogWanted = false;
             TickInput input;
             input.keys = player.Next(input.suicide);
             input.highScoreName = std::exchange(name, std::nullopt);
-            game.Tick(input);
-            AddState(digest, game, recorder.effects);
-            if (recorder.dialogWanted) name = "RANDOM";
+            const TickReport& report = game.Tick(input);
+            AddState(digest, game, report.effects);
+            if (report.highScoreDialogWanted) name = "RANDOM";
             if (!game.Playing()) {
                 game.StartGame(level);
                 ++games;

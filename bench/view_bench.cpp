@@ -71,6 +71,7 @@ void WholeTickWithDrawing(benchmark::State& state)
     QImage window(638, 414, QImage::Format_RGB32);
     window.fill(Qt::darkRed);
     Game start(gardens);
+    start.TakePictures(true);  // as the window's game
     start.StartGame(1);
     Game game = start;
     int tick = 0;
@@ -84,10 +85,10 @@ void WholeTickWithDrawing(benchmark::State& state)
         ++tick;
         const auto begin = std::chrono::steady_clock::now();
         const double cpuBegin = ThreadCpuSeconds();
-        game.Tick({.keys = {.right = (tick / 40) % 2 == 0, .left = (tick / 40) % 2 == 1}});
-        view.Compose(game, gardens, false);
+        const TickReport& report = game.Tick({.keys = {.right = (tick / 40) % 2 == 0, .left = (tick / 40) % 2 == 1}});
+        if (report.picture) view.Compose(*report.picture, gardens, false);
         QPainter painter(&window);
-        view.PaintOnto(painter, game);
+        view.PaintOnto(painter);
         PaintGauges(painter, game);
         painter.end();
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - begin;

@@ -12,6 +12,7 @@
 // empty folder first.
 #include "app/game_canvas.h"
 #include "app/main_window.h"
+#include "app/screen.h"
 #include "app/view_options.h"
 
 #include <QApplication>
@@ -75,7 +76,7 @@ int main(int argc, char** argv)
     window.timer().stop();
     QTest::qWait(100);
     PaintCounter counter;
-    window.canvas().installEventFilter(&counter);
+    window.gameScreen().canvas().installEventFilter(&counter);
 
     std::vector<qint64> wall;
     std::vector<qint64> processor;
@@ -95,7 +96,7 @@ int main(int argc, char** argv)
         if (window.mode() != ozzle::WindowMode::Game) window.NewGame();
     }
     std::printf("zoom %d (%d device pixels per canvas pixel): %d ticks, %d paints; one tick with its drawing:\n", zoom,
-                window.canvas().scaler().placement().factor, ticks, counter.paints);
+                window.gameScreen().canvas().scaler().placement().factor, ticks, counter.paints);
     Report("processor time", processor);
     Report("wall clock", wall);
     window.close();

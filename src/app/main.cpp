@@ -2,6 +2,7 @@
 #include "app/ending_signals.h"
 #include "app/game_canvas.h"
 #include "app/main_window.h"
+#include "app/screen.h"
 #include "app/state_report.h"
 #include "widgets/data_files.h"
 
@@ -62,7 +63,7 @@ int main(int argc, char** argv)
         QApplication::quit();
     });
     QuitAtTitle quitAtTitle(fGame);
-    if (qEnvironmentVariableIsSet("OZZLE_QUIT_AT_TITLE")) fGame.canvas().installEventFilter(&quitAtTitle);
+    if (qEnvironmentVariableIsSet("OZZLE_QUIT_AT_TITLE")) fGame.gameScreen().canvas().installEventFilter(&quitAtTitle);
     std::unique_ptr<ozzle::StateReport> stateReport;
     if (const QString path = qEnvironmentVariable("OZZLE_STATE_REPORT"); !path.isEmpty())
         stateReport = std::make_unique<ozzle::StateReport>(fGame, path);

@@ -10,16 +10,14 @@
 #include "app/high_score_store.h"
 #include "app/level_recovery.h"
 #include "app/password_dialog.h"
-#include "app/recording_writer.h"
-#include "app/replay_preparation.h"
-#include "app/replay_recorder_host.h"
+#include "app/replay_desk.h"
 #include "app/replay_watch.h"
 #include "app/prompter.h"
 #include "app/speed_dialog.h"
 #include "app/speed_setting.h"
 #include "app/status_panel.h"
 #include "app/view_options.h"
-#include "app/window_painter.h"
+#include "app/screen.h"
 #include "editor/level_editor.h"
 #include "view/high_score_dialog.h"
 #include "view/tile_sprites.h"
@@ -45,23 +43,16 @@ const QString kDefaultLevelFile = QStringLiteral("default.pbl");
 const QString kCaption = QStringLiteral("Ozzle's Garden");
 constexpr QPoint kInitialPosition{265, 154};
 
-// The key picture of the Got box: the artwork's own in the look chosen, or the key's sprite.
-QImage KeyPicture(pictures::TileLook look, const SpriteSheet& sprites)
-{
-    const QImage own(pictures::Tiles(look).key);
-    if (!own.isNull()) return own;
-    return sprites.count() > SpriteOf(tcKey) ? sprites.sprite(SpriteOf(tcKey)) : QImage();
-}
-
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startDir,
                        std::unique_ptr<AudioOutput> audioOutput)
     : prompter_(prompter ? std::move(prompter) : std::make_unique<BoxPrompter>(this)),
-      game_(levelStore_.Levels, this),
+      game_(levelStore_.Levels),
       audio_(std::make_unique<GameAudio>(std::move(audioOutput))),
       startDir_(startDir.isEmpty() ? CurrentStartDir() : startDir)
 {
+    game_.TakePictures(true);
     // Before anything reads the settings: two copies of the game merge what
     // both change, and a settings file that is no file is set aside.
     settings_.AddMerge(HighScoreMerge());
@@ -70,12 +61,8 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
     audio_->SetInGame([this] { return game_.Playing(); });
     audio_->SetErrorBox([this](const QString& text) { prompter_->Error(text); });
     setWindowTitle(kCaption);
-    canvas_ = new GameCanvas(keys_, [this](QPainter& window) {
-        if (editor_ && mode_ == WindowMode::Edit)
-            editor_->Paint(window);
-        else if (painter_)
-            painter_->Paint(window, mode_);
-    });
+    screen_ = std::make_unique<Screen>(game_, keys_, [this] { return mode_; });
+    canvas_ = &screen_->canvas();
     setCentralWidget(canvas_);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
@@ -84,7 +71,8 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
     viewOptions_ = std::make_unique<ViewOptions>(
         *this, *canvas_, settings_,
         // A replay watched pauses as the Pause command pauses it: it stops playing.
-        ViewCallbacks{[this] { return watch_ ? watch_->Playing() : Running(); }, [this] { TogglePause(); },
+        ViewCallbacks{[this] { return replays_->Watching() ? replays_->watch()->Playing() : Running(); },
+                      [this] { TogglePause(); },
                       [this] { ChooseControls(); }, [this](pictures::TileLook look) { ShowTileLook(look); },
                       [this](const SettingValues& values) { SaveSettings(values); }});
     menus_->AddEveryModeMenu(viewOptions_->menu());
@@ -162,28 +150,19 @@ void MainWindow::OfferRecoveredLevels()
 // need: the title's first frame does not wait for them.
 void MainWindow::LoadGamePictures()
 {
-    if (view_) return;
-    // Only the look chosen is read: the other set's pictures stay unread.
-    sprites_.LoadGameSprites(viewOptions_->tileLook());
-    view_ = std::make_unique<GameView>(sprites_);
-    painter_->SetGameView(*view_);
+    screen_->LoadGamePictures(viewOptions_->tileLook());
 }
 
 // "High Contrast Tiles" turned on or off: the game's sprites, the Got box's
 // key and the editor's icons change at once, also in a game in progress.
 void MainWindow::ShowTileLook(pictures::TileLook look)
 {
-    if (view_) sprites_.LoadGameSprites(look);
-    panel_->SetKeyPicture(KeyPicture(look, sprites_));
+    screen_->UseTileLook(look);
     if (editor_) editor_->ShowTileLook(look);
-    if (view_ && mode_ == WindowMode::Game) DrawGame();
-    canvas_->update();
+    if (screen_->GamePicturesLoaded() && mode_ == WindowMode::Game) DrawGame();
 }
 
-MainWindow::~MainWindow()
-{
-    delete progressBox_;  // a box of its own, not the window's child
-}
+MainWindow::~MainWindow() = default;
 
 // The start-up sequence; its order is the game's.
 void MainWindow::StartUp()
@@ -204,13 +183,11 @@ void MainWindow::StartUp()
     tickInterval_ = TickIntervalFromText(stored.value(kSpeedValue));             // 13. ReadSpeed
     timer_.setInterval(tickInterval_);
     LoadHiScore(stored, game_.highScores());                                     // 14.
-    highScoreReplays_->Load(stored);  // how each score was made
-    title_.DrawHigh(game_.highScores());                                         // 15.
+    replays_->highScoreReplays().Load(stored);  // how each score was made
+    screen_->ShowHighScores(game_.highScores());                                 // 15.
     connect(audio_.get(), &GameAudio::MenuStateChanged, this, &MainWindow::SyncSoundMenus);
     // 16.–17. The sounds and the music wait for FinishStartUp.
-
-    painter_ = std::make_unique<WindowPainter>(game_, title_);
-    panel_ = std::make_unique<StatusPanel>(*canvas_, KeyPicture(viewOptions_->tileLook(), sprites_));
+    screen_->UseTileLook(viewOptions_->tileLook());
 }
 
 // default.pbl from the start directory, or from the data folder when the
@@ -333,7 +310,7 @@ void MainWindow::ShutDown()
     timer_.stop();
     // The view buffer goes with the window.
     audio_->CloseMusic();
-    CloseReplays();
+    replays_->Close();
     SaveHighScores();
     viewOptions_->Remember();
     audio_->ReleaseSounds();
@@ -359,7 +336,8 @@ void MainWindow::SessionEnded()
 
 void MainWindow::SaveHighScores()
 {
-    const SettingsWriteReport report = SaveSettings(HighScoreValues(game_.highScores()) + highScoreReplays_->Values());
+    const SettingsWriteReport report =
+        SaveSettings(HighScoreValues(game_.highScores()) + replays_->highScoreReplays().Values());
     // Another copy of the game may have added scores meanwhile: the title shows
     // the table as merged, and its recordings are kept. Never during a game,
     // whose recording finds its entry by comparing the table before and after.
@@ -368,7 +346,7 @@ void MainWindow::SaveHighScores()
     for (const auto& [name, text] : report.written) written.insert(name, text);
     HighScoreTable merged = HighScoreTable::Default();
     LoadHiScore(written, merged);
-    highScoreReplays_->Load(written);
+    replays_->highScoreReplays().Load(written);
     if (merged == game_.highScores()) return;
     game_.highScores() = merged;
     HighScoresChanged();
@@ -379,7 +357,7 @@ void MainWindow::SaveHighScores()
 SettingValues MainWindow::KeptSettings() const
 {
     SettingValues kept = SpeedValues(tickInterval_) + HighScoreValues(game_.highScores()) +
-                         highScoreReplays_->Values() + bindings_.Values();
+                         replays_->highScoreReplays().Values() + bindings_.Values();
     if (viewOptions_) kept += viewOptions_->Values();
     return kept;
 }

@@ -3,7 +3,8 @@
 // them, runs the start-up sequence, routes the menu commands, drives the
 // timer tick by mode, and asks before it closes. The game is driven only
 // through Game::Tick: the timer gives it the keys and the commands queued
-// since the last tick, and tells who listens (tickGiven) what it gave.
+// since the last tick, tells who listens (tickGiven) what it gave, and then
+// carries out the tick's report.
 #pragma once
 
 #include "app/gamepad_input.h"
@@ -13,16 +14,15 @@
 #include "app/main_menus.h"
 #include "app/prompter.h"
 #include "app/reached_passwords.h"
+#include "app/replay_recorder_host.h"
 #include "app/settings_store.h"
+#include "app/test_game.h"
 #include "app/window_mode.h"
 #include "audio/game_audio.h"
 #include "game/game.h"
 #include "game/tick_pace.h"
 #include "replay/replay_recorder.h"
 #include "solutions/solutions_file.h"
-#include "view/game_view.h"
-#include "view/sprite_sheet.h"
-#include "view/title_screen.h"
 #include "world/level_store.h"
 
 #include <QMainWindow>
@@ -40,25 +40,17 @@ namespace ozzle {
 
 class AboutDialog;
 class GameCanvas;
-class GameRecorderHost;
-struct RecordingOrigin;
-class HighScoreReplays;
-class RecordingWriter;
-class ReplayBar;
-class ReplayPlayer;
-class ReplayPreparation;
-class ReplayWatch;
+class ReplayDesk;
 class HelpWindow;
 class HighScoreDialog;
 class ControlsDialog;
 class LevelEditor;
 class PasswordDialog;
 class SpeedDialog;
-class StatusPanel;
+class Screen;
 class ViewOptions;
-class WindowPainter;
 
-class MainWindow : public QMainWindow, private GameEvents {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `prompter` asks the questions and shows the reports (the real boxes
@@ -93,18 +85,7 @@ public:
     void ChooseControls();  // "&Controls…" of the View menu
     void ShowTileLook(pictures::TileLook look);  // "&High Contrast Tiles" of the View menu
 
-    // --- Replays (main_window_replays.cpp) ------------------------------------
-    void WatchLastGame();
-    void OpenReplay();
-    void WatchHighScore(int index);  // 0 = entry 1
-    void SaveReplayAs();             // the replay watched, or else the last game
-    void TakeOver();                 // play on from where the replay stands
-    bool Watching() const { return watch_ != nullptr; }
-    ReplayWatch* watch() { return watch_.get(); }
-    ReplayBar& replayBar() { return *replayBar_; }
-    RecordingWriter& recordings() { return *recordings_; }
-    GameRecorderHost& recorder() { return *recorder_; }
-    HighScoreReplays& highScoreReplays() { return *highScoreReplays_; }
+    ReplayDesk& replays() { return *replays_; }
 
     // --- What tests and the tools look at ----------------------------------
     Game& game() { return game_; }
@@ -119,11 +100,8 @@ public:
     int StartLevel() const { return startLevel_; }
     const QString& StartDir() const { return startDir_; }
     const QString& HelpFile() const { return helpFile_; }
-    GameCanvas& canvas() { return *canvas_; }
-    StatusPanel& panel() { return *panel_; }
-    const GameView& view() const { return *view_; }
-    const SpriteSheet& sprites() const { return sprites_; }
-    const TitleScreen& title() const { return title_; }
+    // Not screen(): QWidget::screen() names the monitor the window is on.
+    Screen& gameScreen() { return *screen_; }
     LevelFileCommands& files() { return *files_; }
     KeyboardSampler& keys() { return keys_; }
     AboutDialog& aboutDialog() { return CreateDialogs(), *aboutDialog_; }
@@ -133,12 +111,11 @@ public:
     ControlsDialog& controlsDialog() { return CreateDialogs(), *controlsDialog_; }
     LevelEditor& editor() { return CreateEditor(), *editor_; }
     GameAudio& audio() { return *audio_; }
-    bool TestingLevel() const { return testing_; }
+    TestGame& test() { return test_; }
     ViewOptions& viewOptions() { return *viewOptions_; }
     const KeyBindings& bindings() const { return bindings_; }
     GamepadInput& gamepad() { return gamepad_; }
     ReachedPasswords& reached() { return reached_; }
-    bool RecordingSolution() const { return recording_; }
 
     // The session ends (logout, the application quits without a close, or a
     // signal ends the program): the shutdown runs without the question about
@@ -194,8 +171,18 @@ private:
     // A menu has closed: the keys go back to the canvas.
     void KeysBackToCanvas();
     bool Running() const;  // a game in progress, not paused
-    // The game's tick: the queued commands go with the keys into Game::Tick.
+    // The game's tick: the queued commands go with the keys into Game::Tick,
+    // and its report is carried out once the tick is over.
     void TickGame();
+    // What a tick, a replay's ticks or a game's start ask to show and play.
+    void Show(const TickReport& report);
+    // What a tick asks of the program's flow: the name dialog, the table
+    // redrawn, the title after the game's end; a test game's end.
+    void FollowGame(const TickInput& input, const TickReport& report);
+    // Back to the title (after a test, to the editor): the game ended in its
+    // last tick (GameEnd::Over), or was left between ticks.
+    void GameLeft(GameEnd end);
+    void HighScoresChanged();
     void SetMode(WindowMode mode);
 
     // The editor's part of the window (main_window_editor.cpp).
@@ -203,62 +190,34 @@ private:
     void EditorMenu(Item item);
     void EditorMouse(QMouseEvent& event);
     void LeaveEditorForTitle();      // the edit password was not given
-    // "Test Level": a game at the edited level; "Test From Cursor": the hero starts at `from`.
-    void StartTestGame(int level, std::optional<MapCell> from = std::nullopt);
-    void StartRecordedTest(int level);  // "Record Solution": the same, its ticks recorded
-    void RecordTick(const TickInput& input);  // the tick's input, while a recorded test runs
-    void OfferRecording();           // after a recorded test: the editor may keep it
-    void EndTestWhenLevelLeft();     // after a tick: the tested level is done
+    // "Test Level", "Test From Cursor" (from a cell), "Record Solution" (recorded).
+    void StartTestGame(int level, std::optional<MapCell> from = std::nullopt, bool record = false);
     void BackToEditor();             // the test game has ended or was left
 
-    // Replays (main_window_replays.cpp).
+    // The replays' desk and what it asks of the window.
     void CreateReplays();
+    void FollowReplays();  // the game's menu follows the replay watched
     // The game about to be recorded: the level file the set came from, a test or not.
     RecordingOrigin Origin() const;
-    void ReplaysGameLeft();  // the game, or the replay watched, is left
-    // Watches a replay's text; `source` names it in messages.
-    void WatchReplay(const std::string& text, const QString& source);
-    void PrepareReplay(ReplayScript script, const std::string& text, const QString& source);
-    void EndPreparation();  // the preparation is done or dropped: the window is free again
-    void StartWatching(std::unique_ptr<ReplayPlayer> player, const std::string& text, const QString& source);
-    void WatchFile(const QString& path);
-    void CloseReplays();  // the window closes
-    void StopWatching();
-    void ShowReplayState();
-    void RecordingFailed(const QString& path, const QString& error);
-    void ShowHighScoreReplays(QMenu& menu);
-    void WatchHighScoreAt(QPoint at);  // a double-click on the title screen
+    void ShowPendingWarnings();  // settings and recordings lost while a game ran, told after it
 
     // The "Sou&nd" and "Music" items follow the sound's state.
     void SyncSoundMenus();
-
-    // GameEvents: what the game tells the window.
-    void PlayEffect(Sound effect) override;
-    void ScoreChanged(std::int32_t score) override;
-    void LivesChanged(std::int32_t lives) override;
-    void ApplesChanged(std::int32_t applesLeft) override;
-    void KeyShown(bool shown) override;
-    void GaugesChanged() override;
-    void DrawView() override;
-    void HighScoresChanged() override;
-    void GameLeftForTitle() override;
 
     std::unique_ptr<Prompter> prompter_;
     LevelStore levelStore_;
     LevelSolutions solutions_;  // the set's, read and written beside its level file
     Game game_;
-    SpriteSheet sprites_;
-    std::unique_ptr<GameView> view_;
-    TitleScreen title_;
+    TestGame test_{game_, levelStore_};
     KeyboardSampler keys_;
     SettingsStore settings_;
     ReachedPasswords reached_{settings_, [this](const SettingValues& values) { SaveSettings(values); }};
     KeyBindings bindings_;
     GamepadInput gamepad_;
     QTimer timer_;
-    GameCanvas* canvas_ = nullptr;
-    std::unique_ptr<WindowPainter> painter_;
-    std::unique_ptr<StatusPanel> panel_;
+    // The canvas, the status panel and the pictures they show.
+    std::unique_ptr<Screen> screen_;
+    GameCanvas* canvas_ = nullptr;  // the screen's, the window's central widget
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<LevelFileCommands> files_;
     std::unique_ptr<AboutDialog> aboutDialog_;
@@ -269,20 +228,9 @@ private:
     std::unique_ptr<LevelEditor> editor_;
     std::unique_ptr<GameAudio> audio_;
     // Every game recorded, the recordings kept, the replay watched.
-    std::unique_ptr<HighScoreReplays> highScoreReplays_;
-    std::unique_ptr<RecordingWriter> recordings_;
-    std::unique_ptr<GameRecorderHost> recorder_;
-    std::unique_ptr<ReplayWatch> watch_;
-    std::unique_ptr<ReplayPreparation> preparation_;  // a long replay's first pass, under way
-    QPointer<QWidget> progressBox_;                   // … and the box that shows it
-    std::string watchedText_;  // the replay watched, as read
-    QString watchedSource_;
-    ReplayBar* replayBar_ = nullptr;
-    QWidget* replayDock_ = nullptr;  // the toolbar that holds the bar, shown while watching
-    QStringList pendingWarnings_;     // recordings lost while a game ran, told after it
+    std::unique_ptr<ReplayDesk> replays_;
     QStringList pendingErrors_;       // settings not saved while a game ran, told after it
     bool settingsFailureTold_ = false;  // told once until a save goes through
-    QString lastRecordingError_;      // told once until a recording is written again
     std::unique_ptr<ViewOptions> viewOptions_;
     std::unique_ptr<ControlsDialog> controlsDialog_;
 
@@ -298,12 +246,6 @@ private:
     bool startUpFailed_ = false;
     bool closing_ = false;
     bool startUpFinished_ = false;
-    bool testing_ = false;  // the game is a test of the edited level
-    std::optional<LevelSet> testSet_;  // what a test from a cell plays: the set with the start moved
-    int testLevel_ = 0;
-    bool recording_ = false;         // the test's ticks are recorded
-    bool recordingFinished_ = false; // … and it has finished the level
-    std::optional<ReplayRecorder> solution_;  // the test's ticks so far
 };
 
 }  // namespace ozzle

@@ -1,5 +1,6 @@
 // The main window's commands and its timer tick: the modes and the moves
-// between them, pause, the dialogs the menus open, and what the game reports.
+// between them, pause, the dialogs the menus open, and the tick's report
+// carried out.
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
@@ -9,7 +10,8 @@
 #include "app/high_score_replays.h"
 #include "app/prompter.h"
 #include "app/repaint_areas.h"
-#include "app/replay_recorder_host.h"
+#include "app/replay_desk.h"
+#include "app/screen.h"
 #include "app/replay_watch.h"
 #include "app/speed_dialog.h"
 #include "app/status_panel.h"
@@ -46,44 +48,62 @@ void MainWindow::OnMenu(Item item)
     case Item::HelpContents: ShowHelp(); break;
     case Item::About: ShowAbout(); break;
     case Item::Music: ToggleMusic(); break;
-    case Item::WatchLastGame: WatchLastGame(); break;
-    case Item::OpenReplay: OpenReplay(); break;
+    case Item::WatchLastGame: replays_->WatchLastGame(); break;
+    case Item::OpenReplay: replays_->OpenReplay(); break;
     case Item::TitleSaveReplayAs:
-    case Item::SaveReplayAs: SaveReplayAs(); break;
-    case Item::TakeOver: TakeOver(); break;
+    case Item::SaveReplayAs: replays_->SaveReplayAs(); break;
+    case Item::TakeOver: replays_->TakeOver(); break;
     default: EditorMenu(item); break;  // the editor's own commands
     }
 }
 
 void MainWindow::Tick()
 {
-    if (mode_ == WindowMode::Game) watch_ ? watch_->TimerTick() : TickGame();
+    if (mode_ == WindowMode::Game) replays_->Watching() ? replays_->TimerTick() : TickGame();
     // Also when the game has just ended in this tick.
     if (mode_ == WindowMode::Title) {
-        // Only the walkers move: where they stood and where they stand now.
-        for (const QRect& area : WalkerAreas(title_)) canvas_->UpdateCanvas(area);
-        title_.Attract();
-        for (const QRect& area : WalkerAreas(title_)) canvas_->UpdateCanvas(area);
+        screen_->StepTitle();
         if (startLevel_ > 0) NewGame();
     }
 }
 
 // Commands reach the game only between ticks, inside the next tick's input;
-// what the window gives is what a replay of this game would give.
+// what the window gives is what a replay of this game would give. The report
+// is carried out once the tick is over and its input handed on, so whoever
+// records the game has every tick before the game is left.
 void MainWindow::TickGame()
 {
     TickInput input = std::exchange(queued_, TickInput{});
     input.keys = keys_.Sample();
-    const TickResult result = game_.Tick(input);
+    const TickReport& report = game_.Tick(input);
     lastInput_ = input;
     emit tickGiven(input);
-    if (result.highScoreDialogWanted) {
-        if (testing_)  // a test game earns no place in the table
+    Show(report);
+    FollowGame(input, report);
+}
+
+void MainWindow::Show(const TickReport& report)
+{
+    for (Sound effect : report.effects) audio_->PlayEffect(effect);
+    screen_->Show(report, levelStore_.Levels, menus_->Paused());
+    if (!report.picture) return;
+    // Only the player's own games reach levels: not a test, not a replay watched.
+    if (!test_.Running() && !replays_->Watching()) reached_.Note(levelStore_.Levels, report.picture->vars.LevelNo);
+}
+
+void MainWindow::FollowGame(const TickInput& input, const TickReport& report)
+{
+    if (report.highScoresChanged) HighScoresChanged();
+    if (report.gameEnded) return GameLeft(GameEnd::Over);
+    if (test_.Running()) {
+        if (test_.Played(input, report)) {
             game_.LeaveGame();
-        else if (!highScoreDialog().isVisible())
-            OpenDialog(highScoreDialog());  // asked on every tick until a name is given
+            GameLeft(GameEnd::Left);
+        }
+        return;
     }
-    if (testing_) EndTestWhenLevelLeft();
+    // Asked on every tick until a name is given.
+    if (report.highScoreDialogWanted && !highScoreDialog().isVisible()) OpenDialog(highScoreDialog());
 }
 
 void MainWindow::SetMode(WindowMode mode)
@@ -98,60 +118,61 @@ void MainWindow::NewGame()
     LoadGamePictures();  // also when the window is closing
     if (startLevel_ == 0) startLevel_ = 1;
     reached_.Reset();
-    panel_->ShowLabels(true);
+    screen_->panel().ShowLabels(true);
     SetMode(WindowMode::Game);
     queued_ = {};
     game_.StartGame(startLevel_);
-    recorder_->Begin(game_, game_.levelSet(), Origin());  // the set played: a test from a cell plays a copy
+    replays_->GameStarted();
+    Show(game_.report());
     audio_->StartMusic();
     // The first picture's contact test can find nothing: no command for it.
     DrawGame();
 }
 
-// Exit Game, and Exit Editor too: the game answers with GameLeftForTitle.
+// Exit Game, and Exit Editor too: both go back to the title.
 void MainWindow::ExitGame()
 {
-    if (watch_) return StopWatching();
+    if (replays_->Watching()) return replays_->StopWatching();
     game_.LeaveGame();
+    GameLeft(GameEnd::Left);
 }
 
-// Back to the title, from the menu or from the game's end.
-// A test of an edited level goes back to the editor instead.
-void MainWindow::GameLeftForTitle()
+void MainWindow::GameLeft(GameEnd end)
 {
-    ReplaysGameLeft();
-    panel_->HideAll();
+    replays_->GameLeft(end);
+    screen_->panel().HideAll();
     startLevel_ = 0;
     queued_ = {};  // commands for the game that has ended go with it
     menus_->action(Item::Pause).setChecked(false);
-    view_->SetHint({});
+    screen_->view().SetHint({});
     if (!timer_.isActive()) timer_.start();
     audio_->StopMusic();
-    if (testing_) {
+    if (test_.Running()) {
         BackToEditor();
-        return;
+    } else {
+        SetMode(WindowMode::Title);
+        if (editor_) editor_->Leave();
+        screen_->title().RestartAttract();
+        canvas_->update();
     }
-    SetMode(WindowMode::Title);
-    if (editor_) editor_->Leave();
-    title_.RestartAttract();
-    canvas_->update();
+    ShowPendingWarnings();
 }
 
 void MainWindow::OpenEditor()
 {
     SetMode(WindowMode::Edit);
-    panel_->HideAll();
+    screen_->panel().HideAll();
     editor().Enter();
 }
 
 void MainWindow::TogglePause()
 {
     if (mode_ != WindowMode::Game) return;
-    if (watch_) return watch_->TogglePlay();  // a replay pauses without the banner
+    if (replays_->Watching()) return replays_->watch()->TogglePlay();  // a replay pauses without the banner
     QAction& pause = menus_->action(Item::Pause);
     if (pause.isChecked()) {
         pause.setChecked(false);
-        view_->SetHint({});  // the hint goes with the pause
+        screen_->view().SetHint({});  // the hint goes with the pause
         timer_.start();
     } else {
         pause.setChecked(true);
@@ -167,13 +188,13 @@ void MainWindow::TogglePause()
 // game first. Nothing in the game changes, so a replay never knows of it.
 void MainWindow::ShowLevelHint()
 {
-    if (mode_ != WindowMode::Game || watch_) return;
+    if (mode_ != WindowMode::Game || replays_->Watching()) return;
     const int level = game_.vars().LevelNo;
     if (level < 1 || level > kLevelCount) return;
     QStringList lines;
     for (const std::string& line : HintLines(solutions_.Hint(level))) lines << QString::fromStdString(line);
     if (lines.isEmpty()) lines << QStringLiteral("There is no hint for this level.");
-    view_->SetHint(lines);
+    screen_->view().SetHint(lines);
     if (menus_->Paused())
         DrawGame();
     else
@@ -207,15 +228,9 @@ void MainWindow::SyncSoundMenus()
     music.setChecked(audio_->MusicChecked());
 }
 
-void MainWindow::PlayEffect(Sound effect)
-{
-    audio_->PlayEffect(effect);
-}
-
 void MainWindow::DrawGame()
 {
-    view_->Compose(game_, levelStore_.Levels, menus_->Paused());
-    canvas_->update();
+    screen_->DrawGame(game_, levelStore_.Levels, menus_->Paused());
 }
 
 void MainWindow::AskLevelPassword()
@@ -242,7 +257,7 @@ void MainWindow::ClearHighScores()
 {
     if (prompter_->Confirm(QStringLiteral("Clear High Score Table?"), false) != Answer::Yes) return;
     game_.highScores().ResetHighScores();
-    highScoreReplays_->Clear();
+    replays_->highScoreReplays().Clear();
     HighScoresChanged();
 }
 
@@ -254,7 +269,7 @@ void MainWindow::ShowHelp()
         return;
     }
     LoadGamePictures();  // the help shows the sprites
-    if (!help_) help_ = std::make_unique<HelpWindow>(sprites_);
+    if (!help_) help_ = std::make_unique<HelpWindow>(screen_->sprites());
     help_->Open(path);
     viewOptions_->HelpShown();
 }
@@ -264,30 +279,9 @@ void MainWindow::ExitProgram()
     close();
 }
 
-// --- What the game reports ----------------------------------------------------
-
-void MainWindow::ScoreChanged(std::int32_t score) { panel_->ShowScore(score); }
-
-void MainWindow::LivesChanged(std::int32_t lives) { panel_->ShowLives(lives); }
-
-void MainWindow::ApplesChanged(std::int32_t applesLeft) { panel_->ShowApples(applesLeft); }
-
-void MainWindow::KeyShown(bool shown) { panel_->ShowKey(shown); }
-
-void MainWindow::GaugesChanged() { canvas_->UpdateCanvas(GaugesArea()); }
-
-void MainWindow::DrawView()
-{
-    view_->Compose(game_, levelStore_.Levels, menus_->Paused());
-    canvas_->UpdateCanvas(GameViewArea());
-    // Only the player's own games reach levels: not a test, not a replay watched.
-    if (!testing_ && !watch_) reached_.Note(levelStore_.Levels, game_.vars().LevelNo);
-}
-
 void MainWindow::HighScoresChanged()
 {
-    title_.DrawHigh(game_.highScores());
-    canvas_->update();
+    screen_->ShowHighScores(game_.highScores());
 }
 
 }  // namespace ozzle

@@ -4,19 +4,18 @@
 #include "app/main_window.h"
 
 #include "app/game_canvas.h"
+#include "app/replay_desk.h"
+#include "app/screen.h"
 #include "app/settings_store.h"
 #include "app/status_panel.h"
 #include "app/view_options.h"
 #include "editor/level_editor.h"
-#include "editor/map_painting.h"
 #include "world/tiles.h"
-#include "replay/replay_recorder.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <map>
 
@@ -43,18 +42,18 @@ void MainWindow::CreateEditor()
         [this] { LeaveEditorForTitle(); },
         [this](int level) { StartTestGame(level); },
         [this] { return mode_ == WindowMode::Edit; },
-        [this](int level) { StartRecordedTest(level); },
+        [this](int level) { StartTestGame(level, std::nullopt, true); },
         [this](const QString& text) { return prompter_->Confirm(text, false) == Answer::Yes; },
         [this](const QRect& area) { canvas_->UpdateCanvas(area); },
         [this](int level, MapCell start) { StartTestGame(level, start); },
         [this] { return prompter_->OpenLevelFile(); },
         [this](const QString& suggested) { return prompter_->SavePictureFile(suggested); },
     };
-    editor_ = std::make_unique<LevelEditor>(levelStore_, solutions_, *canvas_, *statusBar(), sprites_, items, std::move(window),
+    editor_ = std::make_unique<LevelEditor>(levelStore_, solutions_, *canvas_, *statusBar(), screen_->sprites(), items, std::move(window),
                                            viewOptions_->tileLook());
+    screen_->SetEditorPainter([this](QPainter& painter) { editor_->Paint(painter); });
     canvas_->SetMouseHandler([this](QMouseEvent& event) { EditorMouse(event); });
     canvas_->setMouseTracking(true);  // the status bar names the tile under the mouse
-    connect(this, &MainWindow::tickGiven, this, &MainWindow::RecordTick);
     canvas_->SetKeyHandler([this](QKeyEvent& event) {
         return mode_ == WindowMode::Edit && editor_->KeyPress(event.key(), event.modifiers(), event.text());
     });
@@ -101,7 +100,7 @@ void MainWindow::EditorMouse(QMouseEvent& event)
     case QEvent::MouseButtonPress: editor().MouseDown(at, event.button()); break;
     case QEvent::MouseMove: editor().MouseMove(at); break;
     case QEvent::MouseButtonRelease: editor().MouseUp(); break;
-    case QEvent::MouseButtonDblClick: WatchHighScoreAt(at); break;  // on the title's table
+    case QEvent::MouseButtonDblClick: replays_->WatchHighScoreAt(at); break;  // on the title's table
     default: break;
     }
 }
@@ -110,75 +109,24 @@ void MainWindow::EditorMouse(QMouseEvent& event)
 void MainWindow::LeaveEditorForTitle()
 {
     SetMode(WindowMode::Title);
-    panel_->HideAll();
+    screen_->panel().HideAll();
     canvas_->update();
 }
 
-// The game starts from the generator's state as it is now; the replay says so.
-void MainWindow::StartRecordedTest(int level)
+void MainWindow::StartTestGame(int level, std::optional<MapCell> from, bool record)
 {
-    recording_ = true;
-    recordingFinished_ = false;
-    RecordingStart start;
-    start.level = level;
-    start.rng = game_.random().State();
-    solution_.emplace(start);
-    StartTestGame(level);
-}
-
-// Every tick's input until the level is finished (the ticks after it, the
-// bonus counting down, are no part of the solution), with checkpoints as the
-// solutions that come with the game have them, so that a later check names
-// the tick where an edited level plays otherwise.
-void MainWindow::RecordTick(const TickInput& input)
-{
-    if (!recording_ || recordingFinished_) return;
-    solution_->Tick(input, game_);
-}
-
-void MainWindow::OfferRecording()
-{
-    const bool finished = recordingFinished_;
-    recording_ = recordingFinished_ = false;
-    if (!finished) return;
-    const std::string replay = solution_->Text();
-    // Not inside the game's tick that ended the test: the question waits for an answer.
-    QTimer::singleShot(0, this, [this, level = testLevel_, replay] {
-        if (mode_ == WindowMode::Edit) editor_->OfferSolution(level, replay);
-    });
-}
-
-// From a cell, the game plays a copy of the set in which the level's start is
-// there (the old start cell is empty ground, as the game leaves it).
-void MainWindow::StartTestGame(int level, std::optional<MapCell> from)
-{
-    testing_ = true;
-    testLevel_ = level;
+    test_.Begin(level, from, record);
     startLevel_ = level;
-    testSet_.reset();
-    if (from) {
-        testSet_ = levelStore_.Levels;
-        PaintCell(testSet_->Level(level).Map, *from, tcHeroStart);
-        game_.SetLevelSet(*testSet_);
-    }
     NewGame();
-}
-
-// The tested level is left once the game has moved on to the next one.
-void MainWindow::EndTestWhenLevelLeft()
-{
-    if (recording_ && game_.Playing() && game_.vars().LevelDone) recordingFinished_ = true;
-    if (game_.Playing() && game_.vars().LevelNo != testLevel_) game_.LeaveGame();
 }
 
 void MainWindow::BackToEditor()
 {
-    testing_ = false;
-    game_.SetLevelSet(levelStore_.Levels);
-    testSet_.reset();
+    const int level = test_.Level();
+    const std::optional<std::string> solution = test_.End();
     SetMode(WindowMode::Edit);
     editor().ReturnFromTest();
-    OfferRecording();
+    if (solution) editor_->OfferSolution(level, *solution);
 }
 
 }  // namespace ozzle

@@ -8,7 +8,7 @@ ReplayPreparation::ReplayPreparation(const LevelSet& levels, ReplayScript script
     : ticksToPlay_(std::min(TickCount(script), ReplayPlayer::kMaxTicks))
 {
     thread_ = std::thread([this, &levels, script = std::move(script)]() mutable {
-        auto player = std::make_unique<ReplayPlayer>(levels, std::move(script), nullptr, ReplayPlayer::kMaxTicks,
+        auto player = std::make_unique<ReplayPlayer>(levels, std::move(script), ReplayPlayer::kMaxTicks,
                                                      &progress_);
         if (progress_.stop.load()) return;
         player_ = std::move(player);

@@ -4,8 +4,6 @@
 #include "app/recording_writer.h"
 #include "world/level_file.h"
 
-#include <QTimer>
-
 namespace ozzle {
 
 GameRecorderHost::GameRecorderHost(RecordingWriter& writer, HighScoreReplays& replays)
@@ -30,59 +28,33 @@ void GameRecorderHost::BeginFrom(ReplayScript prefix, const Game& live, Recordin
 
 void GameRecorderHost::Started(const Game& live, RecordingOrigin origin)
 {
-    FinishPending();
     started_ = QDateTime::currentDateTime();
     origin_ = std::move(origin);
     tableAtStart_ = live.highScores();
-    leftPending_ = endedInTick_ = false;
 }
 
 void GameRecorderHost::Tick(const TickInput& input, const Game& after)
 {
+    if (recorder_) recorder_->Tick(input, after);
+}
+
+void GameRecorderHost::GameLeft(const Game& game, GameEnd end)
+{
     if (!recorder_) return;
-    recorder_->Tick(input, after);
-    // The tick that ended the game told of the end before its input came.
-    if (leftPending_) endedInTick_ = true;
-}
-
-void GameRecorderHost::GameLeft(const Game& game)
-{
-    if (!recorder_ || leftPending_) return;
-    leftPending_ = true;
-    levelReached_ = game.vars().LevelNo;
-    score_ = game.vars().Score;
-    tableAtEnd_ = game.highScores();
-    // After the tick under way (if any) has handed over its input.
-    QTimer::singleShot(0, this, &GameRecorderHost::FinishPending);
-}
-
-void GameRecorderHost::Abandon(const Game& game)
-{
-    GameLeft(game);
-    FinishPending();
-}
-
-void GameRecorderHost::FinishPending()
-{
-    if (recorder_ && leftPending_) Finish();
-}
-
-void GameRecorderHost::Finish()
-{
-    if (!endedInTick_) recorder_->Left();
+    if (end == GameEnd::Left) recorder_->Left();
     const bool played = recorder_->Ticks() > 0;
     const std::string text = recorder_->Text();
     recorder_.reset();
-    leftPending_ = endedInTick_ = false;
     if (!played) return;  // started and left at once: nothing to watch
 
-    const QString name =
-        writer_.Reserve(ReplayLibrary::FileName(started_, levelReached_, score_, origin_.levelFile, origin_.test));
-    replays_.ScoreEntered(tableAtStart_, tableAtEnd_, name);
+    // Its name tells how the game stood when it was left.
+    const QString name = writer_.Reserve(ReplayLibrary::FileName(started_, game.vars().LevelNo, game.vars().Score,
+                                                                 origin_.levelFile, origin_.test));
+    replays_.ScoreEntered(tableAtStart_, game.highScores(), name);
     lastText_ = text;
     lastFileName_ = name;
     writer_.Write(text, name, replays_.Kept());
-    if (tableAtEnd_ != tableAtStart_) emit scoreEntered();
+    if (game.highScores() != tableAtStart_) emit scoreEntered();
 }
 
 }  // namespace ozzle

@@ -3,8 +3,8 @@
 // input, with the grid's checkpoints, to its end. At the end the recording
 // goes to the writer under its date, time, level file, level reached and
 // score (and a test game's mark); a score
-// that entered the high-score table keeps it. Nothing here runs inside a
-// tick but the cheap adding of one input.
+// that entered the high-score table keeps it. The window calls it after each
+// tick (the cheap adding of one input) and once the game is left.
 #pragma once
 
 #include "game/game.h"
@@ -20,6 +20,11 @@ namespace ozzle {
 
 class HighScoreReplays;
 class RecordingWriter;
+
+// How a game came to its end: over inside its last tick (the game's end), or
+// left between ticks (Exit Game, a test that has done its level, the window
+// closing), which the replay marks with "exit".
+enum class GameEnd { Over, Left };
 
 // Where a game was played, as its recording's name tells it.
 struct RecordingOrigin {
@@ -39,13 +44,9 @@ public:
     void BeginFrom(ReplayScript prefix, const Game& live, RecordingOrigin origin);
     // One tick the window gave the game, and the game after it.
     void Tick(const TickInput& input, const Game& after);
-    // The game was left (Exit Game, its end inside a tick, a test ended):
-    // the recording is finished once the tick under way, if any, is in.
-    void GameLeft(const Game& game);
-    // The window closes: a game in progress is left here and written now.
-    void Abandon(const Game& game);
-    // A game whose end is waiting is finished now (before another starts).
-    void FinishPending();
+    // The game has ended or was left, and every tick it ran has been given
+    // to Tick: the recording is finished and written.
+    void GameLeft(const Game& game, GameEnd end);
 
     bool Recording() const { return recorder_.has_value(); }
     // The last finished game's recording, and the name it was given.
@@ -59,7 +60,6 @@ signals:
 
 private:
     void Started(const Game& live, RecordingOrigin origin);
-    void Finish();
 
     RecordingWriter& writer_;
     HighScoreReplays& replays_;
@@ -67,11 +67,6 @@ private:
     QDateTime started_;
     RecordingOrigin origin_;
     HighScoreTable tableAtStart_;
-    // How the game stood when it was left: its name and the table it changed.
-    std::int32_t levelReached_ = 0, score_ = 0;
-    HighScoreTable tableAtEnd_;
-    bool leftPending_ = false;  // GameLeft came; Finish follows
-    bool endedInTick_ = false;  // … from inside a tick, whose input came after it
     std::string lastText_;
     QString lastFileName_;
 };

@@ -1,6 +1,7 @@
 #include "app/replay_watch.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ozzle {
 
@@ -8,17 +9,17 @@ namespace {
 constexpr int kQuartersPerTick = 4;
 }  // namespace
 
-ReplayWatch::ReplayWatch(const LevelSet& levels, ReplayScript script, Game& live, GameEvents& window)
-    : ReplayWatch(std::make_unique<ReplayPlayer>(levels, std::move(script)), live, window)
+ReplayWatch::ReplayWatch(const LevelSet& levels, ReplayScript script, Game& live)
+    : ReplayWatch(std::make_unique<ReplayPlayer>(levels, std::move(script)), live)
 {
 }
 
-ReplayWatch::ReplayWatch(std::unique_ptr<ReplayPlayer> player, Game& live, GameEvents& window)
-    : player_(std::move(player)), live_(live), window_(window), before_(live.Snapshot())
+ReplayWatch::ReplayWatch(std::unique_ptr<ReplayPlayer> player, Game& live)
+    : player_(std::move(player)), live_(live), before_(live.Snapshot())
 {
     const std::optional<Divergence>& diverged = player_->Diverged();
     stop_ = diverged ? std::min(diverged->tick, player_->TotalTicks()) : player_->TotalTicks();
-    player_->SetEvents(this);
+    player_->TakePictures(true);
 }
 
 ReplayWatch::~ReplayWatch()
@@ -39,12 +40,14 @@ void ReplayWatch::Mirror()
     live_.Restore(state);
 }
 
-// The drawing point of a replayed tick: the window composes its view from
-// its own game, which takes the state the replay has at this moment.
-void ReplayWatch::DrawView()
+TickReport ReplayWatch::TakeShown()
 {
-    Mirror();
-    window_.DrawView();
+    return std::exchange(shown_, {});
+}
+
+void ReplayWatch::Played()
+{
+    shown_.AddShown(player_->game().report());
 }
 
 void ReplayWatch::TimerTick()
@@ -54,6 +57,7 @@ void ReplayWatch::TimerTick()
     while (owed_ >= kQuartersPerTick && playing_) {
         owed_ -= kQuartersPerTick;
         if (CurrentTick() >= stop_ || !player_->Step()) break;
+        Played();
     }
     Mirror();
     if (CurrentTick() >= stop_) Stopped();
@@ -85,7 +89,7 @@ void ReplayWatch::SetPlaying(bool playing)
 void ReplayWatch::StepOne()
 {
     if (playing_ || CurrentTick() >= stop_) return;
-    player_->Step();
+    if (player_->Step()) Played();
     Mirror();
     if (CurrentTick() >= stop_) Stopped();
     emit changed();
@@ -100,6 +104,7 @@ void ReplayWatch::SetSpeed(int quarters)
 void ReplayWatch::Seek(std::uint64_t tick)
 {
     player_->Seek(std::min(tick, stop_));
+    shown_.AddShown(ReportOfEverything(player_->game()));
     Mirror();
     emit changed();
 }

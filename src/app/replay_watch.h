@@ -2,8 +2,9 @@
 // game the window shows. The window's own game is kept in the replay's state
 // (all but its high-score table, which a replay never touches), so the view,
 // the gauges and the labels show the replay as they show a game, and Take
-// Over can play on from exactly there. Sounds and drawing reach the window as
-// a game's would; the player's keys reach nothing.
+// Over can play on from exactly there. What the replayed ticks show and play
+// reaches the window as a game's tick report does (TakeShown); the player's
+// keys reach nothing.
 #pragma once
 
 #include "game/game.h"
@@ -17,13 +18,13 @@
 
 namespace ozzle {
 
-class ReplayWatch : public QObject, private GameEvents {
+class ReplayWatch : public QObject {
     Q_OBJECT
 public:
-    // `live` is the window's game, `window` what the window hears from a game.
-    ReplayWatch(const LevelSet& levels, ReplayScript script, Game& live, GameEvents& window);
+    // `live` is the window's game.
+    ReplayWatch(const LevelSet& levels, ReplayScript script, Game& live);
     // With a player whose first pass is done (made on another thread).
-    ReplayWatch(std::unique_ptr<ReplayPlayer> player, Game& live, GameEvents& window);
+    ReplayWatch(std::unique_ptr<ReplayPlayer> player, Game& live);
     // The window's game goes back to where it stood before the replay
     // (its generator included), unless the player took over.
     ~ReplayWatch() override;
@@ -50,9 +51,15 @@ public:
     // The recording up to this tick, for the game that goes on from here;
     // the window's game stays in the replay's state.
     ReplayScript TakeOver();
+    // What the replay has to show since the last call: the sounds, labels and
+    // last picture of the ticks played, or everything after a seek. Only what
+    // a game shows: a replay's own flow (its name dialog, its end) stays in it.
+    TickReport TakeShown();
 
 signals:
-    void changed();  // the tick or the play state moved: the bar shows it
+    // The tick or the play state moved: the bar shows it, the window what
+    // there is to show.
+    void changed();
     // Playing has come to the checkpoint where the game no longer plays as
     // it was recorded.
     void diverged(std::uint64_t tick);
@@ -61,19 +68,11 @@ private:
     // The window's game takes the replay's state, keeping its own table.
     void Mirror();
     void Stopped();
-
-    // GameEvents: what the replay's game tells, passed on to the window.
-    void PlayEffect(Sound effect) override { window_.PlayEffect(effect); }
-    void ScoreChanged(std::int32_t score) override { window_.ScoreChanged(score); }
-    void LivesChanged(std::int32_t lives) override { window_.LivesChanged(lives); }
-    void ApplesChanged(std::int32_t applesLeft) override { window_.ApplesChanged(applesLeft); }
-    void KeyShown(bool shown) override { window_.KeyShown(shown); }
-    void GaugesChanged() override { window_.GaugesChanged(); }
-    void DrawView() override;
+    void Played();  // a tick was played: what it shows joins the rest
 
     std::unique_ptr<ReplayPlayer> player_;
     Game& live_;
-    GameEvents& window_;
+    TickReport shown_;
     GameSnapshot before_;  // the window's game before the replay
     bool takenOver_ = false;
     std::uint64_t stop_ = 0;

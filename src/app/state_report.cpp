@@ -4,7 +4,9 @@
 #include "app/main_menus.h"
 #include "app/main_window.h"
 #include "app/replay_bar.h"
+#include "app/replay_desk.h"
 #include "app/replay_watch.h"
+#include "app/screen.h"
 #include "app/view_options.h"
 #include "editor/level_editor.h"
 #include "widgets/windows1252_text.h"
@@ -48,15 +50,15 @@ QString StateReport::Text() const
     line("lives", number(vars.Lives));
     line("time", number(vars.TimeLeft));
     line("bonus", number(vars.BonusLeft));
-    line("watching", number(window.Watching()));
-    if (ReplayWatch* watch = window.watch()) {
+    line("watching", number(window.replays().Watching()));
+    if (ReplayWatch* watch = window.replays().watch()) {
         line("replay", QStringLiteral("%1 %2 %3").arg(watch->CurrentTick()).arg(watch->TotalTicks()).arg(watch->Playing()));
-        const ReplayBar& bar = window.replayBar();
+        const ReplayBar& bar = window.replays().bar();
         const QPoint first = bar.TimelinePlaceOf(0);
         const QPoint last = bar.TimelinePlaceOf(watch->TotalTicks());
         line("timeline", QStringLiteral("%1 %2 %3").arg(first.x()).arg(last.x()).arg(first.y()));
     }
-    const GameCanvas& canvas = window.canvas();
+    const GameCanvas& canvas = window.gameScreen().canvas();
     const QPoint origin = canvas.mapToGlobal(QPoint(0, 0));
     const qreal dpr = canvas.devicePixelRatioF();
     const CanvasPlacement& placement = canvas.scaler().placement();

@@ -45,7 +45,7 @@ void WindowPainter::PaintGame(QPainter& window) const
     window.drawImage(layout::kTopStrip.topLeft(), frame_.topStrip);
     window.drawImage(layout::kBottomStrip.topLeft(), frame_.bottomStrip);
     window.drawImage(layout::kRightPanel.topLeft(), frame_.rightPanel);
-    view_->PaintOnto(window, game_);
+    view_->PaintOnto(window);
     PaintGauges(window, game_);
 }
 

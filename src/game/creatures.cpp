@@ -93,7 +93,7 @@ void Game::MoveButterfly(int x, int y)
         if (ahead.Code == tcFlower) {
             // It lands on the flower and both are gone. Heading down or right the
             // flower is cleared by the next motion step, so it shows one tick longer.
-            events_->PlayEffect(Sound::ButterflyMeetsFlower);
+            Play(Sound::ButterflyMeetsFlower);
             if (rule.dx < 0 || rule.dy < 0)
                 ahead.Code = tcEmpty;
             else
@@ -181,7 +181,7 @@ void Game::MoveMonsters()
             monsters = CellsHoldingBlock<tcMonster, 1>(grid_.CodeRow(y)) & CellsAfter(x);
         }
     }
-    if (anySquashed) events_->PlayEffect(Sound::MonsterSquashed);
+    if (anySquashed) Play(Sound::MonsterSquashed);
 }
 
 // A monster under a nut is squashed; otherwise it closes in on the hero,
@@ -269,7 +269,7 @@ void Game::GrowBushes()
             if (target.Code != tcEmpty) continue;
             target.Code = tcBush;
             StartSlide(target, growth.dx, growth.dy);
-            events_->PlayEffect(Sound::BushSpreads);
+            Play(Sound::BushSpreads);
             // A bush that grew to the right may be at rest already (its cell had an offset left over).
             if (growth.dx > 0) bushes = RestingCells(grid_, y, tcBush) & CellsAfter(x);
         }

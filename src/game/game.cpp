@@ -7,12 +7,6 @@
 namespace ozzle {
 namespace {
 
-GameEvents& NoEvents()
-{
-    static GameEvents silent;
-    return silent;
-}
-
 // The border ring is filled over columns −3..34 and rows −3..27; the cells
 // beyond stay as they were made (0) for ever.
 constexpr int kBorderLastColumn = 34;
@@ -27,9 +21,18 @@ std::string ApplesText(std::int32_t applesLeft)
     return applesLeft > 20 ? std::string("Lots!") : std::to_string(applesLeft);
 }
 
-Game::Game(const LevelSet& levels, GameEvents* events) : levels_(&levels), events_(events ? events : &NoEvents()) {}
+void TickReport::AddShown(const TickReport& later)
+{
+    effects.insert(effects.end(), later.effects.begin(), later.effects.end());
+    if (later.score) score = later.score;
+    if (later.lives) lives = later.lives;
+    if (later.applesLeft) applesLeft = later.applesLeft;
+    if (later.keyShown) keyShown = later.keyShown;
+    gaugesChanged = gaugesChanged || later.gaugesChanged;
+    if (later.picture) picture = later.picture;
+}
 
-void Game::SetEvents(GameEvents* events) { events_ = events ? events : &NoEvents(); }
+Game::Game(const LevelSet& levels) : levels_(&levels) {}
 
 const LevelRecord& Game::currentLevel() const
 {
@@ -40,7 +43,7 @@ const LevelRecord& Game::currentLevel() const
 void Game::AddScore(std::int32_t points)
 {
     vars_.Score += points;
-    events_->ScoreChanged(vars_.Score);
+    report_.score = vars_.Score;
 }
 
 void Game::FillBorder()
@@ -72,12 +75,12 @@ void Game::InitLevel(int level)
 {
     assert(level >= 1 && level <= kLevelCount);
     vars_.ApplesLeft = 0;
-    events_->KeyShown(false);
+    report_.keyShown = false;
     vars_.KeyHeld = false;
     tiles_.SetKeyHeld(false);
     FillBorder();
     CopyLevel(level);
-    events_->ApplesChanged(vars_.ApplesLeft);
+    report_.applesLeft = vars_.ApplesLeft;
     const LevelRecord& record = levels_->Level(level);
     vars_.BonusLeft = record.Bonus;
     vars_.TimeLeft = record.Time;
@@ -85,7 +88,7 @@ void Game::InitLevel(int level)
     vars_.TimeTick = 0;
     vars_.LevelDone = false;
     vars_.DoneCount = 0;
-    events_->GaugesChanged();
+    report_.gaugesChanged = true;
     vars_.BushesGrow = true;
     vars_.HeroState = hsFront;
     vars_.AnimFrame = 0;
@@ -93,13 +96,14 @@ void Game::InitLevel(int level)
 
 void Game::StartGame(int level)
 {
+    report_ = {};
     InitLevel(level);
     vars_.ScrollX = vars_.ScrollY = 0;
     vars_.AnimFrame = 0;
     vars_.HeroState = hsFront;
     vars_.TickPhase = 0;
     vars_.Score = 0;
-    events_->ScoreChanged(vars_.Score);
+    report_.score = vars_.Score;
     vars_.KeyHeld = false;
     tiles_.SetKeyHeld(false);
     playing_ = true;
@@ -107,18 +111,26 @@ void Game::StartGame(int level)
     vars_.Dying = false;
     vars_.DeathCount = 0;
     vars_.Lives = kStartLives;
-    events_->LivesChanged(vars_.Lives);
+    report_.lives = vars_.Lives;
 }
 
-TickResult Game::Tick(const TickInput& input)
+const TickReport& Game::Tick(const TickInput& input)
 {
-    if (!playing_) return {};
+    // A fresh report; the effects' list keeps its room from tick to tick.
+    std::vector<Sound> effects = std::move(report_.effects);
+    effects.clear();
+    report_ = {};
+    report_.effects = std::move(effects);
+    report_.ran = playing_;
+    if (!playing_) return report_;
     if (input.highScoreName) ConfirmHighScoreName(*input.highScoreName);
     if (input.paused) ContactTest();
     if (input.suicide) Suicide();
-    dialogWantedThisTick_ = false;
     MainGame(input.keys);
-    return {.ran = true, .highScoreDialogWanted = dialogWantedThisTick_};
+    // The game's end, found in the middle of the tick, takes effect once the
+    // tick is over: the rest of the tick ran as part of the game.
+    if (report_.gameEnded) playing_ = false;
+    return report_;
 }
 
 void Game::Suicide()
@@ -129,12 +141,11 @@ void Game::Suicide()
 void Game::LeaveGame()
 {
     playing_ = false;
-    events_->GameLeftForTitle();
 }
 
 GameSnapshot Game::Snapshot() const
 {
-    return {grid_, vars_, tiles_, random_, highScores_, PendingHighScoreName_, playing_, dialogWantedThisTick_};
+    return {grid_, vars_, tiles_, random_, highScores_, PendingHighScoreName_, playing_};
 }
 
 void Game::Restore(const GameSnapshot& snapshot)
@@ -146,12 +157,45 @@ void Game::Restore(const GameSnapshot& snapshot)
     highScores_ = snapshot.highScores;
     PendingHighScoreName_ = snapshot.pendingHighScoreName;
     playing_ = snapshot.playing;
-    dialogWantedThisTick_ = snapshot.dialogWantedThisTick;
 }
 
 void Game::ConfirmHighScoreName(const std::string& name)
 {
     PendingHighScoreName_ = name.empty() ? std::string(kShyOne) : name;
+}
+
+// With the hero in the garden's first column or row, scan column or row 0
+// lies outside the grid; it could never be seen there anyway.
+DrawState DrawStateOf(const Game& game)
+{
+    DrawState state;
+    const GameVariables& vars = game.vars();
+    for (int i = 0; i < kWindowCells; ++i) {
+        const int column = vars.HeroX - kHeroWindowCell + i;
+        for (int j = 0; j < kWindowCells; ++j) {
+            const int row = vars.HeroY - kHeroWindowCell + j;
+            const bool inGrid = column >= GardenGrid::kFirstColumn && column <= GardenGrid::kLastColumn &&
+                                row >= GardenGrid::kFirstRow && row <= GardenGrid::kLastRow;
+            state.cells[static_cast<std::size_t>(i * kWindowCells + j)] =
+                inGrid ? game.grid().at(column, row) : GardenCell{DrawState::kNotDrawn, 0, 0, 0};
+        }
+    }
+    state.tiles = game.tiles();
+    state.vars = vars;
+    return state;
+}
+
+TickReport ReportOfEverything(const Game& game)
+{
+    const GameVariables& vars = game.vars();
+    TickReport report;
+    report.score = vars.Score;
+    report.lives = vars.Lives;
+    report.applesLeft = vars.ApplesLeft;
+    report.keyShown = vars.KeyHeld;
+    report.gaugesChanged = true;
+    report.picture = DrawStateOf(game);
+    return report;
 }
 
 }  // namespace ozzle

@@ -1,12 +1,13 @@
 // The game simulation: the live garden, the game's variables and one tick of
 // play. It links no GUI. Every program drives it the same way: StartGame, then
 // one Tick per timer tick with a TickInput holding the keys held and the
-// commands given since the last tick; LeaveGame for Exit Game. What the player
-// should see and hear comes back through GameEvents and the TickResult.
+// commands given since the last tick; LeaveGame for Exit Game. Everything a
+// tick produced (what to show and play, the game's end) comes back in its
+// TickReport, which the driver carries out after the tick.
 //
 // A tick, in order (see docs/game.md for who owns what):
 //   hero stage → idle animation → start of a death → hero motion →
-//   StepMotion → DrawView + ContactTest → the books (return to the start, the
+//   StepMotion → the picture + ContactTest → the books (return to the start, the
 //   game's end, level completion, time) → MoveNuts, MoveEggs, MoveBombs,
 //   MoveButterflies, MoveSnails, MoveMonsters, GrowBushes, AnimateCreatures.
 #pragma once
@@ -18,9 +19,13 @@
 #include "world/level_set.h"
 #include "world/tiles.h"
 
+#include "world/cell_geometry.h"
+
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ozzle {
 
@@ -53,43 +58,6 @@ struct TickInput {
     std::optional<std::string> highScoreName{};  // empty text becomes "Shy One"
 };
 
-// What a tick tells its driver besides the events.
-struct TickResult {
-    bool ran = false;  // false when no game was being played: nothing happened
-    // The game is over with a score that earns a place and waits for a name:
-    // show the dialog (without waiting) and pass the name in a later tick's
-    // input. A Test Level game leaves instead: LeaveGame after the tick. Set on
-    // every tick until a name arrives.
-    bool highScoreDialogWanted = false;
-};
-
-// What the game tells its front end. Every method does nothing by default.
-class GameEvents {
-public:
-    virtual ~GameEvents() = default;
-
-    virtual void PlayEffect(Sound /*effect*/) {}
-    virtual void ScoreChanged(std::int32_t /*score*/) {}
-    virtual void LivesChanged(std::int32_t /*lives*/) {}
-    virtual void ApplesChanged(std::int32_t /*applesLeft; show with ApplesText*/) {}
-    virtual void KeyShown(bool /*shown*/) {}
-    // The gauge panel needs repainting: the time or the bonus has counted
-    // down, or they were refilled, or a level started.
-    virtual void GaugesChanged() {}
-    // The point of the tick where the view is drawn: after StepMotion, just
-    // before the contact test. Compose the frame from the state as it is now.
-    virtual void DrawView() {}
-    // The game has ended with a score that earns a place: show the name dialog
-    // without waiting for it. Asked again on every tick until a name is given
-    // in a TickInput (TickResult::highScoreDialogWanted says the same after
-    // the tick). Command nothing from here: the tick is still running.
-    virtual void HighScoreDialogWanted() {}
-    // A score was entered into the table (redraw it).
-    virtual void HighScoresChanged() {}
-    // The game is left (Exit Game or the game's end): no game is played now.
-    virtual void GameLeftForTitle() {}
-};
-
 // The apples label: the number, or "Lots!" above 20.
 std::string ApplesText(std::int32_t applesLeft);
 
@@ -119,11 +87,62 @@ struct GameVariables {
     bool operator==(const GameVariables&) const = default;
 };
 
+// What the view draws of a game at one moment: the scan of kWindowCells ×
+// kWindowCells cells around the hero (the hero's cell at kHeroWindowCell),
+// the creatures' pictures and the game's variables. A tick takes it at its
+// drawing point, after the garden's motion and before the contact test, so
+// the picture shows that moment although the tick goes on to change the
+// garden; outside a tick (a game's first picture, the pause) it is taken from
+// the game as it stands (DrawStateOf).
+struct DrawState {
+    static constexpr std::int32_t kNotDrawn = -1;  // the code of a scanned cell outside the grid
+
+    std::array<GardenCell, kWindowCells * kWindowCells> cells{};  // column i, row j at [i * kWindowCells + j]
+    TileState tiles;
+    GameVariables vars;
+
+    const GardenCell& at(int i, int j) const { return cells[static_cast<std::size_t>(i * kWindowCells + j)]; }
+    bool operator==(const DrawState&) const = default;
+};
+
+// Everything one tick produced, for its driver to carry out after the tick:
+// the game itself never changes the program's flow, starts anything or waits
+// for anything. What to show comes first, then what the flow should do.
+struct TickReport {
+    bool ran = false;  // false when no game was being played: nothing happened
+
+    // --- What to show and play.
+    std::vector<Sound> effects;  // in the order the game asked for them
+    // The labels that changed, as they stand after the tick.
+    std::optional<std::int32_t> score, lives, applesLeft;
+    std::optional<bool> keyShown;
+    // The Time or Bonus gauge moved, or they were refilled, or a level started.
+    bool gaugesChanged = false;
+    // The picture at the tick's drawing point, when the game takes pictures
+    // (Game::TakePictures); none when the tick did not draw.
+    std::optional<DrawState> picture;
+
+    // --- What the flow should do.
+    // The game is over with a score that earns a place and waits for a name:
+    // show the dialog (without waiting) and pass the name in a later tick's
+    // input. Set on every tick until a name arrives.
+    bool highScoreDialogWanted = false;
+    bool highScoresChanged = false;  // a score entered the table: redraw it
+    bool levelStarted = false;       // the next level was built (the last one left behind)
+    // The game is over and no longer played (Playing() is false now): back to
+    // the title. Only the tick's end carries this out, never a stage inside it.
+    bool gameEnded = false;
+
+    // What to show after `later` as well, as if both were one tick: its
+    // effects after these, its labels and picture over these. The flow stays.
+    void AddShown(const TickReport& later);
+};
+
 // The whole state of a game as one plain value: what a replay keeps every few
 // hundred ticks so that it can jump anywhere, and what a take-over hands from
 // the replay to the game played in the window. Copying it is a handful of block
-// copies (the garden is about 21 KB). The level set and the event sink are not
-// part of it: they stay with the Game.
+// copies (the garden is about 21 KB). The level set, the last tick's report
+// and whether pictures are taken are not part of it: they stay with the Game.
 struct GameSnapshot {
     GardenGrid grid;
     GameVariables vars;
@@ -132,7 +151,6 @@ struct GameSnapshot {
     HighScoreTable highScores;
     std::string pendingHighScoreName;
     bool playing = false;
-    bool dialogWantedThisTick = false;
 
     bool operator==(const GameSnapshot&) const = default;
 };
@@ -140,31 +158,40 @@ struct GameSnapshot {
 class Game {
 public:
     // The game plays `levels`, which must outlive it (the front end's level
-    // store). Events may be null: then nobody is told anything.
-    explicit Game(const LevelSet& levels, GameEvents* events = nullptr);
+    // store).
+    explicit Game(const LevelSet& levels);
 
-    void SetEvents(GameEvents* events);
     void SetLevelSet(const LevelSet& levels) { levels_ = &levels; }
     const LevelSet& levelSet() const { return *levels_; }
 
     // --- Commands -----------------------------------------------------------
     // New game at level n (1..10): builds the level, resets score and lives;
-    // a game is played from now on. The window draws the first picture then,
+    // a game is played from now on. Its report (report()) holds the labels and
+    // gauges it set. The window draws the first picture then,
     // and drawing makes a contact test; it can never find anything here (the
     // hero's own cell is empty and nothing in the garden is moving), so no
     // command stands for it.
     void StartGame(int level);
-    // One timer tick: the commands in the input, then MainGame. Does nothing
-    // when no game is played.
-    TickResult Tick(const TickInput& input);
+    // One timer tick: the commands in the input, then MainGame, then the
+    // game's end when MainGame came to it. Does nothing when no game is
+    // played. The report stays valid until the game is next changed.
+    const TickReport& Tick(const TickInput& input);
     // Exit Game, or a Test Level game that has moved on or ended: no game is
-    // played any more. Given between ticks. The front end does the rest
-    // (pictures, menus, music) when GameLeftForTitle arrives.
+    // played any more. Given between ticks; the caller does the rest
+    // (pictures, menus, music) itself.
     void LeaveGame();
     bool Playing() const { return playing_; }
+    // What the last Tick or StartGame produced; what the stages called since
+    // then have added (tests drive them one by one).
+    const TickReport& report() const { return report_; }
+    // Whether ticks take the picture at their drawing point
+    // (TickReport::picture): the window's game does; programs that show
+    // nothing need not pay for it.
+    void TakePictures(bool on) { takePictures_ = on; }
 
     // The whole state as a value, and back to it exactly (see GameSnapshot).
-    // Restoring tells the events nothing: the caller redraws what it shows.
+    // Restoring reports nothing: the caller redraws what it shows
+    // (ReportOfEverything).
     GameSnapshot Snapshot() const;
     void Restore(const GameSnapshot& snapshot);
 
@@ -227,18 +254,27 @@ private:
     void MoveSnail(int x, int y);
     bool MoveMonster(int x, int y);
     void Suicide();
+    void Play(Sound effect) { report_.effects.push_back(effect); }
     void ConfirmHighScoreName(const std::string& name);  // empty becomes "Shy One"
 
     const LevelSet* levels_;
-    GameEvents* events_;
     GardenGrid grid_;
     GameVariables vars_;
     TileState tiles_;
     Random random_;
     bool playing_ = false;
-    bool dialogWantedThisTick_ = false;  // for the TickResult
+    bool takePictures_ = false;
+    TickReport report_;
     HighScoreTable highScores_ = HighScoreTable::Default();
     std::string PendingHighScoreName_;
 };
+
+// The picture of the game as it stands now.
+DrawState DrawStateOf(const Game& game);
+
+// Everything to show of the game as it stands now, as if it had all changed:
+// every label, the gauges and the picture. For what the front end shows after
+// the game was set without a tick (a replay's seek, a take-over).
+TickReport ReportOfEverything(const Game& game);
 
 }  // namespace ozzle

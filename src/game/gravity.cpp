@@ -93,8 +93,8 @@ void Game::GravityPass(GravityObject object)
             anyLanded |= result == FallResult::Landed;
         }
     }
-    if (object == GravityObject::Nuts && anyMoved) events_->PlayEffect(Sound::NutsFall);
-    if (object == GravityObject::Eggs && anyLanded) events_->PlayEffect(Sound::EggsCrack);
+    if (object == GravityObject::Nuts && anyMoved) Play(Sound::NutsFall);
+    if (object == GravityObject::Eggs && anyLanded) Play(Sound::EggsCrack);
 
     // The marker goes only where this pass put it.
     if (marked) heroCell.Code = tcEmpty;

@@ -94,13 +94,13 @@ void Game::PushObject(int x, int y, int dx, int dy)
     if (squashesMonster) {
         farCell.OffsetY = 0;
         AddScore(20);
-        events_->PlayEffect(Sound::MonsterSquashed);
+        Play(Sound::MonsterSquashed);
     }
 }
 
 void Game::ChopTrees()
 {
-    events_->PlayEffect(Sound::AxeTaken);
+    Play(Sound::AxeTaken);
     for (int x = 0; x < kMapColumns; ++x)
         for (int y = 0; y < kMapRows; ++y)
             if (grid_.code(x, y) == tcAppleTree) grid_.at(x, y).Code = tcApple;
@@ -109,7 +109,7 @@ void Game::ChopTrees()
 
 void Game::CutSnappers()
 {
-    events_->PlayEffect(Sound::SwordTaken);
+    Play(Sound::SwordTaken);
     for (int x = 0; x < kMapColumns; ++x)
         for (int y = 0; y < kMapRows; ++y)
             if (grid_.code(x, y) == tcSnapper) grid_.at(x, y).Code = tcEmpty;
@@ -128,47 +128,47 @@ void Game::ApplyPickups()
     if (cell.Code == tcSword) CutSnappers();
     if (cell.Code == tcKey && !vars_.KeyHeld) {
         vars_.KeyHeld = true;
-        events_->KeyShown(true);
+        report_.keyShown = true;
         tiles_.SetKeyHeld(true);
         cell.Code = tcEmpty;
         AddScore(10);
-        events_->PlayEffect(Sound::KeyTaken);
+        Play(Sound::KeyTaken);
     }
     if (cell.Code == tcStatue && vars_.Lives < kMaxLives) {
         ++vars_.Lives;
-        events_->LivesChanged(vars_.Lives);
+        report_.lives = vars_.Lives;
         cell.Code = tcEmpty;
-        events_->PlayEffect(Sound::StatueTaken);
+        Play(Sound::StatueTaken);
     }
     if (cell.Code == tcGate) {  // he can only be here with a key, which it uses up
-        events_->KeyShown(false);
+        report_.keyShown = false;
         vars_.KeyHeld = false;
         tiles_.SetKeyHeld(false);
         AddScore(5);
-        events_->PlayEffect(Sound::ThroughGate);
+        Play(Sound::ThroughGate);
     }
     if (cell.Code == tcApple) {
         --vars_.ApplesLeft;
-        events_->ApplesChanged(vars_.ApplesLeft);
+        report_.applesLeft = vars_.ApplesLeft;
         AddScore(1);
-        events_->PlayEffect(Sound::AppleTaken);
+        Play(Sound::AppleTaken);
     }
     if (cell.Code == tcWateringCan) {
         vars_.BushesGrow = false;
         AddScore(10);
-        events_->PlayEffect(Sound::WateringCanTaken);
+        Play(Sound::WateringCanTaken);
     }
     if (cell.Code == tcDoorOpen) {
         vars_.LevelDone = true;
         vars_.DoneCount = 1;
         vars_.HeroState = hsVanish;
-        events_->PlayEffect(Sound::IntoExit);
+        Play(Sound::IntoExit);
     }
     if (cell.Code == tcHourglass) {
         vars_.TimeLeft += kHourglassUnits;
         if (vars_.TimeLeft > currentLevel().Time) vars_.TimeLeft = currentLevel().Time;
-        events_->GaugesChanged();
-        events_->PlayEffect(Sound::HourglassTaken);
+        report_.gaugesChanged = true;
+        Play(Sound::HourglassTaken);
     }
     // This is what removes the axe, sword, apple, used gate, can, hourglass,
     // soil, and a statue he could not use.

@@ -49,8 +49,8 @@ void Game::MainGame(const HeldKeys& keys)
         vars_.HeroState = hsVanish;
         vars_.AnimFrame = 0;
         --vars_.Lives;
-        events_->LivesChanged(vars_.Lives);
-        events_->PlayEffect(Sound::HeroDies);
+        report_.lives = vars_.Lives;
+        Play(Sound::HeroDies);
     }
 
     // The hero's step and animation, before the view draws him.
@@ -61,7 +61,7 @@ void Game::MainGame(const HeldKeys& keys)
     // while a game is played (not after the game's end has left it in this tick).
     if (playing_) {
         StepMotion();
-        events_->DrawView();
+        if (takePictures_) report_.picture = DrawStateOf(*this);
         ContactTest();
     }
 
@@ -136,26 +136,23 @@ void Game::ReturnToStart()
     start.Code = tcEmpty;
     start.Pending = 0;  // nothing may hatch or turn up there later
     vars_.TimeLeft = currentLevel().Time;
-    events_->GaugesChanged();
+    report_.gaugesChanged = true;
 }
 
 // The game is over: wait for a name if the score earns a place, then enter it
-// and go back to the title. The rest of the tick still runs afterwards.
+// and end the game. The rest of the tick still runs afterwards.
 void Game::EndOfGame()
 {
     const bool waitingForName = vars_.DeathCount >= kDeathCountOver && PendingHighScoreName_.empty() &&
                                 highScores_.Qualifies(vars_.Score);
-    if (waitingForName) {
-        dialogWantedThisTick_ = true;
-        events_->HighScoreDialogWanted();
-    }
+    report_.highScoreDialogWanted = waitingForName;
     if (vars_.DeathCount == kDeathCountWrap) vars_.DeathCount = kDeathCountOver;
     if (vars_.DeathCount < kDeathCountOver || waitingForName) return;
     if (highScores_.Qualifies(vars_.Score)) {
         highScores_.InsertHighScore(PendingHighScoreName_, vars_.Score);
-        events_->HighScoresChanged();
+        report_.highScoresChanged = true;
     }
-    LeaveGame();
+    report_.gameEnded = true;  // Tick leaves the game once the tick is over
     PendingHighScoreName_.clear();
 }
 
@@ -171,6 +168,7 @@ void Game::CompleteLevel(const HeldKeys& keys)
         vars_.DoneCount = 0;
     } else {
         InitLevel(vars_.LevelNo);
+        report_.levelStarted = true;
     }
 }
 
@@ -190,7 +188,7 @@ void Game::CountTime()
         --vars_.BonusLeft;
         moved = true;
     }
-    if (moved) events_->GaugesChanged();
+    if (moved) report_.gaugesChanged = true;
 }
 
 }  // namespace ozzle

@@ -88,7 +88,7 @@ void Game::StepMotion()
 
 void Game::Explode(int x, int y)
 {
-    events_->PlayEffect(Sound::BombExplodes);
+    Play(Sound::BombExplodes);
     grid_.at(x, y).Code = tcFlame;
     for (const Blast& blast : kBlasts) {
         GardenCellRef cell = grid_.at(x + blast.dx, y + blast.dy);

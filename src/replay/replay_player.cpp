@@ -12,23 +12,21 @@ constexpr std::uint64_t kProgressEvery = 4096;
 
 }  // namespace
 
-ReplayPlayer::ReplayPlayer(const LevelSet& levels, ReplayScript script, GameEvents* sink, std::uint64_t maxTicks,
+ReplayPlayer::ReplayPlayer(const LevelSet& levels, ReplayScript script, std::uint64_t maxTicks,
                            PassProgress* progress)
     : script_(std::move(script)),
       game_(levels),
-      sink_(sink),
       driver_(script_),
       maxTicks_(maxTicks),
       snapshotEvery_(std::max(kSnapshotEvery, std::min(TickCount(script_), maxTicks) / kMostSnapshots + 1))
 {
     PlayThrough(progress);
-    game_.SetEvents(sink_);
 }
 
-void ReplayPlayer::SetEvents(GameEvents* sink)
+void ReplayPlayer::TakePictures(bool on)
 {
-    sink_ = sink;
-    game_.SetEvents(sink);
+    takePictures_ = on;
+    game_.TakePictures(on);
 }
 
 // The silent first pass: snapshots, the length, the level starts, the divergence.
@@ -42,8 +40,7 @@ void ReplayPlayer::PlayThrough(PassProgress* progress)
         driver_.LeaveWhereTheScriptSays(game_);
         const std::uint64_t tick = driver_.tick();
         if (auto divergence = driver_.CompareCheckpoint(game_); divergence && !diverged_) diverged_ = divergence;
-        const int level = game_.vars().LevelNo;
-        if (level != levelStarts_.back().level && level <= kLevelCount) levelStarts_.push_back({tick, level});
+        if (game_.report().levelStarted) levelStarts_.push_back({tick, game_.vars().LevelNo});
         if (tick % snapshotEvery_ == 0) keyframes_.push_back({game_.Snapshot(), driver_.position()});
         if (progress && tick % kProgressEvery == 0) {
             progress->ticks.store(tick, std::memory_order_relaxed);
@@ -76,24 +73,10 @@ void ReplayPlayer::Seek(std::uint64_t tick)
     tick = std::min(tick, totalTicks_);
     const std::size_t nearest = static_cast<std::size_t>(tick / snapshotEvery_);
     if (CurrentTick() > tick || CurrentTick() < nearest * snapshotEvery_) Restore(keyframes_[nearest]);
-    game_.SetEvents(nullptr);
+    game_.TakePictures(false);
     while (CurrentTick() < tick && Step()) {
     }
-    game_.SetEvents(sink_);
-    Announce();
-}
-
-// After a silent run the front end's labels and picture are out of date.
-void ReplayPlayer::Announce()
-{
-    if (sink_ == nullptr) return;
-    const GameVariables& v = game_.vars();
-    sink_->ScoreChanged(v.Score);
-    sink_->LivesChanged(v.Lives);
-    sink_->ApplesChanged(v.ApplesLeft);
-    sink_->KeyShown(v.KeyHeld);
-    sink_->GaugesChanged();
-    sink_->DrawView();
+    game_.TakePictures(takePictures_);
 }
 
 ReplayScript ReplayPlayer::TakeOver() const

@@ -1,12 +1,13 @@
-// Watching a replay: plays a script tick by tick with its events going to the
-// front end, jumps to any tick, and hands the game over to the player.
+// Watching a replay: plays a script tick by tick (each tick's report is its
+// game's, game().report()), jumps to any tick, and hands the game over to the
+// player.
 //
 // The whole script is played once, silently, when the player is made: that
 // pass keeps a snapshot of the game every SnapshotEvery() ticks and learns the
 // length of the replay (TotalTicks), the ticks at which each level began
 // (LevelStarts) and the first checkpoint that does not match (Diverged). A
-// seek restores the snapshot at or before the tick and plays on from it with
-// the events muted, so it never plays more than SnapshotEvery() ticks.
+// seek restores the snapshot at or before the tick and plays on from it
+// without pictures, so it never plays more than SnapshotEvery() ticks.
 //
 // A replay is watched up to kMaxTicks ticks: a file can ask for far more (a
 // game waiting for a name waits for ever), and the first pass must end. Very
@@ -48,23 +49,24 @@ public:
     // About 15 hours at the default speed; the first pass takes about 2 s.
     static constexpr std::uint64_t kMaxTicks = 1000000;
 
-    // `levels` must outlive the player; `sink` may be null (then nobody hears
-    // anything). Stands at tick 0, the game just started, afterwards. A
-    // smaller `maxTicks` is for tests. `progress`, when given, hears how far
-    // the first pass has come and may stop it (a pass made on a thread of its
-    // own; nothing else in the player is shared).
-    ReplayPlayer(const LevelSet& levels, ReplayScript script, GameEvents* sink = nullptr,
-                 std::uint64_t maxTicks = kMaxTicks, PassProgress* progress = nullptr);
+    // `levels` must outlive the player. Stands at tick 0, the game just
+    // started, afterwards. A smaller `maxTicks` is for tests. `progress`, when
+    // given, hears how far the first pass has come and may stop it (a pass
+    // made on a thread of its own; nothing else in the player is shared).
+    ReplayPlayer(const LevelSet& levels, ReplayScript script, std::uint64_t maxTicks = kMaxTicks,
+                 PassProgress* progress = nullptr);
     ReplayPlayer(const ReplayPlayer&) = delete;
     ReplayPlayer& operator=(const ReplayPlayer&) = delete;
 
-    void SetEvents(GameEvents* sink);
+    // Whether the ticks Step plays take their pictures (Game::TakePictures).
+    void TakePictures(bool on);
 
-    // Plays one tick, its events to the sink. False at the end (nothing done).
+    // Plays one tick; what it produced is game().report(). False at the end
+    // (nothing done).
     bool Step();
     // Goes to the state after `tick` ticks (at most TotalTicks()). The ticks
-    // played to get there tell the sink nothing; afterwards it hears the
-    // score, lives, apples, key and gauges as they are now, and DrawView.
+    // played to get there take no pictures, and their reports are gone: what
+    // to show afterwards is ReportOfEverything(game()).
     void Seek(std::uint64_t tick);
 
     std::uint64_t CurrentTick() const { return driver_.tick(); }
@@ -95,11 +97,10 @@ private:
     };
     void Restore(const Keyframe& keyframe);
     void PlayThrough(PassProgress* progress);
-    void Announce();
 
     ReplayScript script_;
     Game game_;
-    GameEvents* sink_;
+    bool takePictures_ = false;
     ScriptDriver driver_;
     std::uint64_t maxTicks_;
     std::uint64_t snapshotEvery_;

@@ -46,7 +46,7 @@ public:
     // the one the rest is played against.
     ReplayRecorder(ReplayScript prefix, const Game& game);
 
-    // One tick that ran (TickResult::ran): the input exactly as given to
+    // One tick that ran (TickReport::ran): the input exactly as given to
     // Game::Tick, and the game after it.
     void Tick(const TickInput& input, const Game& gameAfter);
     // The game was left between ticks (Exit Game, or the end of a Test Level

@@ -64,41 +64,31 @@ GameView::GameView(const SpriteSheet& sprites, const BannerPictures& banners)
     buffer_.fill(Qt::black);
 }
 
-void GameView::Compose(const Game& game, const LevelSet& levels, bool paused)
+void GameView::Compose(const DrawState& picture, const LevelSet& levels, bool paused)
 {
     buffer_.fill(Qt::black);
+    scroll_ = Scroll(picture.vars);
     QPainter painter(&buffer_);
-    DrawCells(painter, game);
-    DrawHero(painter, game);
-    DrawBanners(painter, game, levels, paused);
+    DrawCells(painter, picture);
+    DrawHero(painter, picture);
+    DrawBanners(painter, picture, levels, paused);
 }
 
-void GameView::PaintOnto(QPainter& window, const Game& game) const
+void GameView::PaintOnto(QPainter& window) const
 {
-    const QPoint scroll = Scroll(game.vars());
     window.drawImage(kViewOnWindow, buffer_,
-                     QRect(QPoint(kCellPixels, kCellPixels) + scroll, QSize(kViewSide, kViewSide)));
+                     QRect(QPoint(kCellPixels, kCellPixels) + scroll_, QSize(kViewSide, kViewSide)));
 }
 
 // Columns outside, rows inside, both ascending: where moving pictures overlap,
 // the later cell is drawn over the earlier one.
-void GameView::DrawCells(QPainter& painter, const Game& game) const
+void GameView::DrawCells(QPainter& painter, const DrawState& picture) const
 {
-    const GameVariables& vars = game.vars();
-    const GardenGrid& grid = game.grid();
-    const TileState& tiles = game.tiles();
-    // With the hero in the garden's first column or row, window column or row 0
-    // would lie outside the live grid; it could never be seen there anyway.
-    const int firstColumn = vars.HeroX == 0 ? 1 : 0;
-    const int firstRow = vars.HeroY == 0 ? 1 : 0;
-    for (int i = firstColumn; i < kWindowCells; ++i) {
-        const int column = vars.HeroX - kHeroWindowCell + i;
-        if (column < GardenGrid::kFirstColumn || column > GardenGrid::kLastColumn) continue;
-        for (int j = firstRow; j < kWindowCells; ++j) {
-            const int row = vars.HeroY - kHeroWindowCell + j;
-            if (row < GardenGrid::kFirstRow || row > GardenGrid::kLastRow) continue;
-            const GardenCell& cell = grid.at(column, row);
-            if (!IsTileCode(cell.Code)) continue;
+    const TileState& tiles = picture.tiles;
+    for (int i = 0; i < kWindowCells; ++i) {
+        for (int j = 0; j < kWindowCells; ++j) {
+            const GardenCell& cell = picture.at(i, j);
+            if (!IsTileCode(cell.Code)) continue;  // also DrawState::kNotDrawn
             sprites_.Draw(painter, SpriteOf(cell.Code, tiles),
                           {kCellPixels * i + cell.OffsetX, kCellPixels * j + cell.OffsetY});
         }
@@ -107,17 +97,17 @@ void GameView::DrawCells(QPainter& painter, const Game& game) const
 
 // The hero stays in the middle of the visible part; during a step the garden
 // slides under him. Once he has died or left by the exit he is not drawn.
-void GameView::DrawHero(QPainter& painter, const Game& game) const
+void GameView::DrawHero(QPainter& painter, const DrawState& picture) const
 {
-    const GameVariables& vars = game.vars();
+    const GameVariables& vars = picture.vars;
     if (vars.DeathCount + vars.DoneCount != 0) return;
     sprites_.Draw(painter, HeroAnimAt(vars.HeroState, vars.AnimFrame),
                   QPoint(kHeroInBuffer, kHeroInBuffer) + Scroll(vars));
 }
 
-void GameView::DrawBanners(QPainter& painter, const Game& game, const LevelSet& levels, bool paused) const
+void GameView::DrawBanners(QPainter& painter, const DrawState& picture, const LevelSet& levels, bool paused) const
 {
-    const GameVariables& vars = game.vars();
+    const GameVariables& vars = picture.vars;
     const QPoint scroll = Scroll(vars);
     if (paused) {
         DrawBanner(painter, banners_.pause, kPauseBanner + scroll);
@@ -127,7 +117,7 @@ void GameView::DrawBanners(QPainter& painter, const Game& game, const LevelSet& 
     // The banners tremble: one pixel higher whenever their count is odd.
     if (vars.Lives == 0 && vars.DeathCount > 0)
         DrawBanner(painter, banners_.over, kGameOverBanner + scroll - QPoint(0, vars.DeathCount & 1));
-    if (vars.DoneCount > 0) DrawLevelEndBanner(painter, game, levels);
+    if (vars.DoneCount > 0) DrawLevelEndBanner(painter, picture, levels);
 }
 
 void GameView::DrawHint(QPainter& painter, QPoint scroll) const
@@ -148,9 +138,9 @@ void GameView::DrawBanner(QPainter& painter, const QImage& banner, QPoint at) co
     painter.drawImage(at, banner, QRect(QPoint(0, 0), kBannerSize));
 }
 
-void GameView::DrawLevelEndBanner(QPainter& painter, const Game& game, const LevelSet& levels) const
+void GameView::DrawLevelEndBanner(QPainter& painter, const DrawState& picture, const LevelSet& levels) const
 {
-    const GameVariables& vars = game.vars();
+    const GameVariables& vars = picture.vars;
     const QPoint scroll = Scroll(vars);
     const bool lastLevel = vars.LevelNo >= kLevelCount;
     DrawBanner(painter, lastLevel ? banners_.done : banners_.clear,

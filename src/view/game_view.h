@@ -1,6 +1,7 @@
 // The game view: the garden around the hero, composed off-screen in the
 // 432 x 432 ViewBuffer and copied onto the window in one block, so a frame is
-// never seen half drawn. Each frame is composed afresh from the game's state.
+// never seen half drawn. Each frame is composed afresh from a picture of the
+// game (DrawState), the one a tick took or the game as it stands.
 #pragma once
 
 #include "view/sprite_sheet.h"
@@ -14,7 +15,7 @@ class QPainter;
 
 namespace ozzle {
 
-class Game;
+struct DrawState;
 struct LevelSet;
 
 // The four banner pictures: lettering on magenta; only the top 336 x 48 of
@@ -39,11 +40,12 @@ public:
     // DrawGame's composition: the cells, the hero, the banners and the
     // level-end texts, into the ViewBuffer. It makes no contact test: the tick
     // makes it itself, and the window passes a paused picture's test to the
-    // next tick (TickInput::paused).
-    // `paused` is the checked state of the Pause menu item.
-    void Compose(const Game& game, const LevelSet& levels, bool paused);
-    // Copies the visible 336 x 336 part onto the window at (152, 40).
-    void PaintOnto(QPainter& window, const Game& game) const;
+    // next tick (TickInput::paused). `levels` gives the next level's
+    // password; `paused` is the checked state of the Pause menu item.
+    void Compose(const DrawState& picture, const LevelSet& levels, bool paused);
+    // Copies the visible 336 x 336 part of the last frame composed onto the
+    // window at (152, 40), scrolled as the hero was in that frame.
+    void PaintOnto(QPainter& window) const;
     // The lines of a level's hint, shown under the pause banner while the game
     // is paused; none to show no hint.
     void SetHint(const QStringList& lines) { hint_ = lines; }
@@ -52,16 +54,17 @@ public:
     const QImage& buffer() const { return buffer_; }
 
 private:
-    void DrawCells(QPainter& painter, const Game& game) const;
-    void DrawHero(QPainter& painter, const Game& game) const;
-    void DrawBanners(QPainter& painter, const Game& game, const LevelSet& levels, bool paused) const;
+    void DrawCells(QPainter& painter, const DrawState& picture) const;
+    void DrawHero(QPainter& painter, const DrawState& picture) const;
+    void DrawBanners(QPainter& painter, const DrawState& picture, const LevelSet& levels, bool paused) const;
     void DrawBanner(QPainter& painter, const QImage& banner, QPoint at) const;
-    void DrawLevelEndBanner(QPainter& painter, const Game& game, const LevelSet& levels) const;
+    void DrawLevelEndBanner(QPainter& painter, const DrawState& picture, const LevelSet& levels) const;
     void DrawHint(QPainter& painter, QPoint scroll) const;
 
     const SpriteSheet& sprites_;
     BannerPictures banners_;
     QImage buffer_;
+    QPoint scroll_;  // the hero's scroll in the frame composed
     CellFont levelEndFont_;      // bold monospaced, cell height 36
     CellFont gardenSavedFont_;   // the same, cell height 30
     CellFont hintFont_;          // monospaced, a hint's widest line fits the box

@@ -8,6 +8,8 @@
 #include "app/high_score_replays.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
+#include "app/screen.h"
+#include "app/replay_desk.h"
 #include "app/password_dialog.h"
 #include "app/recording_writer.h"
 #include "app/replay_bar.h"
@@ -91,8 +93,8 @@ struct Driven {
     QStringList Written()
     {
         QCoreApplication::processEvents();
-        window.recordings().WaitForDone();
-        return window.recordings().library().Recordings();
+        window.replays().recordings().WaitForDone();
+        return window.replays().recordings().library().Recordings();
     }
 
     // A game of keys held for so many ticks, then Exit Game: the path of its
@@ -105,7 +107,7 @@ struct Driven {
         window.ExitGame();
         QStringList now = Written();
         for (const QString& name : before) now.removeAll(name);
-        return now.size() == 1 ? window.recordings().library().PathOf(now[0]) : QString();
+        return now.size() == 1 ? window.replays().recordings().library().PathOf(now[0]) : QString();
     }
 
     // Every game that scores a point earns a place (a stored table may even
@@ -193,10 +195,10 @@ private slots:
         QCOMPARE(written.size(), 1);
         const GameVariables& end = window.game().vars();
         QVERIFY2(written[0].endsWith(QStringLiteral(" level A score %1.ozr").arg(end.Score)), qPrintable(written[0]));
-        QCOMPARE(window.highScoreReplays().FileOf(0), written[0]);  // the new first entry keeps its game
+        QCOMPARE(window.replays().highScoreReplays().FileOf(0), written[0]);  // the new first entry keeps its game
         QCOMPARE(window.game().highScores().Entries[0].HiName, std::string("Tess"));
 
-        const QString path = window.recordings().library().PathOf(written[0]);
+        const QString path = window.replays().recordings().library().PathOf(written[0]);
         const ToolRun run = RunTool(driven.folder.file(QStringLiteral("default.pbl")), path);
         QVERIFY2(run.exitCode == 0, run.errors.constData());
         QCOMPARE(run.result, QString::fromStdString(ResultLine(window.game(), driven.ticks)));
@@ -236,8 +238,8 @@ private slots:
         QCOMPARE(ed.window().mode(), WindowMode::Edit);
 
         QCoreApplication::processEvents();
-        ed.window().recordings().WaitForDone();
-        const ReplayLibrary& library = ed.window().recordings().library();
+        ed.window().replays().recordings().WaitForDone();
+        const ReplayLibrary& library = ed.window().replays().recordings().library();
         QCOMPARE(library.Recordings().size(), 1);
         const ParsedReplay parsed = ReadReplayFile(library.Newest().toStdString());
         QVERIFY(parsed.script);
@@ -268,7 +270,7 @@ private slots:
         QString folder;
         {
             Driven probe;  // where this run keeps its recordings
-            folder = probe.window.recordings().library().folder();
+            folder = probe.window.replays().recordings().library().folder();
         }
         const ReplayLibrary library(folder);
         QDir().mkpath(folder);
@@ -281,7 +283,7 @@ private slots:
         SettingsStore().WriteText(QStringLiteral("HiReplay0"), old[2]);
 
         Driven driven;
-        QCOMPARE(driven.window.highScoreReplays().FileOf(0), old[2]);
+        QCOMPARE(driven.window.replays().highScoreReplays().FileOf(0), old[2]);
         QVERIFY(!driven.RecordGame({{0, 10}}).isEmpty());
         const QStringList kept = driven.Written();
         QCOMPARE(kept.size(), 51);
@@ -301,7 +303,7 @@ private slots:
     {
         Driven driven;
         MainWindow& window = driven.window;
-        const QString folder = window.recordings().library().folder();
+        const QString folder = window.replays().recordings().library().folder();
         QDir().mkpath(QFileInfo(folder).path());
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
@@ -319,8 +321,8 @@ private slots:
         QCOMPARE(driven.test.script->shown[0].box, QStringLiteral("Warning"));
         QVERIFY(driven.test.script->shown[0].text.startsWith(QStringLiteral("The recording of this game could not be kept:\n\n") + folder));
         // Still watchable from memory.
-        window.WatchLastGame();
-        QVERIFY(window.Watching());
+        window.replays().WatchLastGame();
+        QVERIFY(window.replays().Watching());
     }
 
     // Watching: seeking anywhere, backwards too, gives the state the game had
@@ -341,10 +343,10 @@ private slots:
         const HighScoreTable table = window.game().highScores();
         const GameSnapshot before = window.game().Snapshot();
 
-        window.WatchLastGame();
-        QVERIFY(window.Watching());
+        window.replays().WatchLastGame();
+        QVERIFY(window.replays().Watching());
         QCOMPARE(window.mode(), WindowMode::Game);
-        ReplayWatch& watch = *window.watch();
+        ReplayWatch& watch = *window.replays().watch();
         QCOMPARE(watch.TotalTicks(), std::uint64_t(740));
         QVERIFY(!watch.player().Diverged());
         for (std::uint64_t tick : {700u, 1u, 257u, 256u, 600u, 3u, 739u}) {
@@ -361,7 +363,7 @@ private slots:
         window.keys().Release(Qt::Key_Up, false);
         QCOMPARE(watch.CurrentTick(), std::uint64_t(320));
         QVERIFY(SameButTable(window.game().Snapshot(), played.at(320)));
-        QVERIFY(window.replayBar().TickText().contains(QStringLiteral("Tick 320 of 740")));
+        QVERIFY(window.replays().bar().TickText().contains(QStringLiteral("Tick 320 of 740")));
 
         // ¼×: a tick every fourth timer tick; the bar's step when paused.
         watch.SetSpeed(1);
@@ -369,14 +371,14 @@ private slots:
         QCOMPARE(watch.CurrentTick(), std::uint64_t(322));
         window.TogglePause();  // the Pause command pauses the replay
         QVERIFY(!watch.Playing());
-        window.replayBar().stepButton().click();
+        window.replays().bar().stepButton().click();
         QCOMPARE(watch.CurrentTick(), std::uint64_t(323));
-        window.replayBar().timeline().setValue(100);  // the timeline seeks
+        window.replays().bar().timeline().setValue(100);  // the timeline seeks
         QCOMPARE(watch.CurrentTick(), std::uint64_t(100));
         QVERIFY(SameButTable(window.game().Snapshot(), played.at(100)));
 
         window.ExitGame();
-        QVERIFY(!window.Watching());
+        QVERIFY(!window.replays().Watching());
         QCOMPARE(window.mode(), WindowMode::Title);
         QVERIFY(window.game().Snapshot() == before);
         QCOMPARE(driven.Written().size(), 1);  // watching records nothing
@@ -392,11 +394,11 @@ private slots:
         const ParsedReplay old = ReadReplayFile(first.toStdString());
         QVERIFY(old.script);
 
-        window.WatchLastGame();
-        window.watch()->Seek(200);
+        window.replays().WatchLastGame();
+        window.replays().watch()->Seek(200);
         QVERIFY(window.menus().action(Item::TakeOver).isVisible());
-        window.replayBar().takeOverButton().click();
-        QVERIFY(!window.Watching());
+        window.replays().bar().takeOverButton().click();
+        QVERIFY(!window.replays().Watching());
         QCOMPARE(window.mode(), WindowMode::Game);
         QVERIFY(SameButTable(window.game().Snapshot(), driven.states.at(200)));
         driven.ticks = 200;
@@ -405,7 +407,7 @@ private slots:
         QStringList written = driven.Written();
         QCOMPARE(written.size(), 2);
         written.removeAll(QFileInfo(first).fileName());
-        const QString path = window.recordings().library().PathOf(written[0]);
+        const QString path = window.replays().recordings().library().PathOf(written[0]);
         const ParsedReplay taken = ReadReplayFile(path.toStdString());
         QVERIFY(taken.script);
         QCOMPARE(TickCount(*taken.script), std::uint64_t(260));
@@ -469,10 +471,10 @@ private slots:
         };
 
         driven.test.script->fileNames.push_back(path);
-        window.OpenReplay();
-        QVERIFY(window.Watching());
+        window.replays().OpenReplay();
+        QVERIFY(window.replays().Watching());
         QVERIFY(!window.menus().action(Item::Suicide).isEnabled());
-        ReplayWatch& watch = *window.watch();
+        ReplayWatch& watch = *window.replays().watch();
         watch.SetSpeed(64);
         for (int i = 0; i < 1000 && watch.CurrentTick() < watch.TotalTicks(); ++i) window.Tick();
         QCOMPARE(watch.CurrentTick(), watch.TotalTicks());
@@ -481,10 +483,10 @@ private slots:
         QCOMPARE(offered(), QStringList());
 
         driven.test.script->fileNames.push_back(path);
-        window.OpenReplay();
-        window.watch()->Seek(3);
-        window.replayBar().takeOverButton().click();
-        QVERIFY(!window.Watching());
+        window.replays().OpenReplay();
+        window.replays().watch()->Seek(3);
+        window.replays().bar().takeOverButton().click();
+        QVERIFY(!window.replays().Watching());
         QVERIFY(window.menus().action(Item::Suicide).isEnabled());
         driven.Hold(Qt::Key_Right, 1);
         for (int tick = 0; tick < 3000 && window.game().vars().LevelNo == 1; ++tick) driven.Hold(Qt::Key_Right, 1);
@@ -553,9 +555,9 @@ private slots:
         file.close();
 
         driven.test.script->fileNames.push_back(path);
-        window.OpenReplay();
-        QVERIFY(window.Watching());
-        ReplayWatch& watch = *window.watch();
+        window.replays().OpenReplay();
+        QVERIFY(window.replays().Watching());
+        ReplayWatch& watch = *window.replays().watch();
         QCOMPARE(watch.StopTick(), std::uint64_t(1200));
         watch.Seek(1190);
         watch.SetSpeed(16);
@@ -597,13 +599,13 @@ private slots:
         file.close();
         const GameSnapshot before = driven.window.game().Snapshot();
         driven.test.script->fileNames.push_back(path);
-        driven.window.OpenReplay();
+        driven.window.replays().OpenReplay();
         QCOMPARE(driven.test.script->shown.size(), std::size_t(1));
         const Shown& shown = driven.test.script->shown[0];
         QCOMPARE(shown.box, QStringLiteral("Error"));
         const QString head = QStringLiteral("The replay file\n\n%1\n\ncannot be watched: ").arg(path);
         QVERIFY2(shown.text.startsWith(head + why), qPrintable(shown.text));
-        QVERIFY(!driven.window.Watching());
+        QVERIFY(!driven.window.replays().Watching());
         QCOMPARE(driven.window.mode(), WindowMode::Title);
         QVERIFY(driven.window.game().Snapshot() == before);
     }
@@ -631,8 +633,8 @@ private slots:
         file.close();
         const GameSnapshot before = window.game().Snapshot();
         driven.test.script->fileNames.push_back(path);
-        window.OpenReplay();
-        QVERIFY(!window.Watching());
+        window.replays().OpenReplay();
+        QVERIFY(!window.replays().Watching());
         QVERIFY(!window.isEnabled());
         QProgressDialog* progress = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -642,7 +644,7 @@ private slots:
             QPushButton* cancelButton = progress->findChild<QPushButton*>();
             QVERIFY(cancelButton);
             cancelButton->click();
-            QVERIFY(!window.Watching());
+            QVERIFY(!window.replays().Watching());
             QVERIFY(window.isEnabled());
             QCOMPARE(window.mode(), WindowMode::Title);
             QVERIFY(window.game().Snapshot() == before);
@@ -650,12 +652,12 @@ private slots:
             QTRY_VERIFY(!box || !box->isVisible());
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(window.Watching(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.replays().Watching(), 120000);
         QVERIFY(window.isEnabled());
-        QCOMPARE(window.watch()->TotalTicks(), std::uint64_t(1000000));
+        QCOMPARE(window.replays().watch()->TotalTicks(), std::uint64_t(1000000));
         QVERIFY(driven.test.script->shown.empty());
-        window.watch()->Seek(999999);
-        QCOMPARE(window.watch()->CurrentTick(), std::uint64_t(999999));
+        window.replays().watch()->Seek(999999);
+        QCOMPARE(window.replays().watch()->CurrentTick(), std::uint64_t(999999));
         window.ExitGame();
     }
 
@@ -669,18 +671,18 @@ private slots:
         driven.Hold(Qt::Key_Right, 30);  // an apple
         driven.PlayToTheEnd(QStringLiteral("Ann"), 1);
         QCOMPARE(driven.Written().size(), 1);
-        QVERIFY(!window.highScoreReplays().FileOf(0).isEmpty());
+        QVERIFY(!window.replays().highScoreReplays().FileOf(0).isEmpty());
 
-        window.WatchHighScore(1);  // entry 2 has no game
-        QVERIFY(!window.Watching());
+        window.replays().WatchHighScore(1);  // entry 2 has no game
+        QVERIFY(!window.replays().Watching());
         QCOMPARE(driven.test.script->shown.back().text, QStringLiteral("No recording of this score is kept."));
 
         const QPoint onTheFirstLine(300, 180 + 16 + 8);
-        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(onTheFirstLine), QPointF(window.canvas().mapToGlobal(onTheFirstLine)),
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(onTheFirstLine), QPointF(window.gameScreen().canvas().mapToGlobal(onTheFirstLine)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window.canvas(), &click);
-        QVERIFY2(window.Watching(), qPrintable(driven.test.script->shown.back().text));
-        QCOMPARE(window.watch()->TotalTicks(), driven.ticks);
+        QCoreApplication::sendEvent(&window.gameScreen().canvas(), &click);
+        QVERIFY2(window.replays().Watching(), qPrintable(driven.test.script->shown.back().text));
+        QCOMPARE(window.replays().watch()->TotalTicks(), driven.ticks);
         window.ExitGame();
     }
 
@@ -694,14 +696,14 @@ private slots:
         const std::string recorded = ReadAll(path);
         const QString copy = driven.folder.file(QStringLiteral("copy.ozr"));
         driven.test.script->fileNames.push_back(copy);
-        window.SaveReplayAs();
+        window.replays().SaveReplayAs();
         QCOMPARE(ReadAll(copy), recorded);
 
-        window.WatchLastGame();
+        window.replays().WatchLastGame();
         QVERIFY(window.menus().action(Item::SaveReplayAs).isVisible());
         const QString second = driven.folder.file(QStringLiteral("watched.ozr"));
         driven.test.script->fileNames.push_back(second);
-        window.SaveReplayAs();
+        window.replays().SaveReplayAs();
         QCOMPARE(ReadAll(second), recorded);
         QVERIFY(driven.test.script->shown.empty());
     }

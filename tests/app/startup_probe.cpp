@@ -4,6 +4,7 @@
 // has been done. Its caller notes the time just before it starts the probe.
 #include "app/game_canvas.h"
 #include "app/main_window.h"
+#include "app/screen.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -54,7 +55,7 @@ int main(int argc, char** argv)
     // The stages, on the error stream: main entered, the application, the window made.
     std::fprintf(stderr, "main %lld app %lld window %lld\n", entered, appReady, NowNs());
     FirstPaint probe;
-    fGame.canvas().installEventFilter(&probe);
+    fGame.gameScreen().canvas().installEventFilter(&probe);
     fGame.show();
     return app.exec();
 }

@@ -16,6 +16,8 @@
 #include "app/settings_store.h"
 #include "app/status_panel.h"
 #include "app/main_window.h"
+#include "app/screen.h"
+#include "app/replay_desk.h"
 #include "widgets/upper_case_field.h"
 #include "app/view_options.h"
 #include "editor/editor_layout.h"
@@ -187,34 +189,34 @@ private slots:
         MainWindow& window = *test.window;
         QVERIFY(Shown(window));
         window.viewOptions().zoomItem(3).trigger();
-        QTRY_COMPARE(window.canvas().size(), QSize(1914, 1242));
-        QCOMPARE(window.canvas().scaler().placement().factor, 3);
+        QTRY_COMPARE(window.gameScreen().canvas().size(), QSize(1914, 1242));
+        QCOMPARE(window.gameScreen().canvas().scaler().placement().factor, 3);
         QVERIFY(window.viewOptions().zoomItem(3).isChecked());
         QVERIFY(!window.viewOptions().zoomItem(1).isChecked());
-        QCOMPARE(window.panel().scoreLabel().geometry(), QRect(24, 288, 288, 123));
-        QCOMPARE(window.panel().scoreLabel().font().pixelSize(), 96);
+        QCOMPARE(window.gameScreen().panel().scoreLabel().geometry(), QRect(24, 288, 288, 123));
+        QCOMPARE(window.gameScreen().panel().scoreLabel().font().pixelSize(), 96);
 
         window.NewGame();
         window.timer().stop();
         window.Tick();
         QTest::qWait(50);  // painted
         const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QRect view = window.canvas().scaler().placement().DeviceRect(GameViewArea()).translated(
-            window.canvas().mapTo(&window, QPoint(0, 0)));
+        const QRect view = window.gameScreen().canvas().scaler().placement().DeviceRect(GameViewArea()).translated(
+            window.gameScreen().canvas().mapTo(&window, QPoint(0, 0)));
         // The frame holds the game's view as the view paints it …
         QImage alone(GameViewArea().size(), QImage::Format_RGB32);
         {
             QPainter painter(&alone);
             painter.translate(-GameViewArea().topLeft());
-            window.view().PaintOnto(painter, window.game());
+            window.gameScreen().view().PaintOnto(painter);
         }
-        QCOMPARE(window.canvas().scaler().frame().copy(GameViewArea()), alone);
+        QCOMPARE(window.gameScreen().canvas().scaler().frame().copy(GameViewArea()), alone);
         // … and the window shows it enlarged.
         const QImage expected = alone.scaled(GameViewArea().size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QCOMPARE(shown.copy(view), expected);
         window.viewOptions().zoomItem(1).trigger();
-        QTRY_COMPARE(window.canvas().size(), QSize(638, 414));
-        QCOMPARE(window.panel().scoreLabel().geometry(), QRect(8, 96, 96, 41));
+        QTRY_COMPARE(window.gameScreen().canvas().size(), QSize(638, 414));
+        QCOMPARE(window.gameScreen().panel().scoreLabel().geometry(), QRect(8, 96, 96, 41));
     }
 
     // F11 switches full screen on and off; Escape leaves it, in every mode.
@@ -234,7 +236,7 @@ private slots:
         QVERIFY(Shown(window));
         if (mode == QLatin1String("game")) window.NewGame();
         if (mode == QLatin1String("editor")) window.OpenEditor();
-        QWidget& canvas = window.canvas();
+        QWidget& canvas = window.gameScreen().canvas();
         for (const Qt::Key leave : {Qt::Key_F11, Qt::Key_Escape}) {
             QTest::keyClick(&canvas, Qt::Key_F11);
             QTRY_VERIFY(window.isFullScreen());
@@ -254,16 +256,16 @@ private slots:
         MainWindow& window = *test.window;
         QVERIFY(Shown(window));
         window.viewOptions().ChooseZoom(2);
-        QTRY_COMPARE(window.canvas().size(), GameCanvas::kClientSize * 2);
+        QTRY_COMPARE(window.gameScreen().canvas().size(), GameCanvas::kClientSize * 2);
         const int titleHeight = window.height();
         window.OpenEditor();
         QTRY_VERIFY(window.height() > titleHeight);
-        QTRY_COMPARE(window.canvas().size(), GameCanvas::kClientSize * 2);
-        QCOMPARE(window.canvas().scaler().placement().factor, 2);
+        QTRY_COMPARE(window.gameScreen().canvas().size(), GameCanvas::kClientSize * 2);
+        QCOMPARE(window.gameScreen().canvas().scaler().placement().factor, 2);
         window.menus().action(Item::ExitEditor).trigger();
         QCOMPARE(window.mode(), WindowMode::Title);
         QTRY_COMPARE(window.height(), titleHeight);
-        QCOMPARE(window.canvas().size(), GameCanvas::kClientSize * 2);
+        QCOMPARE(window.gameScreen().canvas().size(), GameCanvas::kClientSize * 2);
     }
 
     // A zoom chosen where the larger window would stick out moves it back onto the screen.
@@ -302,7 +304,7 @@ private slots:
         MainWindow& window = *again.window;
         QCOMPARE(window.viewOptions().zoom(), 2);
         QVERIFY(window.viewOptions().zoomItem(2).isChecked());
-        QCOMPARE(window.canvas().zoom(), 2);
+        QCOMPARE(window.gameScreen().canvas().zoom(), 2);
         QVERIFY(window.windowState().testFlag(Qt::WindowFullScreen));
         QVERIFY(window.viewOptions().fullScreenItem().isChecked());
         QCOMPARE(window.normalGeometry().topLeft(), QPoint(40, 30));
@@ -329,9 +331,9 @@ private slots:
         const auto shows = [&](MainWindow& window, TileLook look) {
             const pictures::TilePictures tiles = pictures::Tiles(look);
             const SpriteSheet& expected = look == TileLook::Main ? main : contrast;
-            QCOMPARE(window.sprites().sprite(key), expected.sprite(key));
-            QCOMPARE(window.sprites().sprite(SpriteOf(tcButterflyUp)), expected.sprite(SpriteOf(tcButterflyUp)));
-            QCOMPARE(rgb(window.panel().keyPicture().pixmap().toImage()), rgb(QImage(tiles.key)));
+            QCOMPARE(window.gameScreen().sprites().sprite(key), expected.sprite(key));
+            QCOMPARE(window.gameScreen().sprites().sprite(SpriteOf(tcButterflyUp)), expected.sprite(SpriteOf(tcButterflyUp)));
+            QCOMPARE(rgb(window.gameScreen().panel().keyPicture().pixmap().toImage()), rgb(QImage(tiles.key)));
             const EditorView& editor = window.editor().view();
             QCOMPARE(rgb(editor.icons()), rgb(QImage(tiles.icons)));
             QCOMPARE(rgb(editor.palettePicture()), rgb(QImage(tiles.palette)));
@@ -442,18 +444,18 @@ private slots:
         MainWindow& window = *test.window;
         QVERIFY(Shown(window));
         window.viewOptions().ChooseZoom(2);
-        QTRY_COMPARE(window.canvas().size(), GameCanvas::kClientSize * 2);
+        QTRY_COMPARE(window.gameScreen().canvas().size(), GameCanvas::kClientSize * 2);
         window.NewGame();
         for (int tick = 0; tick < 5; ++tick) window.Tick();
         window.ExitGame();
         QCoreApplication::processEvents();  // the recording is finished after the tick
-        window.WatchLastGame();
-        QVERIFY(window.Watching());
-        QTRY_COMPARE(window.canvas().size(), GameCanvas::kClientSize * 2);
-        QVERIFY(window.watch()->Playing());
+        window.replays().WatchLastGame();
+        QVERIFY(window.replays().Watching());
+        QTRY_COMPARE(window.gameScreen().canvas().size(), GameCanvas::kClientSize * 2);
+        QVERIFY(window.replays().watch()->Playing());
         for (int away = 0; away < 2; ++away) {
             window.viewOptions().pauseWhenInactive().ApplicationStateChanged(Qt::ApplicationInactive);
-            QVERIFY(!window.watch()->Playing());
+            QVERIFY(!window.replays().watch()->Playing());
             window.viewOptions().pauseWhenInactive().ApplicationStateChanged(Qt::ApplicationActive);
         }
     }

@@ -6,6 +6,8 @@
 #include "app/high_score_replays.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
+#include "app/screen.h"
+#include "app/replay_desk.h"
 #include "app/settings_store.h"
 #include "app/status_panel.h"
 #include "game/high_scores.h"
@@ -54,7 +56,7 @@ private slots:
         QVERIFY(test.script->shown.empty());
         QCOMPARE(window.windowTitle(), QStringLiteral("Ozzle's Garden - Untitled"));
         QCOMPARE(window.mode(), WindowMode::Title);
-        QCOMPARE(window.canvas().size(), QSize(638, 414));
+        QCOMPARE(window.gameScreen().canvas().size(), QSize(638, 414));
         QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Levels", "&Help"}));
         QVERIFY(window.timer().isActive());
         QCOMPARE(window.timer().interval(), 55);
@@ -65,7 +67,7 @@ private slots:
         QVERIFY(!window.menus().action(Item::Save).isEnabled());
         QVERIFY(window.menus().action(Item::EditLevelA).isChecked());
         QCOMPARE(window.menus().action(Item::Suicide).shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QVERIFY(window.panel().scoreLabel().isHidden());
+        QVERIFY(window.gameScreen().panel().scoreLabel().isHidden());
         QCOMPARE(window.game().highScores(), HighScoreTable::Default());
         QVERIFY(!window.levelStore().Modified);
         QCOMPARE(window.HelpFile(), folder.file(QStringLiteral("Ozzle.html")));
@@ -135,14 +137,14 @@ private slots:
         QCOMPARE(window.mode(), WindowMode::Game);
         QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Help"}));
         QVERIFY(window.menus().IsShown(MenuName::PlayingGame));
-        QVERIFY(window.panel().scoreLabel().isVisibleTo(&window));
-        QCOMPARE(window.panel().scoreLabel().text(), QStringLiteral("0"));
-        QCOMPARE(window.panel().livesLabel().text(), QStringLiteral("3"));
+        QVERIFY(window.gameScreen().panel().scoreLabel().isVisibleTo(&window));
+        QCOMPARE(window.gameScreen().panel().scoreLabel().text(), QStringLiteral("0"));
+        QCOMPARE(window.gameScreen().panel().livesLabel().text(), QStringLiteral("3"));
 
         window.menus().action(Item::ExitGame).trigger();
         QCOMPARE(window.mode(), WindowMode::Title);
         QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Levels", "&Help"}));
-        QVERIFY(window.panel().scoreLabel().isHidden());
+        QVERIFY(window.gameScreen().panel().scoreLabel().isHidden());
 
         window.menus().action(Item::Editor).trigger();
         QCOMPARE(window.mode(), WindowMode::Edit);
@@ -215,13 +217,13 @@ private slots:
         MainWindow& window = *test.window;
         window.NewGame();
         for (int tick = 0; tick < 5; ++tick) window.Tick();
-        const QImage running = window.view().buffer();
+        const QImage running = window.gameScreen().view().buffer();
         const GameVariables before = window.game().vars();
 
         window.menus().action(Item::Pause).trigger();
         QVERIFY(window.menus().action(Item::Pause).isChecked());
         QVERIFY(!window.timer().isActive());
-        QVERIFY(window.view().buffer() != running);  // the banner is drawn at once
+        QVERIFY(window.gameScreen().view().buffer() != running);  // the banner is drawn at once
 
         window.Suicide();  // not while paused
         QVERIFY(!window.game().vars().Dying);
@@ -373,7 +375,7 @@ private slots:
         const auto enter = [](MainWindow& window, const char* name, std::int32_t score, const QString& recording) {
             const HighScoreTable before = window.game().highScores();
             window.game().highScores().InsertHighScore(name, score);
-            window.highScoreReplays().ScoreEntered(before, window.game().highScores(), recording);
+            window.replays().highScoreReplays().ScoreEntered(before, window.game().highScores(), recording);
         };
         enter(*first.window, "ALPHA", 5000, alpha);
         enter(*second.window, "BRAVO", 4000, bravo);
@@ -389,8 +391,8 @@ private slots:
         QCOMPARE(next.window->game().highScores().Entries[0], (HighScoreEntry{"ALPHA", 5000}));
         QCOMPARE(next.window->game().highScores().Entries[1], (HighScoreEntry{"BRAVO", 4000}));
         QCOMPARE(next.window->game().highScores().Entries[2], (HighScoreEntry{"Ozzle", 1000}));
-        QCOMPARE(next.window->highScoreReplays().FileOf(0), alpha);
-        QCOMPARE(next.window->highScoreReplays().FileOf(1), bravo);
+        QCOMPARE(next.window->replays().highScoreReplays().FileOf(0), alpha);
+        QCOMPARE(next.window->replays().highScoreReplays().FileOf(1), bravo);
     }
 
     // A settings file that is not a file would hang the start (a FIFO waits
@@ -545,16 +547,16 @@ private slots:
         const int x = window.game().vars().HeroX;
         const int y = window.game().vars().HeroY;
         window.game().grid().at(x + 1, y).Code = tcKey;
-        QVERIFY(window.panel().keyPicture().isHidden());
+        QVERIFY(window.gameScreen().panel().keyPicture().isHidden());
 
         window.keys().Press(Qt::Key_Right, false);
         window.Tick();
         QCOMPARE(int(window.game().vars().HeroX), x + 1);
-        QVERIFY(window.panel().keyPicture().isVisibleTo(&window));
-        QCOMPARE(window.panel().scoreLabel().text(), QStringLiteral("10"));
+        QVERIFY(window.gameScreen().panel().keyPicture().isVisibleTo(&window));
+        QCOMPARE(window.gameScreen().panel().scoreLabel().text(), QStringLiteral("10"));
 
         window.ExitGame();  // back on the title the key is hidden again
-        QVERIFY(window.panel().keyPicture().isHidden());
+        QVERIFY(window.gameScreen().panel().keyPicture().isHidden());
     }
 
     void helpOpensAtItsFirstTopic()

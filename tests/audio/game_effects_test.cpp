@@ -1,5 +1,5 @@
-// What a game sounds like, tick by tick: a small garden is played through the
-// game's events into the audio, and each tick's sound is compared with the
+// What a game sounds like, tick by tick: a small garden is played, each
+// tick's effects go into the audio as the window plays them, and each tick's sound is compared with the
 // effect that should have started in it.
 #include "sound_fixture.h"
 
@@ -26,13 +26,13 @@ protected:
     {
         rig.audio->LoadSounds();
         rig.audio->SetInGame([this] { return garden.game.Playing(); });
-        garden.game.SetEvents(&speaker);
     }
 
     Heard Tick(const HeldKeys& keys = kNoKeys)
     {
         speaker.requests.clear();
         garden.Tick(keys);
+        speaker.Hear(garden.game.report());
         return {speaker.requests, rig.Tick()};
     }
     // Ticks until the hero has finished his step.

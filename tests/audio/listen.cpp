@@ -41,7 +41,6 @@ int Listen(const std::string& levelPath, const std::string& replayPath, int tick
     GameAudio audio;
     Game game(store.Levels);
     testing::Speaker speaker(audio);
-    game.SetEvents(&speaker);
     audio.SetInGame([&] { return game.Playing(); });
     audio.SetErrorBox([](const QString& message) { std::fprintf(stderr, "Error: %s\n", qPrintable(message)); });
     audio.LoadSounds();
@@ -66,6 +65,7 @@ int Listen(const std::string& levelPath, const std::string& replayPath, int tick
             QTimer::singleShot(1500, [] { QCoreApplication::quit(); });
             return;
         }
+        speaker.Hear(game.report());
         driver.LeaveWhereTheScriptSays(game);
         if (!speaker.requests.empty()) {
             std::printf("tick %5llu  %7.3f s  asked", static_cast<unsigned long long>(driver.tick()),

@@ -60,14 +60,16 @@ struct AudioRig {
     int menuChanges = 0;
 };
 
-// The game's loudspeaker: passes its effect requests on to the audio, and
+// The game's loudspeaker: plays a tick's effects as the window does, and
 // keeps them (tests clear them each tick).
-struct Speaker : GameEvents {
+struct Speaker {
     explicit Speaker(GameAudio& output) : audio(output) {}
-    void PlayEffect(Sound effect) override
+    void Hear(const TickReport& report)
     {
-        requests.push_back(effect);
-        audio.PlayEffect(effect);
+        for (Sound effect : report.effects) {
+            requests.push_back(effect);
+            audio.PlayEffect(effect);
+        }
     }
     GameAudio& audio;
     std::vector<Sound> requests;

@@ -160,7 +160,7 @@ private slots:
         QVERIFY(ed.editor().view().levelLetter().isVisibleTo(&ed.window()));
         QVERIFY(ed.store().Modified);  // the changes are still there, unsaved
         QCOMPARE(int(ed.map(3).at(3, 3)), int(tcRock));
-        QVERIFY(!ed.window().TestingLevel());
+        QVERIFY(!ed.window().test().Running());
 
         // A later game from the title goes back to the title as always.
         Trigger(ed, Item::ExitEditor);

@@ -27,12 +27,12 @@ namespace {
 
 void Key(EditorUnderTest& ed, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClick(&ed.window().canvas(), key, modifiers);
+    QTest::keyClick(&ed.window().gameScreen().canvas(), key, modifiers);
 }
 
 void Type(EditorUnderTest& ed, char letter)
 {
-    QTest::keyClick(&ed.window().canvas(), letter);
+    QTest::keyClick(&ed.window().gameScreen().canvas(), letter);
 }
 
 void Repeat(EditorUnderTest& ed, Qt::Key key, int times, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -88,8 +88,8 @@ private slots:
         MainWindow& window = ed.window();
         ShowActive(window);
         window.viewOptions().ChooseZoom(zoom);
-        QTRY_COMPARE(window.canvas().size(), GameCanvas::kClientSize * zoom);
-        const auto onScreen = [&](QPoint canvas) { return window.canvas().scaler().placement().origin + canvas * zoom; };
+        QTRY_COMPARE(window.gameScreen().canvas().size(), GameCanvas::kClientSize * zoom);
+        const auto onScreen = [&](QPoint canvas) { return window.gameScreen().canvas().scaler().placement().origin + canvas * zoom; };
         // Each step is painted before the next, as the player's clicks are.
         const auto painted = [] { QTest::qWait(30); };
         Click(window, onScreen(PaletteCell(tcSoil)));
@@ -108,8 +108,8 @@ private slots:
         const QImage screen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage fresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const auto same = [&](const QRect& canvasArea) {
-            const QRect shown = window.canvas().scaler().WidgetRect(canvasArea);
-            const QRect area(window.canvas().mapTo(&window, shown.topLeft()), shown.size());
+            const QRect shown = window.gameScreen().canvas().scaler().WidgetRect(canvasArea);
+            const QRect area(window.gameScreen().canvas().mapTo(&window, shown.topLeft()), shown.size());
             return screen.copy(area) == fresh.copy(area);
         };
         for (const MapCell cell : {MapCell{1, 0}, clicked[0], clicked[1], clicked[2]})
@@ -143,7 +143,7 @@ private slots:
     {
         EditorUnderTest ed;
         ShowActive(ed.window());
-        ed.window().canvas().setFocus();
+        ed.window().gameScreen().canvas().setFocus();
         QTest::keyClick(&ed.window(), Qt::Key_3, Qt::ControlModifier);  // the rectangle
         QCOMPARE(ed.editor().Tool(), EditorTool::Rectangle);
         Type(ed, 'h');

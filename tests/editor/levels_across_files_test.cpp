@@ -254,20 +254,20 @@ private slots:
         Trigger(ed, Item::TestLevel);
         Trigger(ed, Item::GameHint);
         QVERIFY(ed.window().menus().Paused());
-        QCOMPARE(ed.window().view().hint(),
+        QCOMPARE(ed.window().gameScreen().view().hint(),
                  QStringList({QStringLiteral("The door is behind the hedge:"), QStringLiteral("dig round it from the left.")}));
-        const QImage withHint = ed.window().view().buffer();
+        const QImage withHint = ed.window().gameScreen().view().buffer();
         Trigger(ed, Item::Pause);  // on with the game: the hint goes
-        QVERIFY(ed.window().view().hint().isEmpty());
+        QVERIFY(ed.window().gameScreen().view().hint().isEmpty());
         Trigger(ed, Item::Pause);
-        QVERIFY(ed.window().view().buffer() != withHint);
+        QVERIFY(ed.window().gameScreen().view().buffer() != withHint);
 
         // A level without one says so.
         Trigger(ed, Item::ExitGame);
         Trigger(ed, Item::EditLevelC);
         Trigger(ed, Item::TestLevel);
         Trigger(ed, Item::GameHint);
-        QCOMPARE(ed.window().view().hint(), QStringList(QStringLiteral("There is no hint for this level.")));
+        QCOMPARE(ed.window().gameScreen().view().hint(), QStringList(QStringLiteral("There is no hint for this level.")));
     }
 
     // The hero starts at the cursor; the level is otherwise as drawn (its own

@@ -30,7 +30,7 @@ void RecordWalkingRight(EditorUnderTest& ed, Answer keep)
     Trigger(ed, Item::EditLevelB);
     ed.test.script->answers = {keep};
     Trigger(ed, Item::RecordSolution);
-    QVERIFY(ed.window().RecordingSolution());
+    QVERIFY(ed.window().test().Recording());
     for (int tick = 0; tick < 5000 && ed.window().mode() == WindowMode::Game; ++tick) {
         ed.window().keys().Press(Qt::Key_Right, false);
         ed.window().Tick();

@@ -289,13 +289,13 @@ private slots:
         Move(ed.window(), CellCentre(31, 24), Qt::NoButton);
         QCOMPARE(ed.editor().status().TileText(), QStringLiteral("Empty ground \u2014 column 31, row 24"));
         Move(ed.window(), PaletteCell(tcRockRoundTL), Qt::NoButton);
-        QCOMPARE(ed.window().canvas().toolTip(), QStringLiteral("Rock, rounded top-left"));
+        QCOMPARE(ed.window().gameScreen().canvas().toolTip(), QStringLiteral("Rock, rounded top-left"));
         Move(ed.window(), PaletteCell(tcDoorClosed), Qt::NoButton);
-        QCOMPARE(ed.window().canvas().toolTip(), QStringLiteral("Exit door"));
+        QCOMPARE(ed.window().gameScreen().canvas().toolTip(), QStringLiteral("Exit door"));
         QCOMPARE(ed.map(), Patterned().Level(1).Map);  // hovering paints nothing
         ed.window().menus().action(Item::ExitEditor).trigger();
         QVERIFY(!ed.window().statusBar()->isVisibleTo(&ed.window()));
-        QCOMPARE(ed.window().canvas().size(), QSize(638, 414));
+        QCOMPARE(ed.window().gameScreen().canvas().size(), QSize(638, 414));
     }
 
     // What changes under the resting mouse shows at once: the status bar

@@ -70,7 +70,7 @@ TEST(Butterflies, VanishIntoFlowersWhichHeadingDownOrRightShowOneTickLonger)
     for (const auto& c : cases) {
         Garden g(c.rows);
         g.game.MoveButterflies();
-        EXPECT_EQ(g.log.effects, std::vector<Sound>{Sound::ButterflyMeetsFlower}) << c.name;
+        EXPECT_EQ(g.ReportedEffects(), std::vector<Sound>{Sound::ButterflyMeetsFlower}) << c.name;
         EXPECT_EQ(g.code(c.flowerX, c.flowerY), c.goneAtOnce ? tcEmpty : tcFlower) << c.name;
         g.game.StepMotion();
         EXPECT_EQ(g.code(c.flowerX, c.flowerY), tcEmpty) << c.name;
@@ -149,7 +149,7 @@ TEST(Monsters, AreSquashedByANutAboveThem)
     EXPECT_EQ(resting.code(0, 1), tcNut);
     EXPECT_EQ(resting.cell(0, 1).OffsetY, -48);
     EXPECT_EQ(resting.vars().Score, 20);
-    EXPECT_EQ(resting.log.effects, std::vector<Sound>{Sound::MonsterSquashed});
+    EXPECT_EQ(resting.ReportedEffects(), std::vector<Sound>{Sound::MonsterSquashed});
 
     Garden falling({"o.o", "M.M", "###"});
     falling.cell(0, 0).OffsetY = -24;
@@ -157,7 +157,7 @@ TEST(Monsters, AreSquashedByANutAboveThem)
     falling.game.MoveMonsters();
     EXPECT_EQ(falling.Picture(3, 2), (std::vector<std::string>{"o.o", "..."}));
     EXPECT_EQ(falling.vars().Score, 40);
-    EXPECT_EQ(falling.log.effects, std::vector<Sound>{Sound::MonsterSquashed});  // once per pass
+    EXPECT_EQ(falling.ReportedEffects(), std::vector<Sound>{Sound::MonsterSquashed});  // once per pass
 }
 
 TEST(Bushes, EveryRestingBushDrawsFromTheGenerator)

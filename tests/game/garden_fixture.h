@@ -1,6 +1,7 @@
 // A small garden for tests: level A is drawn as a few rows of level-source
 // glyphs (the rest of the map is rock unless said otherwise), a game is
-// started on it, and everything the game reports is logged.
+// started on it, and everything its ticks report is logged. A test that calls
+// a stage by itself reads what the stage added in game.report().
 #pragma once
 
 #include "game/game.h"
@@ -15,20 +16,24 @@
 
 namespace ozzle::testing {
 
-struct EventLog : GameEvents {
+// The ticks' reports, one after the other.
+struct EventLog {
     std::vector<Sound> effects;
-    std::vector<std::int32_t> scores;
+    std::vector<std::int32_t> scores;  // the score after each tick that changed it
     int dialogRequests = 0;
-    int leftForTitle = 0;
+    int gameEnds = 0;
     int gaugeRepaints = 0;
     std::vector<bool> keyShown;
 
-    void PlayEffect(Sound effect) override { effects.push_back(effect); }
-    void ScoreChanged(std::int32_t score) override { scores.push_back(score); }
-    void KeyShown(bool shown) override { keyShown.push_back(shown); }
-    void HighScoreDialogWanted() override { ++dialogRequests; }
-    void GameLeftForTitle() override { ++leftForTitle; }
-    void GaugesChanged() override { ++gaugeRepaints; }
+    void Add(const TickReport& report)
+    {
+        for (Sound effect : report.effects) effects.push_back(effect);
+        if (report.score) scores.push_back(*report.score);
+        if (report.keyShown) keyShown.push_back(*report.keyShown);
+        dialogRequests += report.highScoreDialogWanted;
+        gameEnds += report.gameEnded;
+        gaugeRepaints += report.gaugesChanged;
+    }
 };
 
 inline constexpr HeldKeys kNoKeys{};
@@ -47,7 +52,7 @@ struct GardenOptions {
 class Garden {
 public:
     explicit Garden(const std::vector<std::string>& rows, GardenOptions options = {})
-        : game(levels, &log)
+        : game(levels)
     {
         for (int n = 1; n <= kLevelCount; ++n) {
             LevelRecord& level = levels.Level(n);
@@ -68,8 +73,11 @@ public:
             levels.Level(1).Map = *map;
         }
         game.StartGame(1);
-        log = EventLog{};
     }
+
+    // The effects in the game's report: the last tick's, then those of the
+    // stages called since (or since the start, before the first tick).
+    const std::vector<Sound>& ReportedEffects() const { return game.report().effects; }
 
     GameVariables& vars() { return game.vars(); }
     GardenCellRef cell(int x, int y) { return game.grid().at(x, y); }
@@ -82,7 +90,7 @@ public:
         for (int i = 0; i < ticks; ++i) {
             TickInput input = std::exchange(commands, TickInput{});
             input.keys = keys;
-            game.Tick(input);
+            log.Add(game.Tick(input));
         }
     }
     void Suicide() { commands.suicide = true; }

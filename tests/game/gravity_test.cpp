@@ -43,7 +43,7 @@ TEST(Gravity, AStackFallsTogetherWithoutAGap)
     Garden g({"o", "o", "o", ".", ".", "#"});
     g.game.MoveNuts();
     EXPECT_EQ(g.Picture(1, 5), (std::vector<std::string>{".", "o", "o", "o", "."}));
-    EXPECT_EQ(g.log.effects, std::vector<Sound>{Sound::NutsFall});  // one sound for the whole pass
+    EXPECT_EQ(g.ReportedEffects(), std::vector<Sound>{Sound::NutsFall});  // one sound for the whole pass
 }
 
 TEST(Gravity, ANutArrivingAboveTheHeroKillsHimButOneRestingThereDoesNot)

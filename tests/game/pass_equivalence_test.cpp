@@ -275,8 +275,15 @@ struct Pass {
     std::function<void(Game&, std::vector<Sound>&)> walk;
 };
 
-void ExpectSame(const Game& fast, const EventLog& fastLog, const Game& walked, const std::vector<Sound>& walkedEffects,
-                const std::string& where)
+// The effects a game's report gained after its first `before`.
+std::vector<Sound> EffectsAfter(const Game& game, std::size_t before)
+{
+    const std::vector<Sound>& all = game.report().effects;
+    return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+}
+
+void ExpectSame(const Game& fast, const std::vector<Sound>& fastEffects, const Game& walked,
+                const std::vector<Sound>& walkedEffects, const std::string& where)
 {
     for (int y = GardenGrid::kFirstRow; y <= GardenGrid::kLastRow; ++y) {
         for (int x = GardenGrid::kFirstColumn; x <= GardenGrid::kLastColumn; ++x) {
@@ -289,7 +296,7 @@ void ExpectSame(const Game& fast, const EventLog& fastLog, const Game& walked, c
     }
     EXPECT_EQ(fast.vars().Score, walked.vars().Score) << where;
     EXPECT_EQ(fast.random().State(), walked.random().State()) << where;
-    EXPECT_EQ(fastLog.effects, walkedEffects) << where;
+    EXPECT_EQ(fastEffects, walkedEffects) << where;
 }
 
 TEST(PassesMatchAPlainWalk, OnRandomGardens)
@@ -310,23 +317,23 @@ TEST(PassesMatchAPlainWalk, OnRandomGardens)
         for (int round = 0; round < kRounds; ++round) {
             if (round % 2 == 1) garden.LeaveOffsetsInEmptyCells();
             for (const Pass& pass : passes) {
-                EventLog fastLog;
+                const std::size_t before = game.report().effects.size();
                 Game fast = game;
-                fast.SetEvents(&fastLog);
                 pass.fast(fast);
 
-                // The walks log their sounds beside the explosions' (only StepMotion has those).
-                EventLog walkLog;
+                // The walks log their sounds themselves; the explosions' go to the
+                // report (only StepMotion has those, and it logs none itself).
+                std::vector<Sound> walkedEffects;
                 Game walked = game;
-                walked.SetEvents(&walkLog);
-                pass.walk(walked, walkLog.effects);
+                pass.walk(walked, walkedEffects);
+                const std::vector<Sound> explosions = EffectsAfter(walked, before);
+                walkedEffects.insert(walkedEffects.begin(), explosions.begin(), explosions.end());
 
                 const std::string where =
                     std::string(pass.name) + " on garden " + std::to_string(seed) + ", round " + std::to_string(round);
-                ExpectSame(fast, fastLog, walked, walkLog.effects, where);
+                ExpectSame(fast, EffectsAfter(fast, before), walked, walkedEffects, where);
                 if (::testing::Test::HasFailure()) return;
                 game = fast;
-                game.SetEvents(nullptr);
             }
         }
     }

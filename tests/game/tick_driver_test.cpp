@@ -74,7 +74,7 @@ TEST(TickInput, NothingHappensWhenNoGameIsPlayed)
     TickInput input = Input(kRight);
     input.suicide = input.paused = true;
     input.highScoreName = "Ann";
-    const TickResult result = g.game.Tick(input);
+    const TickReport& result = g.game.Tick(input);
     EXPECT_FALSE(result.ran);
     EXPECT_FALSE(g.game.Playing());
     EXPECT_EQ(Snapshot(g.game), before);
@@ -84,7 +84,7 @@ TEST(TickInput, NothingHappensWhenNoGameIsPlayed)
 // The game's end with a score that earns a place: the tick asks for the name
 // (in its result) on every tick until the name comes with a tick's input.
 // Meanwhile the death counter runs on and wraps from 1000 back to 20.
-TEST(TickResult, TheNameDialogIsWantedUntilTheNameComesWhileTheDeathCounterWraps)
+TEST(TickReport, TheNameDialogIsWantedUntilTheNameComesWhileTheDeathCounterWraps)
 {
     Garden g({"@#A"});
     g.vars().Lives = 1;
@@ -115,12 +115,97 @@ TEST(TickResult, TheNameDialogIsWantedUntilTheNameComesWhileTheDeathCounterWraps
 
     TickInput named = Input();
     named.highScoreName = "Ann";
-    const TickResult last = g.game.Tick(named);
+    const TickReport& last = g.game.Tick(named);
     EXPECT_TRUE(last.ran);
     EXPECT_FALSE(last.highScoreDialogWanted);
     EXPECT_FALSE(g.game.Playing());
     EXPECT_EQ(g.game.highScores().Entries[1], (HighScoreEntry{"Ann", 950}));
-    EXPECT_EQ(g.log.leftForTitle, 1);
+    EXPECT_TRUE(last.gameEnded);
+    EXPECT_TRUE(last.highScoresChanged);
+}
+
+// The picture a tick takes is the garden at its drawing point, though the
+// tick goes on: the tick that ends the level-end display draws the level left
+// behind, and builds the next one only afterwards.
+TEST(TickReport, ThePictureShowsTheGardenWhereTheTickDraws)
+{
+    Garden g({"@O"});
+    g.game.TakePictures(true);
+    g.Tick(kRight);
+    ASSERT_TRUE(g.vars().LevelDone);
+    const TickReport& report = g.game.Tick(Input(kSpace));
+    ASSERT_TRUE(report.picture);
+    EXPECT_TRUE(report.levelStarted);
+    EXPECT_EQ(g.vars().LevelNo, 2);
+    EXPECT_EQ(report.picture->vars.LevelNo, 1);
+    EXPECT_GT(report.picture->vars.DoneCount, 0) << "the level-end display";
+    // He stands in level 1's exit; level 2 has him at its start, a closed door to his right.
+    EXPECT_EQ(report.picture->at(kHeroWindowCell, kHeroWindowCell).Code, tcDoorOpen);
+    EXPECT_EQ(DrawStateOf(g.game).at(kHeroWindowCell + 1, kHeroWindowCell).Code, tcDoorClosed);
+    EXPECT_EQ(report.applesLeft, 1) << "level 2's apple";
+    EXPECT_TRUE(report.gaugesChanged);
+
+    g.game.TakePictures(false);
+    EXPECT_FALSE(g.game.Tick(Input()).picture);
+}
+
+// The scan reaches three cells past the garden on each side, the border ring,
+// and one cell more on the left and at the top: no grid lies there.
+TEST(DrawState, TheScanOutsideTheGridIsNotDrawn)
+{
+    struct Case {
+        const char* name;
+        int heroX, heroY;
+        bool firstColumnDrawn, firstRowDrawn;
+    };
+    const Case cases[] = {
+        {"top left corner", 0, 0, false, false},
+        {"left edge", 0, 12, false, true},
+        {"top edge", 15, 0, true, false},
+        {"bottom right corner", kMapColumns - 1, kMapRows - 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Garden g({});
+        g.vars().HeroX = static_cast<std::uint8_t>(c.heroX);
+        g.vars().HeroY = static_cast<std::uint8_t>(c.heroY);
+        const DrawState picture = DrawStateOf(g.game);
+        for (int i = 0; i < kWindowCells; ++i) {
+            for (int j = 0; j < kWindowCells; ++j) {
+                const bool drawn = (i > 0 || c.firstColumnDrawn) && (j > 0 || c.firstRowDrawn);
+                const int column = c.heroX - kHeroWindowCell + i, row = c.heroY - kHeroWindowCell + j;
+                EXPECT_EQ(picture.at(i, j).Code, drawn ? g.code(column, row) : DrawState::kNotDrawn) << i << "," << j;
+            }
+        }
+    }
+}
+
+// A replay watched at speed plays several ticks between two frames: they show
+// as one, every effect in order, the later labels and picture over the earlier.
+TEST(TickReport, ShownTogetherTheLaterTickWins)
+{
+    TickReport first;
+    first.effects = {Sound::AppleTaken, Sound::NutsFall};
+    first.score = 10;
+    first.lives = 3;
+    first.gaugesChanged = true;
+    first.picture = DrawState{};
+    first.picture->vars.Score = 10;
+    TickReport second;
+    second.effects = {Sound::HeroDies};
+    second.lives = 2;
+    second.picture = DrawState{};
+    second.picture->vars.Score = 11;
+    second.gameEnded = true;
+
+    first.AddShown(second);
+    EXPECT_EQ(first.effects, (std::vector<Sound>{Sound::AppleTaken, Sound::NutsFall, Sound::HeroDies}));
+    EXPECT_EQ(first.score, 10);
+    EXPECT_EQ(first.lives, 2);
+    EXPECT_TRUE(first.gaugesChanged);
+    ASSERT_TRUE(first.picture);
+    EXPECT_EQ(first.picture->vars.Score, 11);
+    EXPECT_FALSE(first.gameEnded) << "only what is shown";
 }
 
 TEST(TickCounters, TheIdleCountWrapsAbove20000)

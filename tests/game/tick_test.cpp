@@ -99,7 +99,7 @@ TEST(Death, WithTheLastLifeTheGameEnds)
     g.Suicide();
     EXPECT_NE(TicksUntil(g, [&] { return !g.game.Playing(); }), -1);
     EXPECT_EQ(g.vars().Lives, 0);
-    EXPECT_EQ(g.log.leftForTitle, 1);
+    EXPECT_EQ(g.log.gameEnds, 1);
     EXPECT_EQ(g.log.dialogRequests, 0);
     EXPECT_EQ(g.game.highScores(), HighScoreTable::Default());
 }

@@ -21,15 +21,6 @@ ReplayScript RandomGame(int level, std::uint32_t seed, int ticks, int suicideOne
     return window.recorder.Script();
 }
 
-struct CountingSink : GameEvents {
-    void PlayEffect(Sound) override { ++effects; }
-    void ScoreChanged(std::int32_t score) override { scores.push_back(score); }
-    void DrawView() override { ++draws; }
-    int effects = 0;
-    int draws = 0;
-    std::vector<std::int32_t> scores;
-};
-
 TEST(ReplayPlayer, ASeekLandsOnTheStateOfPlayingToThatTick)
 {
     for (const auto& [level, suicides] : {std::pair{1, 100000}, std::pair{1, 500}, std::pair{5, 100000}}) {
@@ -107,21 +98,29 @@ TEST(ReplayPlayer, KnowsTheDivergenceTheRunnerFinds)
     EXPECT_EQ(player.Diverged()->tick, script.checkpoints[7].tick);
 }
 
-TEST(ReplayPlayer, StepsTellTheSinkASeekOnlyWhereItLanded)
+TEST(ReplayPlayer, StepsTakeThePicturesAskedForAndTheTicksOfASeekNone)
 {
     const ReplayScript script = RandomGame(1, 8, 1500);
-    CountingSink sink;
-    ReplayPlayer player(Gardens(), script, &sink);
-    EXPECT_EQ(sink.effects + sink.draws, 0) << "the first pass is silent";
-    for (int i = 0; i < 300; ++i) player.Step();
-    EXPECT_EQ(sink.draws, 300);
-    EXPECT_GT(sink.effects, 0);
+    ReplayPlayer player(Gardens(), script);
+    ASSERT_TRUE(player.Step());
+    EXPECT_FALSE(player.game().report().picture) << "no pictures unless asked";
 
-    sink = {};
+    player.TakePictures(true);
+    int pictures = 0;
+    std::size_t effects = 0;
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_TRUE(player.Step());
+        pictures += player.game().report().picture.has_value();
+        effects += player.game().report().effects.size();
+    }
+    EXPECT_EQ(pictures, 300);
+    EXPECT_GT(effects, 0u);
+
     player.Seek(1400);
-    EXPECT_EQ(sink.effects, 0);
-    EXPECT_EQ(sink.draws, 1);
-    EXPECT_EQ(sink.scores, std::vector<std::int32_t>{player.game().vars().Score});
+    ASSERT_EQ(player.CurrentTick(), 1400u);
+    EXPECT_FALSE(player.game().report().picture) << "the ticks a seek plays take none";
+    ASSERT_TRUE(player.Step());
+    EXPECT_TRUE(player.game().report().picture) << "the steps after it take them again";
 }
 
 TEST(ReplayPlayer, AReplayFarLongerThanAnyoneWatchesIsCut)
@@ -130,7 +129,7 @@ TEST(ReplayPlayer, AReplayFarLongerThanAnyoneWatchesIsCut)
     const ReplayScript script = ParseReplay("ozzle-replay 1\nlevel 4\n300 R\n= 0000000000000000\n100000000 -\n"
                                             "= 0000000000000001\n")
                                     .script.value();
-    ReplayPlayer player(Gardens(), script, nullptr, 6000);
+    ReplayPlayer player(Gardens(), script, 6000);
     EXPECT_EQ(player.TotalTicks(), 6000u);
     EXPECT_TRUE(player.Cut());
     ASSERT_TRUE(player.Diverged());
@@ -141,7 +140,7 @@ TEST(ReplayPlayer, AReplayFarLongerThanAnyoneWatchesIsCut)
     EXPECT_EQ(player.CurrentTick(), 6000u);
 
     // Snapshots further apart for a long replay, never more than about a thousand.
-    ReplayPlayer longer(Gardens(), script, nullptr, 270000);
+    ReplayPlayer longer(Gardens(), script, 270000);
     EXPECT_GT(longer.SnapshotEvery(), ReplayPlayer::kSnapshotEvery);
     EXPECT_LE(longer.TotalTicks() / longer.SnapshotEvery(), 1024u);
     ReplayPlayer shortOne(Gardens(), RandomGame(1, 5, 1000));

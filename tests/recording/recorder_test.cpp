@@ -48,7 +48,7 @@ WindowGame PlayTheWindowsWay(const LevelSet& levels, const Case& c)
         input.suicide = tick % 90 == 0;
         if (dialogAt != 0 && c.nameDelay >= 0 && tick == dialogAt + static_cast<std::uint64_t>(c.nameDelay))
             input.highScoreName = "Ann";
-        const TickResult result = window.Tick(input);
+        const TickReport& result = window.Tick(input);
         if (result.highScoreDialogWanted && dialogAt == 0) dialogAt = tick;
         if (c.testLevel && result.highScoreDialogWanted) {
             window.Leave();

@@ -73,19 +73,19 @@ TickInput RandomPlayer::Next()
 }
 
 WindowGame::WindowGame(const LevelSet& levels, int level, std::uint32_t rng, const HighScoreTable& table)
-    : game(levels, &log), recorder([&] {
+    : game(levels), recorder([&] {
           game.highScores() = table;
           game.random().SetState(rng);
           game.StartGame(level);
           return StartOf(game, std::nullopt);
       }())
 {
-    trace.push_back(TraceLine(0, game, log.effects));
+    trace.push_back(TraceLine(0, game, {}));
 }
 
 WindowGame::WindowGame(const LevelSet& levels, const GameSnapshot& snapshot, ReplayScript prefix, std::uint64_t ticksSoFar,
                        const HighScoreTable& table)
-    : game(levels, &log), recorder([&] {
+    : game(levels), recorder([&] {
           game.Restore(snapshot);
           game.highScores() = table;
           return ReplayRecorder(std::move(prefix), game);
@@ -94,14 +94,13 @@ WindowGame::WindowGame(const LevelSet& levels, const GameSnapshot& snapshot, Rep
 {
 }
 
-TickResult WindowGame::Tick(const TickInput& input)
+const TickReport& WindowGame::Tick(const TickInput& input)
 {
-    log.effects.clear();
-    const TickResult result = game.Tick(input);
-    if (!result.ran) return result;
+    const TickReport& report = game.Tick(input);
+    if (!report.ran) return report;
     recorder.Tick(input, game);
-    trace.push_back(TraceLine(++ticks, game, log.effects));
-    return result;
+    trace.push_back(TraceLine(++ticks, game, report.effects));
+    return report;
 }
 
 void WindowGame::Leave()

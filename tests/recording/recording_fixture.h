@@ -40,12 +40,6 @@ private:
     int left_ = 0;  // ticks the keys are held for yet
 };
 
-// Collects a tick's sound effects for its trace line.
-struct EffectLog : GameEvents {
-    void PlayEffect(Sound effect) override { effects.push_back(effect); }
-    std::vector<Sound> effects;
-};
-
 // A game as the window plays it: StartGame, then Tick with the input of each
 // timer tick, recorded by a ReplayRecorder; the trace lines ozzle-replay
 // would print for it are kept.
@@ -57,11 +51,10 @@ public:
     WindowGame(const LevelSet& levels, const GameSnapshot& snapshot, ReplayScript prefix, std::uint64_t ticks,
                const HighScoreTable& table = HighScoreTable::Default());
 
-    TickResult Tick(const TickInput& input);
+    const TickReport& Tick(const TickInput& input);
     // Exit Game (or the end of a Test Level game): the window leaves between ticks.
     void Leave();
 
-    EffectLog log;
     Game game;
     ReplayRecorder recorder;
     std::uint64_t ticks = 0;

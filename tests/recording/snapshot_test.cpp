@@ -9,13 +9,12 @@ namespace ozzle::recording {
 namespace {
 
 // Plays `inputs` on from the game's state, the trace of every tick.
-std::vector<std::string> PlayOn(Game& game, EffectLog& log, const std::vector<TickInput>& inputs)
+std::vector<std::string> PlayOn(Game& game, const std::vector<TickInput>& inputs)
 {
     std::vector<std::string> trace;
     for (const TickInput& input : inputs) {
-        log.effects.clear();
-        game.Tick(input);
-        trace.push_back(TraceLine(trace.size() + 1, game, log.effects));
+        const TickReport& report = game.Tick(input);
+        trace.push_back(TraceLine(trace.size() + 1, game, report.effects));
     }
     return trace;
 }
@@ -24,21 +23,19 @@ TEST(GameSnapshot, RestoredInAnotherGamePlaysOnTheSame)
 {
     for (const int level : {1, 5}) {
         SCOPED_TRACE(level);
-        EffectLog log;
-        Game game(Gardens(), &log);
+        Game game(Gardens());
         game.StartGame(level);
         RandomPlayer player(11, 300);
         std::vector<TickInput> before(700), after(2500);
         for (TickInput& input : before) input = player.Next();
         for (TickInput& input : after) input = player.Next();
-        PlayOn(game, log, before);
+        PlayOn(game, before);
 
         const GameSnapshot snapshot = game.Snapshot();
-        const std::vector<std::string> uninterrupted = PlayOn(game, log, after);
+        const std::vector<std::string> uninterrupted = PlayOn(game, after);
 
         // A fresh game with other levels, another table and generator, mid-game.
-        EffectLog otherLog;
-        Game other(DefaultLevels(), &otherLog);
+        Game other(DefaultLevels());
         other.random().SetState(12345);
         other.StartGame(3);
         other.highScores().InsertHighScore("Ann", 5000);
@@ -46,12 +43,12 @@ TEST(GameSnapshot, RestoredInAnotherGamePlaysOnTheSame)
         other.SetLevelSet(Gardens());
         other.Restore(snapshot);
         EXPECT_EQ(other.Snapshot(), snapshot);
-        EXPECT_EQ(PlayOn(other, otherLog, after), uninterrupted);
+        EXPECT_EQ(PlayOn(other, after), uninterrupted);
         EXPECT_EQ(other.Snapshot(), game.Snapshot());
 
         // And the game itself, taken back.
         game.Restore(snapshot);
-        EXPECT_EQ(PlayOn(game, log, after), uninterrupted);
+        EXPECT_EQ(PlayOn(game, after), uninterrupted);
     }
 }
 

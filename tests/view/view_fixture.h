@@ -55,11 +55,11 @@ public:
     // The window as the player sees it after one frame: returns the view's 336 x 336.
     QImage Frame(bool paused = false)
     {
-        view.Compose(game, levels, paused);
+        view.Compose(DrawStateOf(game), levels, paused);
         window = QImage(638, 414, QImage::Format_RGB32);
         window.fill(kWindowGround);
         QPainter painter(&window);
-        view.PaintOnto(painter, game);
+        view.PaintOnto(painter);
         painter.end();
         return window.copy(152, 40, 336, 336);
     }

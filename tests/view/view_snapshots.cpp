@@ -36,8 +36,8 @@ QImage GameWindow(GameView& view, const Game& game, const LevelSet& levels, bool
     painter.drawImage(488, 0, Picture("game-right-panel"));
     painter.drawImage(152, 0, Picture("game-top-strip"));
     painter.drawImage(152, 376, Picture("game-bottom-strip"));
-    view.Compose(game, levels, paused);
-    view.PaintOnto(painter, game);
+    view.Compose(DrawStateOf(game), levels, paused);
+    view.PaintOnto(painter);
     PaintGauges(painter, game);
     return window;
 }
