@@ -4,6 +4,7 @@
 #include "app/repaint_areas.h"
 #include "app/status_panel.h"
 #include "app/window_painter.h"
+#include "view/tile_sprites.h"
 #include "world/tiles.h"
 
 namespace ozzle {
