@@ -10,10 +10,10 @@
 // the wall-clock time, which also holds the waits for the display server
 // (and for a processor, on a busy machine). Point XDG_CONFIG_HOME at an
 // empty folder first.
-#include "app/game_canvas.h"
+#include "app/screen/game_canvas.h"
 #include "app/main_window.h"
-#include "app/screen.h"
-#include "app/view_options.h"
+#include "app/screen/screen.h"
+#include "app/screen/view_options.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

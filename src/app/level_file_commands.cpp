@@ -1,6 +1,6 @@
 #include "app/level_file_commands.h"
 
-#include "app/prompter.h"
+#include "app/dialogs/prompter.h"
 #include "solutions/solutions_file.h"
 #include "world/level_store.h"
 

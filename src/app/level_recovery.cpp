@@ -1,6 +1,6 @@
 #include "app/level_recovery.h"
 
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
 #include "solutions/solutions_file.h"
 #include "world/level_file.h"
 #include "world/level_store.h"

@@ -1,8 +1,8 @@
 // Ozzle's Garden: the application, its main window, and the message loop.
 #include "app/ending_signals.h"
-#include "app/game_canvas.h"
+#include "app/screen/game_canvas.h"
 #include "app/main_window.h"
-#include "app/screen.h"
+#include "app/screen/screen.h"
 #include "app/state_report.h"
 #include "widgets/data_files.h"
 

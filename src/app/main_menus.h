@@ -3,7 +3,7 @@
 // shows. Choosing an item calls the window back with the item.
 #pragma once
 
-#include "app/window_mode.h"
+#include "app/screen/window_mode.h"
 
 #include <QString>
 

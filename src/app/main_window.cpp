@@ -2,25 +2,24 @@
 // convention, and the close question with the shutdown that follows it.
 #include "app/main_window.h"
 
-#include "app/about_dialog.h"
-#include "app/controls_dialog.h"
-#include "app/game_canvas.h"
-#include "app/help_window.h"
-#include "app/high_score_replays.h"
-#include "app/high_score_store.h"
+#include "app/dialogs/about_dialog.h"
+#include "app/input/controls_dialog.h"
+#include "app/screen/game_canvas.h"
+#include "app/dialogs/help_window.h"
+#include "app/replays/high_score_replays.h"
+#include "app/replays/high_score_store.h"
 #include "app/level_recovery.h"
-#include "app/password_dialog.h"
-#include "app/replay_desk.h"
-#include "app/replay_watch.h"
-#include "app/prompter.h"
-#include "app/speed_dialog.h"
-#include "app/speed_setting.h"
-#include "app/status_panel.h"
-#include "app/view_options.h"
-#include "app/screen.h"
+#include "app/dialogs/password_dialog.h"
+#include "app/replays/replay_desk.h"
+#include "app/replays/replay_watch.h"
+#include "app/dialogs/prompter.h"
+#include "app/dialogs/speed_dialog.h"
+#include "app/settings/speed_setting.h"
+#include "app/screen/status_panel.h"
+#include "app/screen/view_options.h"
+#include "app/screen/screen.h"
 #include "editor/level_editor.h"
 #include "view/high_score_dialog.h"
-#include "view/tile_sprites.h"
 #include "widgets/data_files.h"
 #include "widgets/windows1252_text.h"
 #include "world/default_file_facts.h"
@@ -125,10 +124,10 @@ void MainWindow::FinishStartUp()
     if (startUpFinished_ || closing_) return;
     startUpFinished_ = true;
     LoadGamePictures();
-    audio_->LoadSounds();                                                        // 16.
+    audio_->LoadSounds();
     CreateEditor();
     CreateDialogs();
-    audio_->InitMusic();                                                         // 17.
+    audio_->InitMusic();
     gamepad_.Start();
     OfferRecoveredLevels();
 }
@@ -164,29 +163,29 @@ void MainWindow::ShowTileLook(pictures::TileLook look)
 
 MainWindow::~MainWindow() = default;
 
-// The start-up sequence; its order is the game's.
+// The start-up before the title's first frame: the level set, the speed and
+// the high scores. What only a game, the editor or the help needs waits for
+// FinishStartUp.
 void MainWindow::StartUp()
 {
-    // 1.–2. The sprites and the ViewBuffer wait for LoadGamePictures.
-    // 3. The window starts in mode Title (mode_).
-    files_->ClearLevels();                                                       // 4. blank set, "Untitled"
-    // 5. The tile tables are constant.
-    // 6. The hero's scroll is 0 in a new Game.
-    game_.highScores().ResetHighScores();                                        // 7.
-    // 8. The title screen starts its walk from the top.
-    tickInterval_ = kDefaultTickInterval;                                        // 9.
-    LoadDefaultLevels();                                                         // 10–11.
-    helpFile_ = startDir_ + kHelpFileName;                                       // 12.
+    // The set starts blank and "Untitled": a default file that cannot be read
+    // leaves it so.
+    files_->ClearLevels();
+    // Cleared before the stored scores are read: a value the settings lack
+    // keeps its cleared entry.
+    game_.highScores().ResetHighScores();
+    tickInterval_ = kDefaultTickInterval;
+    LoadDefaultLevels();
+    helpFile_ = startDir_ + kHelpFileName;
     // The speed and the high scores are read through one opening of the store.
     const QHash<QString, QString> stored =
         settings_.ReadTexts(QStringList{kSpeedValue} + HighScoreValueNames() + HighScoreReplays::ValueNames());
-    tickInterval_ = TickIntervalFromText(stored.value(kSpeedValue));             // 13. ReadSpeed
+    tickInterval_ = TickIntervalFromText(stored.value(kSpeedValue));
     timer_.setInterval(tickInterval_);
-    LoadHiScore(stored, game_.highScores());                                     // 14.
+    LoadHiScore(stored, game_.highScores());
     replays_->highScoreReplays().Load(stored);  // how each score was made
-    screen_->ShowHighScores(game_.highScores());                                 // 15.
+    screen_->ShowHighScores(game_.highScores());
     connect(audio_.get(), &GameAudio::MenuStateChanged, this, &MainWindow::SyncSoundMenus);
-    // 16.–17. The sounds and the music wait for FinishStartUp.
     screen_->UseTileLook(viewOptions_->tileLook());
 }
 

@@ -3,7 +3,7 @@
 // and the keys the other menu items keep for themselves.
 #include "app/main_window.h"
 
-#include "app/controls_dialog.h"
+#include "app/input/controls_dialog.h"
 
 #include <QAction>
 #include <QMenuBar>

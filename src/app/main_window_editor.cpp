@@ -3,12 +3,12 @@
 // window (dialogs, the file commands, the title screen, a test game).
 #include "app/main_window.h"
 
-#include "app/game_canvas.h"
-#include "app/replay_desk.h"
-#include "app/screen.h"
-#include "app/settings_store.h"
-#include "app/status_panel.h"
-#include "app/view_options.h"
+#include "app/screen/game_canvas.h"
+#include "app/replays/replay_desk.h"
+#include "app/screen/screen.h"
+#include "app/settings/settings_store.h"
+#include "app/screen/status_panel.h"
+#include "app/screen/view_options.h"
 #include "editor/level_editor.h"
 #include "world/tiles.h"
 

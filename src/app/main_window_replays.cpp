@@ -3,12 +3,12 @@
 // long replay's first pass), and keeps the menus in step with the replay.
 #include "app/main_window.h"
 
-#include "app/game_canvas.h"
-#include "app/replay_desk.h"
-#include "app/screen.h"
-#include "app/replay_watch.h"
-#include "app/status_panel.h"
-#include "app/view_options.h"
+#include "app/screen/game_canvas.h"
+#include "app/replays/replay_desk.h"
+#include "app/screen/screen.h"
+#include "app/replays/replay_watch.h"
+#include "app/screen/status_panel.h"
+#include "app/screen/view_options.h"
 
 #include <QAction>
 #include <QMenu>

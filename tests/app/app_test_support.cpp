@@ -1,7 +1,7 @@
 #include "app_test_support.h"
 
 #include "app/main_window.h"
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
 #include "replay/key_letters.h"
 #include "world/tiles.h"
 

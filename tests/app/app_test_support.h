@@ -3,7 +3,7 @@
 // their own.
 #pragma once
 
-#include "app/prompter.h"
+#include "app/dialogs/prompter.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

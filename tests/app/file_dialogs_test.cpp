@@ -4,8 +4,8 @@
 // and closed, so a test never waits for an answer.
 #include "app_test_support.h"
 
-#include "app/level_open_dialog.h"
-#include "app/prompter.h"
+#include "app/dialogs/level_open_dialog.h"
+#include "app/dialogs/prompter.h"
 #include "world/level_set.h"
 #include "world/level_store.h"
 

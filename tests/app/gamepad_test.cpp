@@ -3,7 +3,7 @@
 #include "app_test_support.h"
 #include "virtual_pad.h"
 
-#include "app/gamepad_input.h"
+#include "app/input/gamepad_input.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
 #include "world/tiles.h"

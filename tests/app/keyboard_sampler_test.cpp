@@ -1,6 +1,6 @@
 // The keys a tick sees: held from press to release, auto-repeat pairs are no
 // release, focus loss lets go of everything.
-#include "app/keyboard_sampler.h"
+#include "app/input/keyboard_sampler.h"
 
 #include <QtTest>
 

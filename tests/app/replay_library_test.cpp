@@ -1,8 +1,8 @@
 // The recordings the window keeps: their names, the 50 newest with those the
 // high-score table shows, and which entry shows which recording.
-#include "app/high_score_replays.h"
-#include "app/replay_bar.h"
-#include "app/replay_library.h"
+#include "app/replays/high_score_replays.h"
+#include "app/replays/replay_bar.h"
+#include "app/replays/replay_library.h"
 
 #include <QDir>
 #include <QFile>

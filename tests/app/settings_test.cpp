@@ -1,11 +1,11 @@
 // The settings store and what is kept in it: the speed and the high scores.
 #include "nearly_full_disk.h"
 
-#include "app/high_score_replays.h"
-#include "app/high_score_store.h"
-#include "app/reached_passwords.h"
-#include "app/settings_store.h"
-#include "app/speed_setting.h"
+#include "app/replays/high_score_replays.h"
+#include "app/replays/high_score_store.h"
+#include "app/settings/reached_passwords.h"
+#include "app/settings/settings_store.h"
+#include "app/settings/speed_setting.h"
 #include "game/high_scores.h"
 #include "widgets/windows1252_text.h"
 

@@ -2,9 +2,9 @@
 // title frame: it starts exactly as the game does and prints the wall-clock
 // time (nanoseconds since the epoch) at which the first paint of the window
 // has been done. Its caller notes the time just before it starts the probe.
-#include "app/game_canvas.h"
+#include "app/screen/game_canvas.h"
 #include "app/main_window.h"
-#include "app/screen.h"
+#include "app/screen/screen.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -3,13 +3,13 @@
 // the window cannot be closed under it.
 #include "app_test_support.h"
 
-#include "app/about_dialog.h"
+#include "app/dialogs/about_dialog.h"
 #include "app/level_recovery.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
-#include "app/password_dialog.h"
-#include "app/settings_store.h"
-#include "app/speed_dialog.h"
+#include "app/dialogs/password_dialog.h"
+#include "app/settings/settings_store.h"
+#include "app/dialogs/speed_dialog.h"
 #include "widgets/upper_case_field.h"
 
 #include <QAction>

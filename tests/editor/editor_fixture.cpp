@@ -1,6 +1,6 @@
 #include "editor_fixture.h"
 
-#include "app/game_canvas.h"
+#include "app/screen/game_canvas.h"
 #include "world/tiles.h"
 
 #include <QCoreApplication>

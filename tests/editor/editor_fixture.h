@@ -5,7 +5,7 @@
 #include "app_test_support.h"
 
 #include "app/main_window.h"
-#include "app/screen.h"
+#include "app/screen/screen.h"
 #include "editor/level_editor.h"
 #include "world/level_set.h"
 

@@ -1,7 +1,7 @@
 // Undo and redo of the editor's changes, and playing the edited level.
 #include "editor_fixture.h"
 
-#include "app/keyboard_sampler.h"
+#include "app/input/keyboard_sampler.h"
 #include "app/main_menus.h"
 #include "editor/clear_level_dialog.h"
 #include "editor/exchange_dialog.h"

@@ -4,9 +4,9 @@
 // one of which puts the cursor on its cell.
 #include "editor_fixture.h"
 
-#include "app/game_canvas.h"
+#include "app/screen/game_canvas.h"
 #include "app/main_menus.h"
-#include "app/view_options.h"
+#include "app/screen/view_options.h"
 #include "editor/check_level_dialog.h"
 #include "editor/editor_layout.h"
 #include "editor/map_painting.h"

@@ -2,7 +2,7 @@
 // paints, the hero's start and the exit door, dragging, and Modified.
 #include "editor_fixture.h"
 
-#include "app/game_canvas.h"
+#include "app/screen/game_canvas.h"
 #include "editor/clear_level_dialog.h"
 #include "editor/editor_view.h"
 #include "editor/map_painting.h"

@@ -2,7 +2,7 @@
 #include "editor_fixture.h"
 
 #include "app/main_menus.h"
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
 #include "editor/edit_password_dialog.h"
 #include "editor/level_settings_dialog.h"
 #include "widgets/upper_case_field.h"

@@ -3,7 +3,7 @@
 // exit door are moved, never copied, by a paste or a fill.
 #include "editor_fixture.h"
 
-#include "app/game_canvas.h"
+#include "app/screen/game_canvas.h"
 #include "app/main_menus.h"
 #include "editor/editor_status.h"
 #include "editor/map_tools.h"

@@ -2,8 +2,8 @@
 // device pixels are mapped back to the canvas before the editor sees them.
 #include "editor_fixture.h"
 
-#include "app/game_canvas.h"
-#include "app/view_options.h"
+#include "app/screen/game_canvas.h"
+#include "app/screen/view_options.h"
 #include "world/tiles.h"
 
 #include <QtTest>

@@ -4,9 +4,9 @@
 // joystick, of no controller type, stands in for such a pad.
 #include "app_test_support.h"
 
-#include "app/gamepad_input.h"
+#include "app/input/gamepad_input.h"
 #include "app/pad/controller_database.h"
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
 
 #include <SDL.h>
 

@@ -1,0 +1,68 @@
+#include "app/dialogs/speed_dialog.h"
+
+#include "app/settings/speed_setting.h"
+#include "widgets/fonts.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+namespace ozzle {
+SpeedDialog::SpeedDialog(std::function<int()> currentInterval)
+    : FixedDialog(QStringLiteral("Game Speed"), {257, 177}), currentInterval_(std::move(currentInterval))
+{
+    AddBevel({8, 8, 241, 129});
+    AddLabel(QStringLiteral("Modify Game Speed"), {32, 16}, SansFont(21));
+    AddLabel(QStringLiteral("Slower"), {16, 64}, SansFont(11));
+    AddLabel(QStringLiteral("Faster"), {208, 64}, SansFont(11));
+
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setGeometry(56, 56, 150, 45);
+    slider_->setRange(SliderPositionOf(kSlowestTickInterval), SliderPositionOf(kFastestTickInterval));
+    slider_->setPageStep(5);
+    slider_->setSingleStep(1);
+    slider_->setTickPosition(QSlider::TicksBelow);
+    slider_->setTickInterval(15);
+
+    speedLabel_ = AddLabel(QString(), {64, 104}, SansFont(11));
+    speedLabel_->setFixedWidth(120);
+    connect(slider_, &QSlider::valueChanged, this, &SpeedDialog::ShowSpeed);
+
+    AddButtons({7, 148, 75, 25}, {175, 148, 75, 25});
+    setTabOrder(okButton_, slider_);
+    setTabOrder(slider_, cancelButton_);
+    okButton_->setFocus();
+    ShowSpeedInForce();
+}
+
+void SpeedDialog::ShowSpeedInForce()
+{
+    slider_->setValue(SliderPositionOf(currentInterval_()));
+    ShowSpeed(slider_->value());
+}
+
+void SpeedDialog::ShowSpeed(int position)
+{
+    speedLabel_->setText(QStringLiteral("Speed %1").arg(position));
+}
+
+void SpeedDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) ShowSpeedInForce();
+    FixedDialog::changeEvent(event);
+}
+
+void SpeedDialog::accept()
+{
+    Finish(Accepted);
+    emit closedByOk(TickIntervalOf(slider_->value()));
+}
+
+void SpeedDialog::reject()
+{
+    Finish(Rejected);
+    emit closedByCancel();
+}
+
+}  // namespace ozzle
