@@ -1,6 +1,7 @@
 // A gamepad walks the hero: SDL's virtual joystick stands in for a real pad,
 // plugged in while the game runs, and pulled out again.
 #include "app_test_support.h"
+#include "virtual_pad.h"
 
 #include "app/input/gamepad_input.h"
 #include "app/main_menus.h"
@@ -15,19 +16,6 @@ namespace ozzle {
 
 class GamepadTest : public QObject {
     Q_OBJECT
-
-    // A virtual pad with every button and axis of a game controller.
-    static int AttachPad()
-    {
-        SDL_VirtualJoystickDesc desc;
-        SDL_zero(desc);
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Ozzle test pad";
-        return SDL_JoystickAttachVirtualEx(&desc);
-    }
 
     // The hero in the middle of an empty patch, so that he can walk anywhere.
     static void ClearAround(MainWindow& window)
@@ -68,7 +56,7 @@ private slots:
         QCOMPARE(window.gamepad().PadCount(), 0);
         ClearAround(window);
 
-        const int index = AttachPad();  // plugged in while the game runs
+        const int index = AttachVirtualPad();  // plugged in while the game runs
         QVERIFY2(index >= 0, SDL_GetError());
         SDL_Joystick* pad = SDL_JoystickOpen(index);
         QVERIFY(pad);
@@ -98,7 +86,7 @@ private slots:
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
         window.NewGame();
-        const int index = AttachPad();
+        const int index = AttachVirtualPad();
         SDL_Joystick* pad = SDL_JoystickOpen(index);
         QVERIFY(pad);
         window.gamepad().Poll();

@@ -1,6 +1,11 @@
 #include "app/input/gamepad_input.h"
 
+#include "app/pad/controller_database.h"
+#include "app/settings/settings_store.h"
+
 #include <SDL.h>
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -36,6 +41,8 @@ bool GamepadInput::Start()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
     started_ = true;
+    // Before any pad is opened: a pad only these files map would not open as a game controller.
+    LoadControllerDatabase(QFileInfo(SettingsStore::FilePath()).path());
     for (int device = 0; device < SDL_NumJoysticks(); ++device) Open(device);
     Poll();  // the added events of those pads are not news any more
     FollowPadCount();
@@ -77,6 +84,10 @@ void GamepadInput::Poll()
         case SDL_CONTROLLERDEVICEREMOVED: Close(event.cdevice.which); break;
         case SDL_CONTROLLERBUTTONDOWN:
             if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) emit pausePressed();
+            if (const auto button = PadButtonOfSdl(event.cbutton.button)) emit buttonPressed(*button);
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            if (const auto button = PadButtonOfSdl(event.cbutton.button)) emit buttonReleased(*button);
             break;
         default: break;
         }

@@ -4,6 +4,7 @@
 // happens and the keyboard alone plays.
 #pragma once
 
+#include "app/pad/pad_button.h"
 #include "game/game.h"
 
 #include <QObject>
@@ -38,6 +39,9 @@ public:
 
 signals:
     void pausePressed();
+    // Each press and release of a button menus and dialogs answer to, as it comes.
+    void buttonPressed(ozzle::PadButton button);
+    void buttonReleased(ozzle::PadButton button);
 
 private:
     void Open(int deviceIndex);
