@@ -7,7 +7,7 @@
 #include "app/level_file_commands.h"
 #include "app/level_recovery.h"
 #include "app/main_menus.h"
-#include "app/replays/high_score_replays.h"
+#include "app/replays/high_score_recordings.h"
 #include "app/replays/high_score_store.h"
 #include "app/replays/replay_desk.h"
 #include "app/replays/replay_watch.h"
@@ -108,7 +108,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
         [this] {
             const WindowParts& kept = *parts_;
             SettingValues values = SpeedValues(kept.timer.interval()) + HighScoreValues(kept.game.highScores()) +
-                                   kept.replays->highScoreReplays().Values() + kept.bindings.Values();
+                                   kept.replays->highScoreRecordings().Values() + kept.bindings.Values();
             if (kept.viewOptions) values += kept.viewOptions->Values();
             return values;
         },
@@ -265,10 +265,10 @@ void MainWindow::StartUp(const QString& startDir)
     startUpFailed_ = LoadDefaultLevels(p, startDir);
     // The speed and the high scores are read through one opening of the store.
     const QHash<QString, QString> stored =
-        p.settings.ReadTexts(QStringList{kSpeedValue} + HighScoreValueNames() + HighScoreReplays::ValueNames());
+        p.settings.ReadTexts(QStringList{kSpeedValue} + HighScoreValueNames() + HighScoreRecordings::ValueNames());
     p.timer.setInterval(TickIntervalFromText(stored.value(kSpeedValue)));
     LoadHiScore(stored, p.game.highScores());
-    p.replays->highScoreReplays().Load(stored);  // how each score was made
+    p.replays->highScoreRecordings().Load(stored);  // how each score was made
     p.screen->ShowHighScores(p.game.highScores());
     connect(p.audio.get(), &GameAudio::MenuStateChanged, this, [this] { SyncSoundMenus(*parts_->audio, *parts_->menus); });
     p.screen->UseTileLook(p.viewOptions->tileLook());
@@ -465,7 +465,7 @@ void MainWindow::ClearHighScores()
     WindowParts& p = *parts_;
     if (p.prompter->Confirm(QStringLiteral("Clear High Score Table?"), false) != Answer::Yes) return;
     p.game.highScores().ResetHighScores();
-    p.replays->highScoreReplays().Clear();
+    p.replays->highScoreRecordings().Clear();
     p.screen->ShowHighScores(p.game.highScores());
 }
 
@@ -531,13 +531,13 @@ void MainWindow::SaveHighScores()
 {
     WindowParts& p = *parts_;
     const SettingsWriteReport report =
-        p.writes.Write(HighScoreValues(p.game.highScores()) + p.replays->highScoreReplays().Values());
+        p.writes.Write(HighScoreValues(p.game.highScores()) + p.replays->highScoreRecordings().Values());
     if (report.written.isEmpty() || mode_ != WindowMode::Title || p.game.Playing()) return;
     QHash<QString, QString> written;
     for (const auto& [name, text] : report.written) written.insert(name, text);
     HighScoreTable merged = HighScoreTable::Default();
     LoadHiScore(written, merged);
-    p.replays->highScoreReplays().Load(written);
+    p.replays->highScoreRecordings().Load(written);
     if (merged == p.game.highScores()) return;
     p.game.highScores() = merged;
     p.screen->ShowHighScores(p.game.highScores());

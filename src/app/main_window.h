@@ -5,7 +5,7 @@
 // then carries out the tick's report.
 #pragma once
 
-#include "app/replays/replay_recorder_host.h"
+#include "app/replays/game_recorder_host.h"
 #include "app/screen/window_mode.h"
 #include "app/window_parts.h"
 #include "audio/audio_output.h"

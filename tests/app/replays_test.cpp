@@ -5,7 +5,7 @@
 #include "editor_fixture.h"
 
 #include "app/screen/game_canvas.h"
-#include "app/replays/high_score_replays.h"
+#include "app/replays/high_score_recordings.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
 #include "app/window_dialogs.h"
@@ -14,7 +14,7 @@
 #include "app/dialogs/password_dialog.h"
 #include "app/replays/recording_writer.h"
 #include "app/replays/replay_bar.h"
-#include "app/replays/replay_library.h"
+#include "app/replays/recording_library.h"
 #include "app/replays/replay_watch.h"
 #include "app/settings/settings_store.h"
 #include "replay/replay_recorder.h"
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(written.size(), 1);
         const GameVariables& end = window.Parts().game.vars();
         QVERIFY2(written[0].endsWith(QStringLiteral(" level A score %1.ozr").arg(end.Score)), qPrintable(written[0]));
-        QCOMPARE(window.Parts().replays->highScoreReplays().FileOf(0), written[0]);  // the new first entry keeps its game
+        QCOMPARE(window.Parts().replays->highScoreRecordings().FileOf(0), written[0]);  // the new first entry keeps its game
         QCOMPARE(window.Parts().game.highScores().Entries[0].HiName, std::string("Tess"));
 
         const QString path = window.Parts().replays->recordings().library().PathOf(written[0]);
@@ -240,7 +240,7 @@ private slots:
 
         QCoreApplication::processEvents();
         ed.window().Parts().replays->recordings().WaitForDone();
-        const ReplayLibrary& library = ed.window().Parts().replays->recordings().library();
+        const RecordingLibrary& library = ed.window().Parts().replays->recordings().library();
         QCOMPARE(library.Recordings().size(), 1);
         const ParsedReplay parsed = ReadReplayFile(library.Newest().toStdString());
         QVERIFY(parsed.script);
@@ -273,10 +273,10 @@ private slots:
             Driven probe;  // where this run keeps its recordings
             folder = probe.window.Parts().replays->recordings().library().folder();
         }
-        const ReplayLibrary library(folder);
+        const RecordingLibrary library(folder);
         QDir().mkpath(folder);
         for (int i = 0; i < 60; ++i) {
-            old << ReplayLibrary::FileName(first.addSecs(i * 3600), 1, i);
+            old << RecordingLibrary::FileName(first.addSecs(i * 3600), 1, i);
             QFile file(library.PathOf(old.back()));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
@@ -284,7 +284,7 @@ private slots:
         SettingsStore().WriteText(QStringLiteral("HiReplay0"), old[2]);
 
         Driven driven;
-        QCOMPARE(driven.window.Parts().replays->highScoreReplays().FileOf(0), old[2]);
+        QCOMPARE(driven.window.Parts().replays->highScoreRecordings().FileOf(0), old[2]);
         QVERIFY(!driven.RecordGame({{0, 10}}).isEmpty());
         const QStringList kept = driven.Written();
         QCOMPARE(kept.size(), 51);
@@ -672,7 +672,7 @@ private slots:
         driven.Hold(Qt::Key_Right, 30);  // an apple
         driven.PlayToTheEnd(QStringLiteral("Ann"), 1);
         QCOMPARE(driven.Written().size(), 1);
-        QVERIFY(!window.Parts().replays->highScoreReplays().FileOf(0).isEmpty());
+        QVERIFY(!window.Parts().replays->highScoreRecordings().FileOf(0).isEmpty());
 
         window.Parts().replays->WatchHighScore(1);  // entry 2 has no game
         QVERIFY(!window.Parts().replays->Watching());
@@ -712,14 +712,14 @@ private slots:
 
 }  // namespace ozzle
 
-int RunReplayLibraryTests(int argc, char** argv);
+int RunRecordingLibraryTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ozzle::ReplaysTest replays;
     const int failures = QTest::qExec(&replays, argc, argv);
-    return failures + RunReplayLibraryTests(argc, argv);
+    return failures + RunRecordingLibraryTests(argc, argv);
 }
 
 #include "replays_test.moc"

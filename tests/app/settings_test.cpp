@@ -1,7 +1,7 @@
 // The settings store and what is kept in it: the speed and the high scores.
 #include "nearly_full_disk.h"
 
-#include "app/replays/high_score_replays.h"
+#include "app/replays/high_score_recordings.h"
 #include "app/replays/high_score_store.h"
 #include "app/settings/reached_passwords.h"
 #include "app/settings/settings_store.h"
@@ -226,11 +226,11 @@ private slots:
         struct Copy {
             SettingsStore store;
             HighScoreTable table = HighScoreTable::Default();
-            HighScoreReplays replays;
+            HighScoreRecordings replays;
             Copy()
             {
                 store.AddMerge(HighScoreMerge());
-                const auto stored = store.ReadTexts(HighScoreValueNames() + HighScoreReplays::ValueNames());
+                const auto stored = store.ReadTexts(HighScoreValueNames() + HighScoreRecordings::ValueNames());
                 LoadHiScore(stored, table);
                 replays.Load(stored);
             }
@@ -256,9 +256,9 @@ private slots:
         QVERIFY(first.Save().Succeeded());
 
         HighScoreTable kept = HighScoreTable::Default();
-        const auto stored = SettingsStore().ReadTexts(HighScoreValueNames() + HighScoreReplays::ValueNames());
+        const auto stored = SettingsStore().ReadTexts(HighScoreValueNames() + HighScoreRecordings::ValueNames());
         LoadHiScore(stored, kept);
-        HighScoreReplays keptReplays;
+        HighScoreRecordings keptReplays;
         keptReplays.Load(stored);
         QStringList names;
         for (const HighScoreEntry& entry : kept.Entries) names << QStringFromWindows1252(entry.HiName);

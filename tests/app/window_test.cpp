@@ -3,7 +3,7 @@
 #include "app_test_support.h"
 
 #include "app/screen/game_canvas.h"
-#include "app/replays/high_score_replays.h"
+#include "app/replays/high_score_recordings.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
 #include "audio/game_audio.h"
@@ -377,7 +377,7 @@ private slots:
         const auto enter = [](MainWindow& window, const char* name, std::int32_t score, const QString& recording) {
             const HighScoreTable before = window.Parts().game.highScores();
             window.Parts().game.highScores().InsertHighScore(name, score);
-            window.Parts().replays->highScoreReplays().ScoreEntered(before, window.Parts().game.highScores(), recording);
+            window.Parts().replays->highScoreRecordings().ScoreEntered(before, window.Parts().game.highScores(), recording);
         };
         enter(*first.window, "ALPHA", 5000, alpha);
         enter(*second.window, "BRAVO", 4000, bravo);
@@ -393,8 +393,8 @@ private slots:
         QCOMPARE(next.window->Parts().game.highScores().Entries[0], (HighScoreEntry{"ALPHA", 5000}));
         QCOMPARE(next.window->Parts().game.highScores().Entries[1], (HighScoreEntry{"BRAVO", 4000}));
         QCOMPARE(next.window->Parts().game.highScores().Entries[2], (HighScoreEntry{"Ozzle", 1000}));
-        QCOMPARE(next.window->Parts().replays->highScoreReplays().FileOf(0), alpha);
-        QCOMPARE(next.window->Parts().replays->highScoreReplays().FileOf(1), bravo);
+        QCOMPARE(next.window->Parts().replays->highScoreRecordings().FileOf(0), alpha);
+        QCOMPARE(next.window->Parts().replays->highScoreRecordings().FileOf(1), bravo);
     }
 
     // A settings file that is not a file would hang the start (a FIFO waits

@@ -1,6 +1,6 @@
 #include "app/replays/high_score_store.h"
 
-#include "app/replays/high_score_replays.h"
+#include "app/replays/high_score_recordings.h"
 #include "app/settings/settings_store.h"
 #include "game/high_scores.h"
 #include "view/view_layout.h"
@@ -31,10 +31,10 @@ using StoredEntries = std::vector<StoredEntry>;
 StoredEntries EntriesOf(const SettingTexts& texts)
 {
     QHash<QString, QString> stored;
-    for (const QString& name : HighScoreValueNames() + HighScoreReplays::ValueNames()) stored.insert(name, texts(name));
+    for (const QString& name : HighScoreValueNames() + HighScoreRecordings::ValueNames()) stored.insert(name, texts(name));
     HighScoreTable table = HighScoreTable::Default();
     LoadHiScore(stored, table);
-    HighScoreReplays replays;
+    HighScoreRecordings replays;
     replays.Load(stored);
     StoredEntries entries;
     for (int index = 0; index < kHighScoreCount; ++index) {
@@ -56,13 +56,13 @@ SettingValues ValuesOf(const StoredEntries& entries)
 {
     HighScoreTable table;
     QHash<QString, QString> files;
-    const QStringList replayNames = HighScoreReplays::ValueNames();
+    const QStringList replayNames = HighScoreRecordings::ValueNames();
     for (int index = 0; index < kHighScoreCount; ++index) {
         const StoredEntry& entry = entries[static_cast<std::size_t>(index)];
         table.Entries[static_cast<std::size_t>(index)] = {entry.name, entry.score};
         files.insert(replayNames[index], entry.replay);
     }
-    HighScoreReplays replays;
+    HighScoreRecordings replays;
     replays.Load(files);
     return HighScoreValues(table) + replays.Values();
 }
@@ -145,7 +145,7 @@ SettingsMerge HighScoreMerge()
 {
     SettingsMerge merge;
     merge.covers = [](const QString& name) {
-        static const QStringList names = HighScoreValueNames() + HighScoreReplays::ValueNames();
+        static const QStringList names = HighScoreValueNames() + HighScoreRecordings::ValueNames();
         return names.contains(name);
     };
     merge.merge = [](const SettingValues& mine, const SettingTexts& stored, const SettingTexts& known) {

@@ -4,7 +4,7 @@
 
 namespace ozzle {
 
-RecordingWriter::RecordingWriter(ReplayLibrary library) : library_(std::move(library))
+RecordingWriter::RecordingWriter(RecordingLibrary library) : library_(std::move(library))
 {
     pool_.setMaxThreadCount(1);  // one after the other: the folder is trimmed after each
 }
@@ -24,7 +24,7 @@ QString RecordingWriter::Reserve(const QString& fileName)
 void RecordingWriter::Write(std::string text, const QString& fileName, const QSet<QString>& kept)
 {
     pool_.start([this, text = std::move(text), fileName, kept] {
-        const ReplayLibrary::Stored stored = library_.Store(text, fileName, kept);
+        const RecordingLibrary::Stored stored = library_.Store(text, fileName, kept);
         // Back on the window's thread: the name is free for others again.
         QMetaObject::invokeMethod(this, [this, fileName, stored] {
             underWay_.remove(fileName);

@@ -3,7 +3,7 @@
 // recording that cannot be written is lost alone; the window hears of it once.
 #pragma once
 
-#include "app/replays/replay_library.h"
+#include "app/replays/recording_library.h"
 
 #include <QObject>
 #include <QSet>
@@ -16,10 +16,10 @@ namespace ozzle {
 class RecordingWriter : public QObject {
     Q_OBJECT
 public:
-    explicit RecordingWriter(ReplayLibrary library);
+    explicit RecordingWriter(RecordingLibrary library);
     ~RecordingWriter() override;  // waits for the writes under way
 
-    const ReplayLibrary& library() const { return library_; }
+    const RecordingLibrary& library() const { return library_; }
 
     // A name for a recording that no file and no write under way has yet.
     QString Reserve(const QString& fileName);
@@ -35,7 +35,7 @@ signals:
     void failed(const QString& path, const QString& error);
 
 private:
-    ReplayLibrary library_;
+    RecordingLibrary library_;
     QThreadPool pool_;
     QSet<QString> underWay_;  // names reserved and not yet written
 };

@@ -1,10 +1,10 @@
 #include "app/replays/replay_desk.h"
 
-#include "app/replays/high_score_replays.h"
+#include "app/replays/high_score_recordings.h"
 #include "app/replays/recording_writer.h"
 #include "app/replays/replay_bar.h"
 #include "app/replays/replay_preparation.h"
-#include "app/replays/replay_recorder_host.h"
+#include "app/replays/game_recorder_host.h"
 #include "app/replays/replay_watch.h"
 #include "app/dialogs/prompter.h"
 #include "view/title_screen.h"
@@ -52,9 +52,9 @@ ReplayDesk::ReplayDesk(QMainWindow& window, Game& game, const LevelStore& store,
                        ReplayWindow host)
     : game_(game), store_(store), prompter_(prompter), window_(std::move(host))
 {
-    highScoreReplays_ = std::make_unique<HighScoreReplays>();
-    recordings_ = std::make_unique<RecordingWriter>(ReplayLibrary());
-    recorder_ = std::make_unique<GameRecorderHost>(*recordings_, *highScoreReplays_);
+    highScoreRecordings_ = std::make_unique<HighScoreRecordings>();
+    recordings_ = std::make_unique<RecordingWriter>(RecordingLibrary());
+    recorder_ = std::make_unique<GameRecorderHost>(*recordings_, *highScoreRecordings_);
     connect(recordings_.get(), &RecordingWriter::failed, this, &ReplayDesk::RecordingFailed);
     connect(recordings_.get(), &RecordingWriter::written, this, [this] { lastRecordingError_.clear(); });
 
@@ -105,7 +105,7 @@ void ReplayDesk::FillHighScoreMenu(QMenu& menu)
         QString name = QStringFromWindows1252(entry.HiName);
         name.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a name's "&" is no mnemonic
         QAction* watch = menu.addAction(QStringLiteral("%1) %2  %3").arg(number, name, SixDigitScore(entry.HiScore)));
-        const QString file = highScoreReplays_->FileOf(index);
+        const QString file = highScoreRecordings_->FileOf(index);
         watch->setEnabled(!file.isEmpty() && QFileInfo::exists(recordings_->library().PathOf(file)));
         connect(watch, &QAction::triggered, this, [this, index] { WatchHighScore(index); });
     }
@@ -119,7 +119,7 @@ void ReplayDesk::WatchHighScoreAt(QPoint at)
 
 void ReplayDesk::WatchHighScore(int index)
 {
-    const QString file = highScoreReplays_->FileOf(index);
+    const QString file = highScoreRecordings_->FileOf(index);
     if (file.isEmpty()) {
         prompter_.Warning(QStringLiteral("No recording of this score is kept."));
         return;

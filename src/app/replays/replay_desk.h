@@ -6,7 +6,7 @@
 // its Window, to show a replay's game and to leave it.
 #pragma once
 
-#include "app/replays/replay_recorder_host.h"
+#include "app/replays/game_recorder_host.h"
 #include "game/game.h"
 
 #include <QObject>
@@ -24,7 +24,7 @@ class QWidget;
 
 namespace ozzle {
 
-class HighScoreReplays;
+class HighScoreRecordings;
 class LevelStore;
 class Prompter;
 class RecordingWriter;
@@ -90,7 +90,7 @@ public:
     QWidget& dock() { return *dock_; }  // the toolbar that holds the bar, shown while watching
     RecordingWriter& recordings() { return *recordings_; }
     GameRecorderHost& recorder() { return *recorder_; }
-    HighScoreReplays& highScoreReplays() { return *highScoreReplays_; }
+    HighScoreRecordings& highScoreRecordings() { return *highScoreRecordings_; }
 
 private:
     // Watches a replay's text; `source` names it in messages.
@@ -106,7 +106,7 @@ private:
     const LevelStore& store_;
     Prompter& prompter_;
     ReplayWindow window_;
-    std::unique_ptr<HighScoreReplays> highScoreReplays_;
+    std::unique_ptr<HighScoreRecordings> highScoreRecordings_;
     std::unique_ptr<RecordingWriter> recordings_;
     std::unique_ptr<GameRecorderHost> recorder_;
     std::unique_ptr<ReplayWatch> watch_;

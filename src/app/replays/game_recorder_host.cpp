@@ -1,12 +1,12 @@
-#include "app/replays/replay_recorder_host.h"
+#include "app/replays/game_recorder_host.h"
 
-#include "app/replays/high_score_replays.h"
+#include "app/replays/high_score_recordings.h"
 #include "app/replays/recording_writer.h"
 #include "world/level_file.h"
 
 namespace ozzle {
 
-GameRecorderHost::GameRecorderHost(RecordingWriter& writer, HighScoreReplays& replays)
+GameRecorderHost::GameRecorderHost(RecordingWriter& writer, HighScoreRecordings& replays)
     : writer_(writer), replays_(replays)
 {
     connect(&writer_, &RecordingWriter::failed, this, [this](const QString& path, const QString&) {
@@ -48,7 +48,7 @@ void GameRecorderHost::GameLeft(const Game& game, GameEnd end)
     if (!played) return;  // started and left at once: nothing to watch
 
     // Its name tells how the game stood when it was left.
-    const QString name = writer_.Reserve(ReplayLibrary::FileName(started_, game.vars().LevelNo, game.vars().Score,
+    const QString name = writer_.Reserve(RecordingLibrary::FileName(started_, game.vars().LevelNo, game.vars().Score,
                                                                  origin_.levelFile,
                                                                  origin_.test ? RecordingKind::Test : RecordingKind::Game));
     replays_.ScoreEntered(tableAtStart_, game.highScores(), name);

@@ -26,12 +26,12 @@ inline const QString kReplayExtension = QStringLiteral("ozr");
 // Whose game a recording is: the player's own, a test of the editor, a practice.
 enum class RecordingKind { Game, Test, Practice };
 
-class ReplayLibrary {
+class RecordingLibrary {
 public:
     // The data folder's "replays" (XDG data home, the program's folder).
     static QString DefaultFolder();
 
-    explicit ReplayLibrary(QString folder = DefaultFolder()) : folder_(std::move(folder)) {}
+    explicit RecordingLibrary(QString folder = DefaultFolder()) : folder_(std::move(folder)) {}
 
     const QString& folder() const { return folder_; }
 

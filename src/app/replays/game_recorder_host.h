@@ -18,7 +18,7 @@
 
 namespace ozzle {
 
-class HighScoreReplays;
+class HighScoreRecordings;
 class RecordingWriter;
 
 // How a game came to its end: over inside its last tick (the game's end), or
@@ -35,7 +35,7 @@ struct RecordingOrigin {
 class GameRecorderHost : public QObject {
     Q_OBJECT
 public:
-    GameRecorderHost(RecordingWriter& writer, HighScoreReplays& replays);
+    GameRecorderHost(RecordingWriter& writer, HighScoreRecordings& replays);
 
     // A game has just been started with StartGame on `levels`.
     void Begin(const Game& started, const LevelSet& levels, RecordingOrigin origin);
@@ -55,14 +55,14 @@ public:
 
 signals:
     // A finished game has entered the high-score table, and its recording is
-    // the entry's (HighScoreReplays): the table can be kept now.
+    // the entry's (HighScoreRecordings): the table can be kept now.
     void scoreEntered();
 
 private:
     void Started(const Game& live, RecordingOrigin origin);
 
     RecordingWriter& writer_;
-    HighScoreReplays& replays_;
+    HighScoreRecordings& replays_;
     std::optional<ReplayRecorder> recorder_;
     QDateTime started_;
     RecordingOrigin origin_;

@@ -1,4 +1,4 @@
-#include "app/replays/replay_library.h"
+#include "app/replays/recording_library.h"
 
 #include "world/safe_file_writer.h"
 
@@ -78,12 +78,12 @@ void RemoveStaleTemporaries(const QString& folder)
 
 }  // namespace
 
-QString ReplayLibrary::DefaultFolder()
+QString RecordingLibrary::DefaultFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/replays");
 }
 
-QString ReplayLibrary::FileName(const QDateTime& started, int levelReached, int score, const QString& levelFile,
+QString RecordingLibrary::FileName(const QDateTime& started, int levelReached, int score, const QString& levelFile,
                                 RecordingKind kind)
 {
     const QString level = levelReached > kLastLevel
@@ -96,12 +96,12 @@ QString ReplayLibrary::FileName(const QDateTime& started, int levelReached, int 
         .arg(MarkOf(kind), kReplayExtension);
 }
 
-bool ReplayLibrary::IsRecordingName(const QString& fileName)
+bool RecordingLibrary::IsRecordingName(const QString& fileName)
 {
     return RecordingPattern().match(fileName).hasMatch();
 }
 
-std::optional<RecordingKind> ReplayLibrary::KindOf(const QString& fileName)
+std::optional<RecordingKind> RecordingLibrary::KindOf(const QString& fileName)
 {
     const QRegularExpressionMatch match = RecordingPattern().match(fileName);
     if (!match.hasMatch()) return std::nullopt;
@@ -110,7 +110,7 @@ std::optional<RecordingKind> ReplayLibrary::KindOf(const QString& fileName)
     return mark == QLatin1String("test") ? RecordingKind::Test : RecordingKind::Practice;
 }
 
-QStringList ReplayLibrary::Recordings() const
+QStringList RecordingLibrary::Recordings() const
 {
     QFileInfoList files = QDir(folder_).entryInfoList({QStringLiteral("*.") + kReplayExtension}, QDir::Files);
     files.removeIf([](const QFileInfo& file) { return !IsRecordingName(file.fileName()); });
@@ -125,13 +125,13 @@ QStringList ReplayLibrary::Recordings() const
     return names;
 }
 
-QString ReplayLibrary::Newest() const
+QString RecordingLibrary::Newest() const
 {
     const QStringList names = Recordings();
     return names.isEmpty() ? QString() : PathOf(names.back());
 }
 
-QString ReplayLibrary::FreeName(const QString& fileName, const QSet<QString>& taken) const
+QString RecordingLibrary::FreeName(const QString& fileName, const QSet<QString>& taken) const
 {
     const auto free = [&](const QString& name) { return !taken.contains(name) && !QFileInfo::exists(PathOf(name)); };
     if (free(fileName)) return fileName;
@@ -142,7 +142,7 @@ QString ReplayLibrary::FreeName(const QString& fileName, const QSet<QString>& ta
     }
 }
 
-ReplayLibrary::Stored ReplayLibrary::Store(const std::string& text, const QString& fileName,
+RecordingLibrary::Stored RecordingLibrary::Store(const std::string& text, const QString& fileName,
                                            const QSet<QString>& kept) const
 {
     if (!QDir().mkpath(folder_)) return {QString(), QStringLiteral("The folder cannot be made")};
@@ -153,7 +153,7 @@ ReplayLibrary::Stored ReplayLibrary::Store(const std::string& text, const QStrin
     return {path, QString()};
 }
 
-void ReplayLibrary::Prune(const QSet<QString>& kept) const
+void RecordingLibrary::Prune(const QSet<QString>& kept) const
 {
     RemoveStaleTemporaries(folder_);
     // The newest games stay, whoever they belong to; an older one stays only

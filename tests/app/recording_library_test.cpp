@@ -1,8 +1,8 @@
 // The recordings the window keeps: their names, the 50 newest with those the
 // high-score table shows, and which entry shows which recording.
-#include "app/replays/high_score_replays.h"
+#include "app/replays/high_score_recordings.h"
 #include "app/replays/replay_bar.h"
-#include "app/replays/replay_library.h"
+#include "app/replays/recording_library.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,10 +13,10 @@
 
 namespace ozzle {
 
-class ReplayLibraryTest : public QObject {
+class RecordingLibraryTest : public QObject {
     Q_OBJECT
 
-    static QString Write(const ReplayLibrary& library, const QString& name)
+    static QString Write(const RecordingLibrary& library, const QString& name)
     {
         QDir().mkpath(library.folder());
         QFile file(library.PathOf(name));
@@ -54,10 +54,10 @@ private slots:
         QFETCH(RecordingKind, kind);
         QFETCH(QString, name);
         const QDateTime started(QDate(2025, 3, 1), QTime(14, 5, 9));
-        QCOMPARE(ReplayLibrary::FileName(started, level, score, levelFile, kind), name);
+        QCOMPARE(RecordingLibrary::FileName(started, level, score, levelFile, kind), name);
         for (const QString& each : {name, name.chopped(4) + " (2).ozr"}) {
-            QVERIFY(ReplayLibrary::IsRecordingName(each));
-            QCOMPARE(ReplayLibrary::KindOf(each), std::optional(kind));
+            QVERIFY(RecordingLibrary::IsRecordingName(each));
+            QCOMPARE(RecordingLibrary::KindOf(each), std::optional(kind));
         }
     }
 
@@ -65,14 +65,14 @@ private slots:
     {
         for (const char* name : {"my best game.ozr", "2025-03-01 14-05-09 level C score 1234.txt",
                                  "../2025-03-01 14-05-09 level C score 1.ozr", "2025-03-01 14-05-09 level K score 1.ozr"})
-            QVERIFY2(!ReplayLibrary::IsRecordingName(QString::fromUtf8(name)), name);
+            QVERIFY2(!RecordingLibrary::IsRecordingName(QString::fromUtf8(name)), name);
     }
 
     // Two games in the same second, the second while the first is still being written.
     void freeNames()
     {
         QTemporaryDir dir;
-        const ReplayLibrary library(dir.path());
+        const RecordingLibrary library(dir.path());
         const QString name = QStringLiteral("2025-03-01 14-05-09 level A score 5.ozr");
         QCOMPARE(library.FreeName(name), name);
         Write(library, name);
@@ -85,15 +85,15 @@ private slots:
     void oldestGoFirstExceptKeptOnes()
     {
         QTemporaryDir dir;
-        const ReplayLibrary library(dir.path() + QStringLiteral("/replays"));
+        const RecordingLibrary library(dir.path() + QStringLiteral("/replays"));
         const QDateTime first(QDate(2024, 12, 31), QTime(23, 0, 0));
         QStringList names;
-        for (int i = 0; i < 60; ++i) names << Write(library, ReplayLibrary::FileName(first.addSecs(i * 61), 1, i));
+        for (int i = 0; i < 60; ++i) names << Write(library, RecordingLibrary::FileName(first.addSecs(i * 61), 1, i));
         Write(library, QStringLiteral("my best game.ozr"));
         const QSet<QString> kept{names[3], names[57]};
 
-        const ReplayLibrary::Stored stored =
-            library.Store("ozzle-replay 1\nlevel 2\n", ReplayLibrary::FileName(first.addDays(1), 2, 7), kept);
+        const RecordingLibrary::Stored stored =
+            library.Store("ozzle-replay 1\nlevel 2\n", RecordingLibrary::FileName(first.addDays(1), 2, 7), kept);
         QVERIFY(stored.error.isEmpty());
         QVERIFY(QFile::exists(stored.path));
 
@@ -111,7 +111,7 @@ private slots:
     void staleTemporariesGoWhenPruning()
     {
         QTemporaryDir dir;
-        const ReplayLibrary library(dir.path());
+        const RecordingLibrary library(dir.path());
         const QString ours = QStringLiteral(".2025-03-01 14-05-09 level C score 1234.ozr.Ab3dE9.tmp");
         const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
         const struct {
@@ -142,20 +142,20 @@ private slots:
     void testGamesAndPracticesAreKeptApart()
     {
         QTemporaryDir dir;
-        const ReplayLibrary library(dir.path());
+        const RecordingLibrary library(dir.path());
         const QDateTime first(QDate(2024, 12, 31), QTime(23, 0, 0));
         QStringList games, tests, practices;
         for (int i = 0; i < 100; ++i) {  // two games, a test, a practice
             const RecordingKind kind = i % 4 == 2 ? RecordingKind::Test
                                        : i % 4 == 3 ? RecordingKind::Practice
                                                     : RecordingKind::Game;
-            const QString name = Write(library, ReplayLibrary::FileName(first.addSecs(i * 61), 1, i, "mine", kind));
+            const QString name = Write(library, RecordingLibrary::FileName(first.addSecs(i * 61), 1, i, "mine", kind));
             (kind == RecordingKind::Test ? tests : kind == RecordingKind::Practice ? practices : games) << name;
         }
         QCOMPARE(games.size(), kKeptRecordings);
         QCOMPARE(tests.size(), 25);
 
-        const QString test = ReplayLibrary::FileName(first.addDays(1), 1, 0, "mine", RecordingKind::Test);
+        const QString test = RecordingLibrary::FileName(first.addDays(1), 1, 0, "mine", RecordingKind::Test);
         QVERIFY(library.Store("ozzle-replay 1\nlevel 1\n", test, {}).error.isEmpty());
         QStringList expected = games + tests.mid(6) + QStringList{test} + practices.mid(5);
         const auto sorted = [](QStringList names) {
@@ -164,13 +164,13 @@ private slots:
         };
         QCOMPARE(sorted(library.Recordings()), sorted(expected));
 
-        const QString game = ReplayLibrary::FileName(first.addDays(2), 1, 0, "mine");
+        const QString game = RecordingLibrary::FileName(first.addDays(2), 1, 0, "mine");
         QVERIFY(library.Store("ozzle-replay 1\nlevel 1\n", game, {}).error.isEmpty());
         expected.removeAll(games[0]);
         expected << game;
         QCOMPARE(sorted(library.Recordings()), sorted(expected));
 
-        const QString practice = ReplayLibrary::FileName(first.addDays(3), 1, 0, "mine", RecordingKind::Practice);
+        const QString practice = RecordingLibrary::FileName(first.addDays(3), 1, 0, "mine", RecordingKind::Practice);
         QVERIFY(library.Store("ozzle-replay 1\nlevel 1\n", practice, {}).error.isEmpty());
         expected.removeAll(practices[5]);
         expected << practice;
@@ -182,8 +182,8 @@ private slots:
         QTemporaryDir dir;
         QFile blocker(dir.filePath(QStringLiteral("replays")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
-        const ReplayLibrary library(blocker.fileName());
-        const ReplayLibrary::Stored stored = library.Store("x", QStringLiteral("a.ozr"), {});
+        const RecordingLibrary library(blocker.fileName());
+        const RecordingLibrary::Stored stored = library.Store("x", QStringLiteral("a.ozr"), {});
         QVERIFY(stored.path.isEmpty());
         QVERIFY(!stored.error.isEmpty());
     }
@@ -220,7 +220,7 @@ private slots:
     void recordingsMoveWithTheirEntries()
     {
         HighScoreTable before = HighScoreTable::Default();
-        HighScoreReplays replays;
+        HighScoreRecordings replays;
         for (int i = 0; i < kHighScoreCount; ++i) {
             HighScoreTable after = before;
             after.InsertHighScore("N", 2000 - i);  // each new one below the last
@@ -265,10 +265,10 @@ private slots:
 
 }  // namespace ozzle
 
-int RunReplayLibraryTests(int argc, char** argv)
+int RunRecordingLibraryTests(int argc, char** argv)
 {
-    ozzle::ReplayLibraryTest test;
+    ozzle::RecordingLibraryTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "replay_library_test.moc"
+#include "recording_library_test.moc"

@@ -1,6 +1,6 @@
-#include "app/replays/high_score_replays.h"
+#include "app/replays/high_score_recordings.h"
 
-#include "app/replays/replay_library.h"
+#include "app/replays/recording_library.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ std::optional<int> InsertedPlace(const HighScoreTable& before, const HighScoreTa
     return static_cast<int>(place);
 }
 
-QSet<QString> HighScoreReplays::Kept() const
+QSet<QString> HighScoreRecordings::Kept() const
 {
     QSet<QString> kept;
     for (const QString& file : files_)
@@ -30,7 +30,7 @@ QSet<QString> HighScoreReplays::Kept() const
     return kept;
 }
 
-void HighScoreReplays::ScoreEntered(const HighScoreTable& before, const HighScoreTable& after, const QString& fileName)
+void HighScoreRecordings::ScoreEntered(const HighScoreTable& before, const HighScoreTable& after, const QString& fileName)
 {
     const std::optional<int> place = InsertedPlace(before, after);
     if (!place) return;
@@ -38,30 +38,30 @@ void HighScoreReplays::ScoreEntered(const HighScoreTable& before, const HighScor
     files_[static_cast<std::size_t>(*place)] = fileName;
 }
 
-void HighScoreReplays::Forget(const QString& fileName)
+void HighScoreRecordings::Forget(const QString& fileName)
 {
     for (QString& file : files_)
         if (file == fileName) file.clear();
 }
 
-QStringList HighScoreReplays::ValueNames()
+QStringList HighScoreRecordings::ValueNames()
 {
     QStringList names;
     for (int index = 0; index < kHighScoreCount; ++index) names << ReplayValue(index);
     return names;
 }
 
-void HighScoreReplays::Load(const QHash<QString, QString>& stored)
+void HighScoreRecordings::Load(const QHash<QString, QString>& stored)
 {
     // Only a name the program gives its recordings: a stored value never
     // reaches a file outside the replays folder.
     for (int index = 0; index < kHighScoreCount; ++index) {
         const QString file = stored.value(ReplayValue(index));
-        files_[static_cast<std::size_t>(index)] = ReplayLibrary::IsRecordingName(file) ? file : QString();
+        files_[static_cast<std::size_t>(index)] = RecordingLibrary::IsRecordingName(file) ? file : QString();
     }
 }
 
-SettingValues HighScoreReplays::Values() const
+SettingValues HighScoreRecordings::Values() const
 {
     SettingValues values;
     for (int index = 0; index < kHighScoreCount; ++index)

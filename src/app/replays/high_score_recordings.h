@@ -21,7 +21,7 @@ namespace ozzle {
 // with one score inserted.
 std::optional<int> InsertedPlace(const HighScoreTable& before, const HighScoreTable& after);
 
-class HighScoreReplays {
+class HighScoreRecordings {
 public:
     // The recording of entry `index` (0 = entry 1); empty when there is none.
     const QString& FileOf(int index) const { return files_.at(static_cast<std::size_t>(index)); }
