@@ -38,7 +38,8 @@ constexpr GaugeBar kBars[] = {
 int GaugeHeight(std::int32_t full, std::int32_t value)
 {
     if (full == 0) return 0;
-    // The quotient first, then the product, as the bars were always computed.
+    // The quotient first, then the product: in doubles the order decides on
+    // which side of a half some heights fall, and so the row a bar ends on.
     return RoundHalfEven(static_cast<double>(kGaugeFull) / full * value);
 }
 
