@@ -41,6 +41,7 @@ struct ItemRow {
 constexpr ItemRow kItems[] = {
     {MenuName::TitleGame, Item::NewGame, "&New", "", kNone},
     {MenuName::TitleGame, Item::LevelPassword, "&Password", "", kNone},
+    {MenuName::TitleGame, Item::ChooseLevel, "Choose &Level\u2026", "", kNone},
     {MenuName::TitleGame, Item::WatchLastGame, "&Watch Last Game", "", kSeparatorBefore},
     {MenuName::TitleGame, Item::OpenReplay, "Open &Replay\u2026", "", kNone},
     {MenuName::TitleGame, Item::TitleSaveReplayAs, "Save Replay &As\u2026", "", kNone},

@@ -9,6 +9,7 @@
 #include "app/replays/high_score_replays.h"
 #include "app/replays/high_score_store.h"
 #include "app/level_recovery.h"
+#include "app/levels/progress_desk.h"
 #include "app/dialogs/password_dialog.h"
 #include "app/replays/replay_desk.h"
 #include "app/replays/replay_watch.h"
@@ -56,6 +57,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
     // both change, and a settings file that is no file is set aside.
     settings_.AddMerge(HighScoreMerge());
     settings_.AddMerge(ReachedLevelsMerge());
+    settings_.AddMerge(ProgressMerge());
     if (const std::optional<QString> text = settings_.SetAsideIfNotAFile()) prompter_->Error(*text);
     audio_->SetInGame([this] { return game_.Playing(); });
     audio_->SetErrorBox([this](const QString& text) { prompter_->Error(text); });
@@ -98,6 +100,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
     connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &MainWindow::SessionEnded);
 
     CreateReplays();
+    CreateProgressDesk();
     // A menu closed with Escape leaves the menu bar holding the keyboard, where
     // the arrows and the letters would go on working the menus: every menu
     // that closes gives the keys back to the garden (or the editor's map).

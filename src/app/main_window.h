@@ -45,6 +45,7 @@ class HelpWindow;
 class HighScoreDialog;
 class ControlsDialog;
 class LevelEditor;
+class ProgressDesk;
 class PasswordDialog;
 class SpeedDialog;
 class Screen;
@@ -86,6 +87,8 @@ public:
     void ShowTileLook(pictures::TileLook look);  // "&High Contrast Tiles" of the View menu
 
     ReplayDesk& replays() { return *replays_; }
+    // The level chooser, practice and the player's bests.
+    ProgressDesk& levels() { return *levels_; }
 
     // --- What tests and the tools look at ----------------------------------
     Game& game() { return game_; }
@@ -200,6 +203,7 @@ private:
     // The game about to be recorded: the level file the set came from, a test or not.
     RecordingOrigin Origin() const;
     void ShowPendingWarnings();  // settings and recordings lost while a game ran, told after it
+    void CreateProgressDesk();   // main_window_levels.cpp
 
     // The "Sou&nd" and "Music" items follow the sound's state.
     void SyncSoundMenus();
@@ -229,6 +233,7 @@ private:
     std::unique_ptr<GameAudio> audio_;
     // Every game recorded, the recordings kept, the replay watched.
     std::unique_ptr<ReplayDesk> replays_;
+    std::unique_ptr<ProgressDesk> levels_;
     QStringList pendingErrors_;       // settings not saved while a game ran, told after it
     bool settingsFailureTold_ = false;  // told once until a save goes through
     std::unique_ptr<ViewOptions> viewOptions_;

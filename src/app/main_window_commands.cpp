@@ -14,6 +14,7 @@
 #include "app/screen/screen.h"
 #include "app/replays/replay_watch.h"
 #include "app/dialogs/speed_dialog.h"
+#include "app/levels/progress_desk.h"
 #include "app/screen/status_panel.h"
 #include "app/screen/view_options.h"
 #include "editor/level_editor.h"
@@ -30,6 +31,7 @@ void MainWindow::OnMenu(Item item)
     switch (item) {
     case Item::NewGame: NewGame(); break;
     case Item::LevelPassword: AskLevelPassword(); break;
+    case Item::ChooseLevel: levels_->ChooseLevel(); break;
     case Item::ClearHighScores: ClearHighScores(); break;
     case Item::TitleGameSpeed:
     case Item::GameSpeed: ChangeSpeed(); break;
@@ -63,6 +65,7 @@ void MainWindow::Tick()
     // Also when the game has just ended in this tick.
     if (mode_ == WindowMode::Title) {
         screen_->StepTitle();
+        levels_->TitleTick();
         if (startLevel_ > 0) NewGame();
     }
 }
@@ -73,6 +76,7 @@ void MainWindow::Tick()
 // records the game has every tick before the game is left.
 void MainWindow::TickGame()
 {
+    if (levels_->RewindInstead()) return;
     TickInput input = std::exchange(queued_, TickInput{});
     input.keys = keys_.Sample();
     const TickReport& report = game_.Tick(input);
@@ -87,14 +91,19 @@ void MainWindow::Show(const TickReport& report)
     for (Sound effect : report.effects) audio_->PlayEffect(effect);
     screen_->Show(report, levelStore_.Levels, menus_->Paused());
     if (!report.picture) return;
-    // Only the player's own games reach levels: not a test, not a replay watched.
-    if (!test_.Running() && !replays_->Watching()) reached_.Note(levelStore_.Levels, report.picture->vars.LevelNo);
+    // Only the player's own games reach levels: not a test, not a practice, not a replay watched.
+    if (!test_.Running() && !levels_->Practising() && !replays_->Watching()) reached_.Note(levelStore_.Levels, report.picture->vars.LevelNo);
 }
 
 void MainWindow::FollowGame(const TickInput& input, const TickReport& report)
 {
+    const bool practiceOver = levels_->Played(input, report);
     if (report.highScoresChanged) HighScoresChanged();
     if (report.gameEnded) return GameLeft(GameEnd::Over);
+    if (practiceOver) {  // a practice asks for no name: it is over, and the game is left
+        game_.LeaveGame();
+        return GameLeft(GameEnd::Left);
+    }
     if (test_.Running()) {
         if (test_.Played(input, report)) {
             game_.LeaveGame();
@@ -122,6 +131,7 @@ void MainWindow::NewGame()
     SetMode(WindowMode::Game);
     queued_ = {};
     game_.StartGame(startLevel_);
+    levels_->GameStarted(test_.Running());
     replays_->GameStarted();
     Show(game_.report());
     audio_->StartMusic();
@@ -140,6 +150,7 @@ void MainWindow::ExitGame()
 void MainWindow::GameLeft(GameEnd end)
 {
     replays_->GameLeft(end);
+    levels_->GameLeft(end);
     screen_->panel().HideAll();
     startLevel_ = 0;
     queued_ = {};  // commands for the game that has ended go with it

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include "app/screen/game_canvas.h"
+#include "app/levels/progress_desk.h"
 #include "app/replays/replay_desk.h"
 #include "app/screen/screen.h"
 #include "app/settings/settings_store.h"
@@ -55,6 +56,12 @@ void MainWindow::CreateEditor()
     canvas_->SetMouseHandler([this](QMouseEvent& event) { EditorMouse(event); });
     canvas_->setMouseTracking(true);  // the status bar names the tile under the mouse
     canvas_->SetKeyHandler([this](QKeyEvent& event) {
+        // On the title, Enter chooses a level.
+        if (mode_ == WindowMode::Title && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+            (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            levels_->ChooseLevel();
+            return true;
+        }
         return mode_ == WindowMode::Edit && editor_->KeyPress(event.key(), event.modifiers(), event.text());
     });
 }

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include "app/screen/game_canvas.h"
+#include "app/levels/progress_desk.h"
 #include "app/replays/replay_desk.h"
 #include "app/screen/screen.h"
 #include "app/replays/replay_watch.h"
@@ -38,6 +39,7 @@ void MainWindow::CreateReplays()
         [this] {
             queued_ = {};
             reached_.Reset();  // the level taken over counts from the next picture on
+            levels_->TakenOver();
             canvas_->setFocus();
         },
         [this] { FollowReplays(); },
@@ -73,7 +75,7 @@ void MainWindow::FollowReplays()
 RecordingOrigin MainWindow::Origin() const
 {
     const std::string& file = levelStore_.CurrentFileName.empty() ? levelStore_.LoadedFrom : levelStore_.CurrentFileName;
-    return {DisplayNameOf(file), test_.Running()};
+    return {DisplayNameOf(file), levels_->Kind(test_.Running())};
 }
 
 void MainWindow::ShowPendingWarnings()

@@ -3,6 +3,7 @@
 #include "app/screen/game_canvas.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
+#include "app/levels/progress_desk.h"
 #include "app/replays/replay_bar.h"
 #include "app/replays/replay_desk.h"
 #include "app/replays/replay_watch.h"
@@ -47,6 +48,8 @@ QString StateReport::Text() const
     line("paused", number(window.menus().Paused()));
     const GameVariables& vars = window.game().vars();
     line("hero", QStringLiteral("%1 %2").arg(vars.HeroX).arg(vars.HeroY));
+    line("level", number(vars.LevelNo));
+    line("practice", number(window.levels().Practising()));
     line("lives", number(vars.Lives));
     line("time", number(vars.TimeLeft));
     line("bonus", number(vars.BonusLeft));
