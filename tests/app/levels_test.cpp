@@ -20,8 +20,10 @@
 #include "replay/replay_runner.h"
 #include "replay/trace.h"
 #include "solutions/solutions_file.h"
+#include "widgets/data_files.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -123,6 +125,26 @@ private slots:
         QCOMPARE(window.game().vars().LevelNo, 3);
         QVERIFY(!driven.desk.Practising());
         QVERIFY(window.gameScreen().panel().practiceLabel().isHidden());
+    }
+
+    // A level file chosen on the left becomes the set, as Levels, Open makes
+    // it, and the chooser shows it at once.
+    void aLevelFileChosenOpensAndIsShown()
+    {
+        Driven driven;
+        MainWindow& window = driven.window;
+        const QString mine = PlayerLevelFolder() + QStringLiteral("mine.pbl");
+        QVERIFY(QFile::copy(QStringLiteral(OZZLE_DEFAULT_PBL), mine));
+        driven.desk.ChooseLevel();
+        QListWidget& files = driven.desk.chooser().fileList();
+        const QList<QListWidgetItem*> found = files.findItems(QStringLiteral("mine"), Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        emit files.itemActivated(found[0]);
+
+        QCOMPARE(QString::fromStdString(window.levelStore().CurrentFileName), mine);
+        QVERIFY(driven.desk.chooser().isVisible());
+        QVERIFY(!window.isEnabled());
+        QCOMPARE(files.currentItem()->text(), QStringLiteral("mine"));
     }
 
     // Level A finished in an own game: the card shows it finished with its
