@@ -187,6 +187,34 @@ private slots:
                                .script.value()));
     }
 
+    // The recording that shows a best stays when fifty newer games push it
+    // out of the newest.
+    void aBestsRecordingOutlivesTheNewestGames()
+    {
+        Driven driven;
+        MainWindow& window = driven.window;
+        driven.UseSolutionGenerator(1);
+        window.NewGame();
+        driven.PlaySolution(1);
+        driven.WaitForLevel(2);
+        window.ExitGame();
+        const QStringList first = driven.Written();
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(driven.Progress().Level(1).bestScoreReplay, first[0]);
+
+        const ReplayLibrary& library = window.replays().recordings().library();
+        for (int n = 0; n < kKeptRecordings; ++n) {
+            QFile newer(library.PathOf(QStringLiteral("2099-01-01 00-00-%1 default level A score 0.ozr").arg(n, 2, 10, QLatin1Char('0'))));
+            QVERIFY(newer.open(QIODevice::WriteOnly));
+        }
+        window.NewGame();
+        driven.Tick({});
+        window.ExitGame();  // its writing prunes the folder
+        const QStringList kept = driven.Written();
+        QVERIFY(kept.contains(first[0]));
+        QCOMPARE(kept.size(), kKeptRecordings + 1);
+    }
+
     // Backspace held steps the practice back to exactly an earlier state; the
     // practice says so on screen, reaches no level and makes no best, and its
     // recording, marked as practice, replays the line kept to the same end.
