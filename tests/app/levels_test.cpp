@@ -9,6 +9,7 @@
 #include "app/chooser/level_chooser.h"
 #include "app/levels/progress_desk.h"
 #include "app/main_window.h"
+#include "app/main_menus.h"
 #include "app/replays/recording_writer.h"
 #include "app/replays/replay_desk.h"
 #include "app/replays/replay_watch.h"
@@ -38,21 +39,21 @@ struct Driven {
     Driven()
     {
         QVERIFY(withSolutions);
-        window.timer().stop();
-        window.keys().SetOtherDevice([this] { return held; });
+        parts.timer.stop();
+        parts.keys.SetOtherDevice([this] { return held; });
     }
 
     // The ticks of level `level`'s solution, from a game just started with its generator.
     void PlaySolution(int level)
     {
-        const ParsedReplay parsed = ParseReplay(window.solutions().Level(level).value().replay);
+        const ParsedReplay parsed = ParseReplay(parts.solutions.Level(level).value().replay);
         for (const TickRun& run : parsed.script.value().runs)
             for (std::uint32_t i = 0; i < run.count; ++i) Tick(run.keys);
     }
     // Until the level-end display has moved on to the next level.
     void WaitForLevel(int level)
     {
-        for (int i = 0; i < 500 && window.game().vars().LevelNo != level && window.mode() == WindowMode::Game; ++i)
+        for (int i = 0; i < 500 && parts.game.vars().LevelNo != level && window.mode() == WindowMode::Game; ++i)
             Tick({});
     }
     void Tick(const HeldKeys& keys)
@@ -64,16 +65,16 @@ struct Driven {
     // A game about to start plays as level `level`'s solution was recorded.
     void UseSolutionGenerator(int level)
     {
-        window.game().random().SetState(
-            ParseReplay(window.solutions().Level(level).value().replay).script.value().rng);
+        parts.game.random().SetState(
+            ParseReplay(parts.solutions.Level(level).value().replay).script.value().rng);
     }
     QStringList Written()
     {
         QCoreApplication::processEvents();
-        window.replays().recordings().WaitForDone();
-        return window.replays().recordings().library().Recordings();
+        parts.replays->recordings().WaitForDone();
+        return parts.replays->recordings().library().Recordings();
     }
-    SetProgress Progress() { return desk.progress().For(LevelSetHash(window.levelStore().Levels)); }
+    SetProgress Progress() { return desk.progress().For(LevelSetHash(parts.levelStore.Levels)); }
 
     StartFolder folder;
     // The default levels come with their solutions.
@@ -81,7 +82,8 @@ struct Driven {
                                      folder.file(QStringLiteral("default.solutions")));
     WindowUnderTest test{folder};
     MainWindow& window = *test.window;
-    ProgressDesk& desk = window.levels();
+    WindowParts& parts = window.Parts();
+    ProgressDesk& desk = *parts.levels;
     HeldKeys held;
 };
 
@@ -93,20 +95,22 @@ class LevelsTest : public QObject {
 private slots:
     void init() { UseFreshSettings(); }
 
-    // Game, Choose Level and Enter on the title open it; a locked level does
-    // not start from it, one opened by its password starts the game there.
+    // Game, Choose Level opens it (Enter, its shortcut, needs an active
+    // window: tests/xcb presses it); a locked level does not start from it,
+    // one opened by its password starts the game there.
     void chooserStartsOnlyAnOpenLevel()
     {
         Driven driven;
         MainWindow& window = driven.window;
-        window.menus().action(Item::ChooseLevel).trigger();
+        WindowParts& parts = driven.parts;
+        parts.menus->action(Item::ChooseLevel).trigger();
         LevelChooser& chooser = driven.desk.chooser();
         QVERIFY(chooser.isVisible());
         QVERIFY(!window.isEnabled());
         chooser.reject();
         QVERIFY(!chooser.isVisible());
         QVERIFY(window.isEnabled());
-        QTest::keyClick(&window.gameScreen().canvas(), Qt::Key_Return);
+        driven.desk.ChooseLevel();
         QVERIFY(chooser.isVisible());
 
         chooser.Select(3);  // not reached
@@ -116,15 +120,15 @@ private slots:
         QCOMPARE(window.mode(), WindowMode::Title);
 
         // Its password opens it.
-        QTest::keyClicks(&chooser.cards(), QString::fromStdString(window.levelStore().Levels.Level(3).Password));
+        QTest::keyClicks(&chooser.cards(), QString::fromStdString(parts.levelStore.Levels.Level(3).Password));
         QVERIFY(chooser.Open(3));
         chooser.startButton().click();
         QVERIFY(!chooser.isVisible());
         window.Tick();
         QCOMPARE(window.mode(), WindowMode::Game);
-        QCOMPARE(window.game().vars().LevelNo, 3);
+        QCOMPARE(parts.game.vars().LevelNo, 3);
         QVERIFY(!driven.desk.Practising());
-        QVERIFY(window.gameScreen().panel().practiceLabel().isHidden());
+        QVERIFY(parts.screen->panel().practiceLabel().isHidden());
     }
 
     // A level file chosen on the left becomes the set, as Levels, Open makes
@@ -133,6 +137,7 @@ private slots:
     {
         Driven driven;
         MainWindow& window = driven.window;
+        WindowParts& parts = driven.parts;
         const QString mine = PlayerLevelFolder() + QStringLiteral("mine.pbl");
         QVERIFY(QFile::copy(QStringLiteral(OZZLE_DEFAULT_PBL), mine));
         driven.desk.ChooseLevel();
@@ -141,7 +146,7 @@ private slots:
         QCOMPARE(found.size(), 1);
         emit files.itemActivated(found[0]);
 
-        QCOMPARE(QString::fromStdString(window.levelStore().CurrentFileName), mine);
+        QCOMPARE(QString::fromStdString(parts.levelStore.CurrentFileName), mine);
         QVERIFY(driven.desk.chooser().isVisible());
         QVERIFY(!window.isEnabled());
         QCOMPARE(files.currentItem()->text(), QStringLiteral("mine"));
@@ -154,12 +159,13 @@ private slots:
     {
         Driven driven;
         MainWindow& window = driven.window;
+        WindowParts& parts = driven.parts;
         driven.UseSolutionGenerator(1);
         window.NewGame();
         driven.PlaySolution(1);
         driven.WaitForLevel(2);
-        QCOMPARE(window.game().vars().LevelNo, 2);
-        const std::int32_t points = window.game().vars().Score;
+        QCOMPARE(parts.game.vars().LevelNo, 2);
+        const std::int32_t points = parts.game.vars().Score;
         window.ExitGame();
         const QStringList written = driven.Written();
         QCOMPARE(written.size(), 1);
@@ -169,7 +175,7 @@ private slots:
         QCOMPARE(a.bestScore, std::optional<std::int32_t>(points));
         QCOMPARE(a.bestScoreReplay, written[0]);
         QCOMPARE(a.fastestReplay, written[0]);
-        QVERIFY(a.fastest && a.fastest->tickInterval == window.TickInterval());
+        QVERIFY(a.fastest && a.fastest->tickInterval == parts.timer.interval());
         QVERIFY(driven.Progress().Level(2).reached);
         QVERIFY(driven.desk.progress().KeptRecordings().contains(written[0]));
 
@@ -181,9 +187,9 @@ private slots:
         chooser.Select(1);
         QVERIFY(chooser.watchBestScoreButton().isEnabled());
         chooser.watchBestScoreButton().click();
-        QVERIFY(window.replays().Watching());
-        QCOMPARE(window.replays().watch()->TotalTicks(),
-                 TickCount(ReadReplayFile(window.replays().recordings().library().PathOf(written[0]).toStdString())
+        QVERIFY(parts.replays->Watching());
+        QCOMPARE(parts.replays->watch()->TotalTicks(),
+                 TickCount(ReadReplayFile(parts.replays->recordings().library().PathOf(written[0]).toStdString())
                                .script.value()));
     }
 
@@ -193,6 +199,7 @@ private slots:
     {
         Driven driven;
         MainWindow& window = driven.window;
+        WindowParts& parts = driven.parts;
         driven.UseSolutionGenerator(1);
         window.NewGame();
         driven.PlaySolution(1);
@@ -202,7 +209,7 @@ private slots:
         QCOMPARE(first.size(), 1);
         QCOMPARE(driven.Progress().Level(1).bestScoreReplay, first[0]);
 
-        const ReplayLibrary& library = window.replays().recordings().library();
+        const ReplayLibrary& library = parts.replays->recordings().library();
         for (int n = 0; n < kKeptRecordings; ++n) {
             QFile newer(library.PathOf(QStringLiteral("2099-01-01 00-00-%1 default level A score 0.ozr").arg(n, 2, 10, QLatin1Char('0'))));
             QVERIFY(newer.open(QIODevice::WriteOnly));
@@ -222,50 +229,51 @@ private slots:
     {
         Driven driven;
         MainWindow& window = driven.window;
+        WindowParts& parts = driven.parts;
         driven.UseSolutionGenerator(1);
         driven.desk.StartPractice(1);
         window.Tick();  // the title's tick starts it
         QVERIFY(driven.desk.Practising());
-        QVERIFY(!window.gameScreen().panel().practiceLabel().isHidden());
+        QVERIFY(!parts.screen->panel().practiceLabel().isHidden());
 
-        std::vector<GameSnapshot> states{window.game().Snapshot()};
+        std::vector<GameSnapshot> states{parts.game.Snapshot()};
         for (int i = 0; i < 40; ++i) {
             driven.Tick({false, false, false, true, false});  // down, digging
-            states.push_back(window.game().Snapshot());
+            states.push_back(parts.game.Snapshot());
         }
-        window.keys().Press(Qt::Key_Backspace, false);
+        parts.keys.Press(Qt::Key_Backspace, false);
         for (int i = 0; i < 5; ++i) window.Tick();
-        window.keys().Release(Qt::Key_Backspace, false);
+        parts.keys.Release(Qt::Key_Backspace, false);
         QCOMPARE(driven.desk.practice().Ticks(), std::uint64_t(30));
-        QVERIFY(window.game().Snapshot() == states[30]);
-        QCOMPARE(GridHash(window.game().grid()), GridHash(states[30].grid));
+        QVERIFY(parts.game.Snapshot() == states[30]);
+        QCOMPARE(GridHash(parts.game.grid()), GridHash(states[30].grid));
 
         // Back to the start, then the solution: the level is done and the practice over.
-        window.keys().Press(Qt::Key_Backspace, false);
+        parts.keys.Press(Qt::Key_Backspace, false);
         for (int i = 0; i < 20; ++i) window.Tick();
-        window.keys().Release(Qt::Key_Backspace, false);
+        parts.keys.Release(Qt::Key_Backspace, false);
         QTest::qWait(KeyboardSampler::kRepeatGapMs + 1);
         QCOMPARE(driven.desk.practice().Ticks(), std::uint64_t(0));
         driven.PlaySolution(1);
         driven.WaitForLevel(2);
         QCOMPARE(window.mode(), WindowMode::Title);
         QVERIFY(!driven.desk.Practising());
-        QVERIFY(window.gameScreen().panel().practiceLabel().isHidden());
+        QVERIFY(parts.screen->panel().practiceLabel().isHidden());
 
         const QStringList written = driven.Written();
         QCOMPARE(written.size(), 1);
         QVERIFY2(written[0].endsWith(QStringLiteral(" (practice).ozr")), qPrintable(written[0]));
-        const ParsedReplay kept = ReadReplayFile(window.replays().recordings().library().PathOf(written[0]).toStdString());
+        const ParsedReplay kept = ReadReplayFile(parts.replays->recordings().library().PathOf(written[0]).toStdString());
         QVERIFY(kept.script);
-        const ReplayOutcome outcome = RunReplay(window.levelStore().Levels, *kept.script);
+        const ReplayOutcome outcome = RunReplay(parts.levelStore.Levels, *kept.script);
         QVERIFY(!outcome.divergence);
         QCOMPARE(outcome.ticks, TickCount(*kept.script));
-        QCOMPARE(outcome.resultLine, ResultLine(window.game(), outcome.ticks));
+        QCOMPARE(outcome.resultLine, ResultLine(parts.game, outcome.ticks));
 
         const SetProgress progress = driven.Progress();
         QVERIFY(!progress.Level(1).finished && !progress.Level(1).bestScore);
         QVERIFY(!progress.Level(2).reached);
-        QVERIFY(window.reached().For(window.levelStore().Levels).isEmpty());
+        QVERIFY(parts.reached.For(parts.levelStore.Levels).isEmpty());
     }
 
     // Watch Solution plays the designer's solution in the replay viewer: the
@@ -275,12 +283,13 @@ private slots:
     {
         Driven driven;
         MainWindow& window = driven.window;
+        WindowParts& parts = driven.parts;
         driven.desk.ChooseLevel();
         LevelChooser& chooser = driven.desk.chooser();
         QVERIFY(chooser.watchSolutionButton().isEnabled());
         chooser.watchSolutionButton().click();
-        QVERIFY(window.replays().Watching());
-        ReplayWatch& watch = *window.replays().watch();
+        QVERIFY(parts.replays->Watching());
+        ReplayWatch& watch = *parts.replays->watch();
         bool exitEntered = false;
         for (int i = 0; i < 2000 && watch.CurrentTick() < watch.TotalTicks(); ++i) {
             window.Tick();
