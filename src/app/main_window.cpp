@@ -6,6 +6,7 @@
 #include "app/editor_host.h"
 #include "app/level_file_commands.h"
 #include "app/level_recovery.h"
+#include "app/levels/progress_desk.h"
 #include "app/main_menus.h"
 #include "app/replays/high_score_recordings.h"
 #include "app/replays/high_score_store.h"
@@ -48,7 +49,7 @@ RecordingOrigin Origin(const WindowParts& parts)
 {
     const LevelStore& store = parts.levelStore;
     const std::string& file = store.CurrentFileName.empty() ? store.LoadedFrom : store.CurrentFileName;
-    return {DisplayNameOf(file), parts.test.Running()};
+    return {DisplayNameOf(file), parts.levels->Kind(parts.test.Running())};
 }
 
 // default.pbl from the start directory, or from the data folder when the
@@ -103,6 +104,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
     // both change, and a settings file that is no file is set aside.
     p.settings.AddMerge(HighScoreMerge());
     p.settings.AddMerge(ReachedLevelsMerge());
+    p.settings.AddMerge(ProgressMerge());
     if (const std::optional<QString> text = p.settings.SetAsideIfNotAFile()) p.prompter->Error(*text);
     p.writes.Follow(
         [this] {
@@ -219,6 +221,7 @@ void MainWindow::MakeParts(const QString& startDir)
         [this] {
             queued_ = {};
             parts_->reached.Reset();  // the level taken over counts from the next picture on
+            parts_->levels->TakenOver();
             parts_->screen->canvas().setFocus();
         },
         [this] {
@@ -238,6 +241,36 @@ void MainWindow::MakeParts(const QString& startDir)
     auto* scores = new QMenu(QStringLiteral("Watch a &High Score"), &title);
     title.insertMenu(&p.menus->action(Item::TitleSaveReplayAs), scores);
     connect(scores, &QMenu::aboutToShow, this, [this, scores] { parts_->replays->FillHighScoreMenu(*scores); });
+
+    const auto levelFile = [this] {
+        const LevelStore& store = parts_->levelStore;
+        return store.CurrentFileName.empty() ? store.LoadedFrom : store.CurrentFileName;
+    };
+    ProgressWindow progress{
+        [this] { return mode_ == WindowMode::Title; },
+        [this] { FinishStartUp(); },
+        [this](QWidget& dialog) { parts_->dialogs->Open(dialog); },
+        [this] { parts_->dialogs->Closed(false); },
+        [this](int level) { startLevel_ = level; },  // the title's next tick starts it, as a password does
+        [this](const QString& path) {
+            if (parts_->files->MayProceed()) parts_->files->OpenPath(path);  // the editor's changes are asked about first
+        },
+        [levelFile] { return QString::fromStdString(levelFile()); },
+        [levelFile] { return DisplayNameOf(levelFile()); },
+        [this] { return parts_->keys.Holds(Control::Rewind) || parts_->gamepad.RewindHeld(); },
+        [this] { return parts_->gamepad.Held(); },
+        [this](const TickReport& report) { Show(report); },
+        [this](bool shown) { parts_->screen->panel().ShowPractice(shown); },
+        [this] { return parts_->timer.interval(); },
+    };
+    p.levels = std::make_unique<ProgressDesk>(
+        p.game, p.levelStore, p.solutions, *p.replays,
+        [this](const QStringList& names) { return parts_->settings.ReadTexts(names); },
+        [this](const SettingValues& values) { parts_->writes.Write(values); }, std::move(progress));
+    // A pad's A on the title chooses a level, as Enter does.
+    connect(&p.gamepad, &GamepadInput::buttonPressed, this, [this](PadButton button) {
+        if (button == PadButton::A && mode_ == WindowMode::Title && isEnabled()) parts_->levels->ChooseLevel();
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -297,6 +330,7 @@ void MainWindow::Tick()
     // Also when the game has just ended in this tick.
     if (mode_ == WindowMode::Title) {
         parts_->screen->StepTitle();
+        parts_->levels->TitleTick();
         if (startLevel_ > 0) NewGame();
     }
 }
@@ -307,6 +341,7 @@ void MainWindow::Tick()
 // records the game has every tick before the game is left.
 void MainWindow::TickGame()
 {
+    if (parts_->levels->RewindInstead()) return;
     TickInput input = std::exchange(queued_, TickInput{});
     input.keys = parts_->keys.Sample();
     const TickReport& report = parts_->game.Tick(input);
@@ -322,15 +357,20 @@ void MainWindow::Show(const TickReport& report)
     for (Sound effect : report.effects) p.audio->PlayEffect(effect);
     p.screen->Show(report, p.levelStore.Levels, p.menus->Paused());
     if (!report.picture) return;
-    // Only the player's own games reach levels: not a test, not a replay watched.
-    if (!p.test.Running() && !p.replays->Watching()) p.reached.Note(p.levelStore.Levels, report.picture->vars.LevelNo);
+    // Only the player's own games reach levels: not a test, not a practice, not a replay watched.
+    if (!p.test.Running() && !p.levels->Practising() && !p.replays->Watching()) p.reached.Note(p.levelStore.Levels, report.picture->vars.LevelNo);
 }
 
 void MainWindow::FollowGame(const TickInput& input, const TickReport& report)
 {
     WindowParts& p = *parts_;
+    const bool practiceOver = p.levels->Played(input, report);
     if (report.highScoresChanged) p.screen->ShowHighScores(p.game.highScores());
     if (report.gameEnded) return GameLeft(GameEnd::Over);
+    if (practiceOver) {  // a practice asks for no name: it is over, and the game is left
+        p.game.LeaveGame();
+        return GameLeft(GameEnd::Left);
+    }
     if (p.test.Running()) {
         if (p.test.Played(input, report)) {
             p.game.LeaveGame();
@@ -359,6 +399,7 @@ void MainWindow::NewGame()
     SetMode(WindowMode::Game);
     queued_ = {};
     p.game.StartGame(startLevel_);
+    p.levels->GameStarted(p.test.Running());
     p.replays->GameStarted();
     Show(p.game.report());
     p.audio->StartMusic();
@@ -378,6 +419,7 @@ void MainWindow::GameLeft(GameEnd end)
 {
     WindowParts& p = *parts_;
     p.replays->GameLeft(end);
+    p.levels->GameLeft(end);
     p.screen->panel().HideAll();
     startLevel_ = 0;
     queued_ = {};  // commands for the game that has ended go with it

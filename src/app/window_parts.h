@@ -26,6 +26,7 @@ class EditorHost;
 class GameAudio;
 class LevelFileCommands;
 class MainMenus;
+class ProgressDesk;
 class ReplayDesk;
 class Screen;
 class ViewOptions;
@@ -55,6 +56,7 @@ struct WindowParts {
     std::unique_ptr<WindowDialogs> dialogs;
     std::unique_ptr<EditorHost> editor;
     std::unique_ptr<ReplayDesk> replays;  // every game recorded, the recordings kept, the replay watched
+    std::unique_ptr<ProgressDesk> levels;  // the level chooser, practice and the player's bests
 };
 
 }  // namespace ozzle
