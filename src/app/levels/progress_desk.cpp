@@ -2,7 +2,7 @@
 
 #include "app/chooser/level_chooser.h"
 #include "app/chooser/level_files.h"
-#include "app/practice/solution_watch.h"
+#include "solutions/solution_watch.h"
 #include "app/replays/recording_writer.h"
 #include "app/replays/replay_desk.h"
 #include "app/settings/reached_passwords.h"

@@ -8,7 +8,7 @@
 // for what only the window can do.
 #pragma once
 
-#include "app/practice/practice_game.h"
+#include "replay/practice_game.h"
 #include "app/progress/own_game_progress.h"
 #include "app/progress/progress_store.h"
 #include "app/replays/replay_recorder_host.h"
