@@ -4,12 +4,14 @@
 
 #include "app/dialogs/about_dialog.h"
 #include "app/input/controls_dialog.h"
+#include "app/input/pad_control.h"
 #include "app/screen/game_canvas.h"
 #include "app/dialogs/help_window.h"
 #include "app/replays/high_score_replays.h"
 #include "app/replays/high_score_store.h"
 #include "app/level_recovery.h"
 #include "app/dialogs/password_dialog.h"
+#include "app/pad/picker_dialog.h"
 #include "app/replays/replay_desk.h"
 #include "app/replays/replay_watch.h"
 #include "app/dialogs/prompter.h"
@@ -81,9 +83,19 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
     bindings_ = KeyBindings::Read(settings_);
     ApplyBindings();
     keys_.SetOtherDevice([this] { return gamepad_.Held(); });
-    connect(&gamepad_, &GamepadInput::pausePressed, this, [this] {
-        if (mode_ == WindowMode::Game && isEnabled()) TogglePause();
-    });
+    pad_ = std::make_unique<PadControl>(
+        *this, PadWindow{[this] { return isEnabled() && !closing_; }, [this] { return mode_ == WindowMode::Title; },
+                         [this] { return mode_ == WindowMode::Game; },
+                         [this] { return replays_->Watching() ? replays_->watch()->Playing() : Running(); },
+                         [this] { TogglePause(); }, [this] { NewGame(); },
+                         // The level chooser's hook: "Choose Level…" stays disabled until it is given.
+                         nullptr,
+                         [this] {
+                             ExitGame();  // a replay is watched from the title
+                             replays_->WatchLastGame();
+                         },
+                         [this] { ChooseControls(); }, [this] { ExitGame(); }});
+    pad_->Listen(gamepad_);
     files_ = std::make_unique<LevelFileCommands>(
         levelStore_, solutions_, *prompter_, menus_->action(Item::Save),
         LevelFileCommands::Window{[this](const QString& caption) { setWindowTitle(caption); },
@@ -210,20 +222,26 @@ void MainWindow::CreateDialogs()
     connect(aboutDialog_.get(), &AboutDialog::closedByOk, this, [this] { DialogClosed(true); });
 
     highScoreDialog_ = std::make_unique<HighScoreDialog>();
-    connect(highScoreDialog_.get(), &HighScoreDialog::nameConfirmed, this, [this](const QString& name) {
+    const auto nameGiven = [this](const QString& name) {
         queued_.highScoreName = Windows1252FromQString(name);  // the game takes it with the next tick
         DialogClosed(false);
-    });
+    };
+    connect(highScoreDialog_.get(), &HighScoreDialog::nameConfirmed, this, nameGiven);
+    connect(&pad_->namePicker(), &PickerDialog::closedByOk, this, nameGiven);
 
     passwordDialog_ = std::make_unique<PasswordDialog>();
-    connect(passwordDialog_.get(), &PasswordDialog::closedByOk, this, [this](const QString& text) {
+    const auto passwordGiven = [this](const QString& text) {
         startLevel_ = LevelForPassword(levelStore_.Levels, text);
         DialogClosed(false);
-    });
-    connect(passwordDialog_.get(), &PasswordDialog::closedByCancel, this, [this] {
+    };
+    const auto passwordCancelled = [this] {
         startLevel_ = 0;
         DialogClosed(false);
-    });
+    };
+    connect(passwordDialog_.get(), &PasswordDialog::closedByOk, this, passwordGiven);
+    connect(passwordDialog_.get(), &PasswordDialog::closedByCancel, this, passwordCancelled);
+    connect(&pad_->passwordPicker(), &PickerDialog::closedByOk, this, passwordGiven);
+    connect(&pad_->passwordPicker(), &PickerDialog::closedByCancel, this, passwordCancelled);
 
     speedDialog_ = std::make_unique<SpeedDialog>([this] { return tickInterval_; });
     connect(speedDialog_.get(), &SpeedDialog::closedByOk, this, [this](int interval) {
@@ -314,7 +332,8 @@ void MainWindow::ShutDown()
     viewOptions_->Remember();
     audio_->ReleaseSounds();
     for (QWidget* window : std::initializer_list<QWidget*>{aboutDialog_.get(), highScoreDialog_.get(), passwordDialog_.get(),
-                                                           speedDialog_.get(), controlsDialog_.get(), help_.get()})
+                                                           speedDialog_.get(), controlsDialog_.get(), help_.get(),
+                                                           &pad_->passwordPicker(), &pad_->namePicker()})
         if (window) window->hide();
     if (editor_) editor_->HideDialogs();
 }

@@ -45,6 +45,7 @@ class HelpWindow;
 class HighScoreDialog;
 class ControlsDialog;
 class LevelEditor;
+class PadControl;
 class PasswordDialog;
 class SpeedDialog;
 class Screen;
@@ -115,6 +116,7 @@ public:
     ViewOptions& viewOptions() { return *viewOptions_; }
     const KeyBindings& bindings() const { return bindings_; }
     GamepadInput& gamepad() { return gamepad_; }
+    PadControl& pad() { return *pad_; }
     ReachedPasswords& reached() { return reached_; }
 
     // The session ends (logout, the application quits without a close, or a
@@ -214,6 +216,7 @@ private:
     ReachedPasswords reached_{settings_, [this](const SettingValues& values) { SaveSettings(values); }};
     KeyBindings bindings_;
     GamepadInput gamepad_;
+    std::unique_ptr<PadControl> pad_;  // what the pad's buttons do here
     QTimer timer_;
     // The canvas, the status panel and the pictures they show.
     std::unique_ptr<Screen> screen_;

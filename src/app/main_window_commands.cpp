@@ -7,6 +7,8 @@
 #include "app/screen/game_canvas.h"
 #include "app/dialogs/help_window.h"
 #include "app/dialogs/password_dialog.h"
+#include "app/input/pad_control.h"
+#include "app/pad/picker_dialog.h"
 #include "app/replays/high_score_replays.h"
 #include "app/dialogs/prompter.h"
 #include "app/screen/repaint_areas.h"
@@ -103,7 +105,8 @@ void MainWindow::FollowGame(const TickInput& input, const TickReport& report)
         return;
     }
     // Asked on every tick until a name is given.
-    if (report.highScoreDialogWanted && !highScoreDialog().isVisible()) OpenDialog(highScoreDialog());
+    if (report.highScoreDialogWanted && !highScoreDialog().isVisible() && !pad_->namePicker().isVisible())
+        OpenDialog(pad_->FromPad() ? static_cast<QWidget&>(pad_->namePicker()) : highScoreDialog());
 }
 
 void MainWindow::SetMode(WindowMode mode)
@@ -236,6 +239,8 @@ void MainWindow::DrawGame()
 void MainWindow::AskLevelPassword()
 {
     startLevel_ = 0;
+    CreateDialogs();  // the picker answers as the dialog does
+    if (pad_->FromPad()) return OpenDialog(pad_->passwordPicker());
     passwordDialog().Offer(reached_.For(levelStore_.Levels));
     OpenDialog(passwordDialog());  // the walk goes on behind it
 }

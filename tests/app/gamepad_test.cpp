@@ -1,18 +1,91 @@
-// A gamepad walks the hero: SDL's virtual joystick stands in for a real pad,
-// plugged in while the game runs, and pulled out again.
+// A gamepad walks the hero, pauses the game, starts one from the title and
+// types the password and the high-score name: SDL's virtual joystick stands
+// in for a real pad, plugged in while the game runs, and pulled out again.
 #include "app_test_support.h"
 #include "virtual_pad.h"
 
 #include "app/input/gamepad_input.h"
+#include "app/input/pad_control.h"
+#include "app/pad/picker_dialog.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
+#include "app/dialogs/password_dialog.h"
+#include "view/high_score_dialog.h"
 #include "world/tiles.h"
 
 #include <SDL.h>
 
 #include <QtTest>
 
+#include <cstdlib>
+
 namespace ozzle {
+
+namespace {
+
+// SDL's virtual pad plugged into the window's pads; its buttons tapped as the
+// pad tests' tables write them (pad_test_buttons.h).
+struct VirtualPad {
+    explicit VirtualPad(MainWindow& padsOf) : window(padsOf)
+    {
+        index = AttachVirtualPad();
+        if (index < 0) return;
+        joystick = SDL_JoystickOpen(index);
+        window.gamepad().Poll();
+    }
+    ~VirtualPad()
+    {
+        if (joystick) SDL_JoystickClose(joystick);
+        if (index >= 0) SDL_JoystickDetachVirtual(index);
+        window.gamepad().Poll();
+    }
+
+    void Tap(const QString& buttons)
+    {
+        static const QHash<QChar, int> kSdlButtons = {
+            {'u', SDL_CONTROLLER_BUTTON_DPAD_UP}, {'d', SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+            {'l', SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {'r', SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+            {'a', SDL_CONTROLLER_BUTTON_A}, {'b', SDL_CONTROLLER_BUTTON_B}, {'s', SDL_CONTROLLER_BUTTON_START},
+        };
+        for (const QChar letter : buttons)
+            for (const Uint8 state : {Uint8(SDL_PRESSED), Uint8(SDL_RELEASED)}) {
+                SDL_JoystickSetVirtualButton(joystick, kSdlButtons.value(letter), state);
+                SDL_JoystickUpdate();
+                window.gamepad().Poll();
+                QCoreApplication::processEvents();  // the pause menu and the dialogs close
+            }
+    }
+
+    MainWindow& window;
+    int index = -1;
+    SDL_Joystick* joystick = nullptr;
+};
+
+// The letter picker's buttons that type `word` (capitals and digits, the
+// first page's letters: the alphabet, then the digits, twelve to a row),
+// from a picker that has typed nothing yet.
+QString MovesToType(const QString& word)
+{
+    const QString page = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    constexpr int kColumns = 12;
+    QString moves;
+    int row = 0;
+    int column = 0;
+    for (const QChar letter : word) {
+        const int at = static_cast<int>(page.indexOf(letter));
+        if (at < 0) return QStringLiteral("?");
+        const int toRow = at / kColumns;
+        const int toColumn = at % kColumns;
+        moves += QString(std::abs(toRow - row), toRow > row ? QLatin1Char('d') : QLatin1Char('u'));
+        moves += QString(std::abs(toColumn - column), toColumn > column ? QLatin1Char('r') : QLatin1Char('l'));
+        moves += QLatin1Char('a');
+        row = toRow;
+        column = toColumn;
+    }
+    return moves;
+}
+
+}  // namespace
 
 class GamepadTest : public QObject {
     Q_OBJECT
@@ -86,31 +159,96 @@ private slots:
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
         window.NewGame();
-        const int index = AttachVirtualPad();
-        SDL_Joystick* pad = SDL_JoystickOpen(index);
-        QVERIFY(pad);
-        window.gamepad().Poll();
-        for (const bool paused : {true, false}) {
-            SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
-            SDL_JoystickUpdate();
-            window.gamepad().Poll();
-            QCOMPARE(window.menus().Paused(), paused);
-            SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, SDL_RELEASED);
-            SDL_JoystickUpdate();
-            window.gamepad().Poll();
-        }
+        VirtualPad pad(window);
+        QVERIFY2(pad.joystick, SDL_GetError());
+        // Start pauses and opens the pause menu; Start again leaves it and resumes.
+        pad.Tap("s");
+        QVERIFY(window.menus().Paused());
+        QVERIFY(window.pad().pauseMenu() && window.pad().pauseMenu()->isVisible());
+        pad.Tap("s");
+        QVERIFY(!window.menus().Paused());
+        QVERIFY(!window.pad().pauseMenu()->isVisible());
+        // Exit Game from the menu goes back to the title.
+        pad.Tap("sddda");
+        QCOMPARE(window.mode(), WindowMode::Title);
+        QVERIFY(!window.menus().Paused());
+
+        window.NewGame();
+        SDL_Joystick* joystick = pad.joystick;
         // A held A is Space; B is Rewind.
-        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+        SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
         QVERIFY(window.gamepad().Held().space);
         QVERIFY(window.keys().Sample().space);
         // B rewinds, and walks nobody.
         QVERIFY(!window.gamepad().RewindHeld());
-        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
-        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+        SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+        SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
         QVERIFY(window.gamepad().RewindHeld());
         QCOMPARE(window.gamepad().Held(), HeldKeys{});
-        SDL_JoystickClose(pad);
-        SDL_JoystickDetachVirtual(index);
+        SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, SDL_RELEASED);
+    }
+
+    // From the title to a name in the high-score table with only the pad:
+    // A starts the game, the time runs out on every life, and the name is
+    // typed with the letter picker the window shows for a pad.
+    void wholeGameWithThePadAlone()
+    {
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        MainWindow& window = *test.window;
+        window.timer().stop();  // the test gives every tick
+        window.levelStore().Levels.Level(1).Time = 0;  // each life ends 15 ticks after it starts
+        HighScoreTable table;
+        for (HighScoreEntry& entry : table.Entries) entry.HiScore = -1;  // a game without a point gets in
+        window.game().highScores() = table;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(window.gamepad().Started());  // once the first title frame is up
+        VirtualPad pad(window);
+        QVERIFY2(pad.joystick, SDL_GetError());
+
+        pad.Tap("a");
+        QCOMPARE(window.mode(), WindowMode::Game);
+        for (int tick = 0; tick < 1000 && !window.pad().namePicker().isVisible(); ++tick) window.Tick();
+        QVERIFY(window.pad().namePicker().isVisible());
+        QVERIFY(!window.highScoreDialog().isVisible());
+        QTRY_VERIFY(window.pad().namePicker().isActiveWindow());
+        pad.Tap(MovesToType("ACE") + QLatin1Char('s'));
+        QVERIFY(!window.pad().namePicker().isVisible());
+        for (int tick = 0; tick < 1000 && window.mode() == WindowMode::Game; ++tick) window.Tick();
+        QCOMPARE(window.mode(), WindowMode::Title);
+        QCOMPARE(window.game().highScores().Entries[0], (HighScoreEntry{"ACE", 0}));
+    }
+
+    // The level password typed with the picker once the pad was the last input.
+    void passwordWithThePad()
+    {
+        StartFolder folder;
+        WindowUnderTest test(folder);
+        MainWindow& window = *test.window;
+        window.timer().stop();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(window.gamepad().Started());
+        VirtualPad pad(window);
+        QVERIFY2(pad.joystick, SDL_GetError());
+        window.AskLevelPassword();  // no pad yet: the typed dialog
+        QVERIFY(window.passwordDialog().isVisible());
+        window.passwordDialog().reject();
+        QTRY_VERIFY(window.isActiveWindow());
+
+        pad.Tap("d");  // on the title the D-pad does nothing but tell the pad is there
+        window.AskLevelPassword();
+        QVERIFY(!window.passwordDialog().isVisible());
+        QTRY_VERIFY(window.pad().passwordPicker().isActiveWindow());
+        const QString moves = MovesToType(QString::fromStdString(window.levelStore().Levels.Level(3).Password));
+        QVERIFY2(!moves.contains(QLatin1Char('?')), "level C's password is not all capitals and digits");
+        pad.Tap(moves + QLatin1Char('s'));
+        QVERIFY(!window.pad().passwordPicker().isVisible());
+        QVERIFY(window.isEnabled());
+        window.Tick();
+        QCOMPARE(window.mode(), WindowMode::Game);
+        QCOMPARE(window.game().vars().LevelNo, 3);
     }
 };
 
