@@ -23,8 +23,7 @@ namespace ozzle {
 
 namespace {
 
-// SDL's virtual pad plugged into the window's pads; its buttons tapped as the
-// pad tests' tables write them (pad_test_buttons.h).
+// SDL's virtual pad plugged into the window's pads; its buttons tapped by letter.
 struct VirtualPad {
     explicit VirtualPad(MainWindow& padsOf) : window(padsOf)
     {
@@ -42,14 +41,9 @@ struct VirtualPad {
 
     void Tap(const QString& buttons)
     {
-        static const QHash<QChar, int> kSdlButtons = {
-            {'u', SDL_CONTROLLER_BUTTON_DPAD_UP}, {'d', SDL_CONTROLLER_BUTTON_DPAD_DOWN},
-            {'l', SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {'r', SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
-            {'a', SDL_CONTROLLER_BUTTON_A}, {'b', SDL_CONTROLLER_BUTTON_B}, {'s', SDL_CONTROLLER_BUTTON_START},
-        };
         for (const QChar letter : buttons)
             for (const Uint8 state : {Uint8(SDL_PRESSED), Uint8(SDL_RELEASED)}) {
-                SDL_JoystickSetVirtualButton(joystick, kSdlButtons.value(letter), state);
+                SDL_JoystickSetVirtualButton(joystick, SdlButtonOfLetter(letter), state);
                 SDL_JoystickUpdate();
                 window.gamepad().Poll();
                 QCoreApplication::processEvents();  // the pause menu and the dialogs close
