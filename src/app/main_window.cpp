@@ -87,7 +87,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
         *this, PadWindow{[this] { return isEnabled() && !closing_; }, [this] { return mode_ == WindowMode::Title; },
                          [this] { return mode_ == WindowMode::Game; },
                          [this] { return replays_->Watching() ? replays_->watch()->Playing() : Running(); },
-                         [this] { TogglePause(); }, [this] { NewGame(); },
+                         [this] { TogglePause(); }, [this] { NewGame(); }, [this] { OpenMenuBar(); },
                          // The level chooser's hook: "Choose Level…" stays disabled until it is given.
                          nullptr,
                          [this] {
@@ -279,6 +279,13 @@ void MainWindow::DialogClosed(bool frozeGame)
     activateWindow();
     canvas_->setFocus();
     if (frozeGame && Running()) timer_.start();
+}
+
+// The first menu the mode shows, opened: where a pad, which has no Alt key, starts on the menus.
+void MainWindow::OpenMenuBar()
+{
+    for (QAction* menu : menuBar()->actions())
+        if (menu->isVisible()) return menuBar()->setActiveAction(menu);
 }
 
 // Not while another menu has opened in its place (the pointer moved along the

@@ -170,6 +170,7 @@ private:
     void OpenDialog(QWidget& dialog);
     // A dialog that froze the game has closed: enable the window, resume.
     void DialogClosed(bool frozeGame);
+    void OpenMenuBar();
     // A menu has closed: the keys go back to the canvas.
     void KeysBackToCanvas();
     bool Running() const;  // a game in progress, not paused

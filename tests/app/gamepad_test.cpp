@@ -214,7 +214,8 @@ private slots:
         QCOMPARE(window.game().highScores().Entries[0], (HighScoreEntry{"ACE", 0}));
     }
 
-    // The level password typed with the picker once the pad was the last input.
+    // The level password typed with the picker, reached through the menu bar
+    // that Start opens on the title.
     void passwordWithThePad()
     {
         StartFolder folder;
@@ -231,8 +232,9 @@ private slots:
         window.passwordDialog().reject();
         QTRY_VERIFY(window.isActiveWindow());
 
-        pad.Tap("d");  // on the title the D-pad does nothing but tell the pad is there
-        window.AskLevelPassword();
+        pad.Tap("s");  // the menu bar's first menu, "Game"
+        QVERIFY(QApplication::activePopupWidget());
+        pad.Tap("dda");  // "Password"
         QVERIFY(!window.passwordDialog().isVisible());
         QTRY_VERIFY(window.pad().passwordPicker().isActiveWindow());
         const QString moves = MovesToType(QString::fromStdString(window.levelStore().Levels.Level(3).Password));

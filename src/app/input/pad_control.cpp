@@ -31,9 +31,10 @@ void PadControl::Pressed(PadButton button)
     // The pad works while another program has the focus too: a window that a
     // dialog of its own holds (one not yet active) must not start a game behind it.
     if (!host_.takesPad()) return;
-    const bool accept = button == PadButton::A || button == PadButton::Start;
-    if (host_.atTitle() && accept)
+    if (host_.atTitle() && button == PadButton::A)
         host_.startFromTitle();
+    else if (host_.atTitle() && button == PadButton::Start)
+        host_.openMenus();
     else if (host_.inGame() && button == PadButton::Start)
         OpenPauseMenu();
 }

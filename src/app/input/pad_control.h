@@ -1,7 +1,7 @@
 // The gamepad alone in the window. Every button pressed marks the pad as the
 // player's last input and goes to the menu or dialog that is up; with none
-// up, A or Start on the title starts a game, and Start during a game pauses
-// it and opens the pause menu. It keeps the letter pickers the window shows
+// up, A on the title starts a game and Start there opens the menu bar, and
+// Start during a game pauses it and opens the pause menu. It keeps the letter pickers the window shows
 // in place of the level password and high-score name fields for a player
 // whose last input came from a pad.
 #pragma once
@@ -29,7 +29,8 @@ struct PadWindow {
     std::function<bool()> inGame;   // a game played or watched
     std::function<bool()> running;  // that game moves on: not paused
     std::function<void()> togglePause;
-    std::function<void()> startFromTitle;
+    std::function<void()> startFromTitle;  // A on the title
+    std::function<void()> openMenus;       // Start on the title: the menu bar, for the pad to work it
     // The pause menu's choices other than Resume. "Choose Level…" stays
     // disabled while chooseLevel is empty.
     std::function<void()> chooseLevel;

@@ -1,5 +1,5 @@
 // What the pad's buttons do in the window when no menu or dialog takes them:
-// A or Start on the title starts a game, Start in a game pauses it and opens
+// A on the title starts a game and Start opens the menu bar, Start in a game pauses it and opens
 // the pause menu, whose choices reach the window; a dialog that is up keeps
 // the buttons to itself.
 #include "app/input/pad_control.h"
@@ -36,6 +36,7 @@ struct FakeWindow {
                            asked << (running ? QStringLiteral("resume") : QStringLiteral("pause"));
                        },
                        note("start"),
+                       note("menus"),
                        nullptr,
                        note("watch"),
                        note("controls"),
@@ -73,7 +74,7 @@ private slots:
         QTest::addColumn<QString>("buttons");
         QTest::addColumn<QString>("asked");
         QTest::newRow("A on the title") << Shows::Title << false << "a" << "start";
-        QTest::newRow("Start on the title") << Shows::Title << false << "s" << "start";
+        QTest::newRow("Start on the title") << Shows::Title << false << "s" << "menus";
         QTest::newRow("the D-pad and B on the title") << Shows::Title << false << "udlrb" << "";
         QTest::newRow("a dialog not yet active holds the window") << Shows::HeldByDialog << false << "as" << "";
         QTest::newRow("the editor") << Shows::Editor << false << "as" << "";
