@@ -9,6 +9,7 @@
 #include "app/pad/picker_dialog.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
+#include "app/window_dialogs.h"
 #include "app/dialogs/password_dialog.h"
 #include "view/high_score_dialog.h"
 #include "world/tiles.h"
@@ -30,13 +31,13 @@ struct VirtualPad {
         index = AttachVirtualPad();
         if (index < 0) return;
         joystick = SDL_JoystickOpen(index);
-        window.gamepad().Poll();
+        window.Parts().gamepad.Poll();
     }
     ~VirtualPad()
     {
         if (joystick) SDL_JoystickClose(joystick);
         if (index >= 0) SDL_JoystickDetachVirtual(index);
-        window.gamepad().Poll();
+        window.Parts().gamepad.Poll();
     }
 
     void Tap(const QString& buttons)
@@ -45,7 +46,7 @@ struct VirtualPad {
             for (const Uint8 state : {Uint8(SDL_PRESSED), Uint8(SDL_RELEASED)}) {
                 SDL_JoystickSetVirtualButton(joystick, SdlButtonOfLetter(letter), state);
                 SDL_JoystickUpdate();
-                window.gamepad().Poll();
+                window.Parts().gamepad.Poll();
                 QCoreApplication::processEvents();  // the pause menu and the dialogs close
             }
     }
@@ -87,10 +88,10 @@ class GamepadTest : public QObject {
     // The hero in the middle of an empty patch, so that he can walk anywhere.
     static void ClearAround(MainWindow& window)
     {
-        const int x = window.game().vars().HeroX;
-        const int y = window.game().vars().HeroY;
+        const int x = window.Parts().game.vars().HeroX;
+        const int y = window.Parts().game.vars().HeroY;
         for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-            window.game().grid().at(x + step.x(), y + step.y()).Code = tcEmpty;
+            window.Parts().game.grid().at(x + step.x(), y + step.y()).Code = tcEmpty;
     }
 
 private slots:
@@ -119,31 +120,31 @@ private slots:
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
         window.NewGame();  // starts the gamepads too
-        QVERIFY2(window.gamepad().Started(), SDL_GetError());
-        QCOMPARE(window.gamepad().PadCount(), 0);
+        QVERIFY2(window.Parts().gamepad.Started(), SDL_GetError());
+        QCOMPARE(window.Parts().gamepad.PadCount(), 0);
         ClearAround(window);
 
         const int index = AttachVirtualPad();  // plugged in while the game runs
         QVERIFY2(index >= 0, SDL_GetError());
         SDL_Joystick* pad = SDL_JoystickOpen(index);
         QVERIFY(pad);
-        window.gamepad().Poll();
-        QCOMPARE(window.gamepad().PadCount(), 1);
+        window.Parts().gamepad.Poll();
+        QCOMPARE(window.Parts().gamepad.PadCount(), 1);
 
-        const QPoint start(window.game().vars().HeroX, window.game().vars().HeroY);
+        const QPoint start(window.Parts().game.vars().HeroX, window.Parts().game.vars().HeroY);
         if (button >= 0)
             SDL_JoystickSetVirtualButton(pad, button, SDL_PRESSED);
         else
             SDL_JoystickSetVirtualAxis(pad, axis, static_cast<Sint16>(axisValue));
         window.Tick();
-        QCOMPARE(QPoint(window.game().vars().HeroX, window.game().vars().HeroY), start + step);
+        QCOMPARE(QPoint(window.Parts().game.vars().HeroX, window.Parts().game.vars().HeroY), start + step);
 
         // Pulled out: the keyboard alone plays on.
         SDL_JoystickClose(pad);
         SDL_JoystickDetachVirtual(index);
-        window.gamepad().Poll();
-        QCOMPARE(window.gamepad().PadCount(), 0);
-        const HeldKeys held = window.gamepad().Held();
+        window.Parts().gamepad.Poll();
+        QCOMPARE(window.Parts().gamepad.PadCount(), 0);
+        const HeldKeys held = window.Parts().gamepad.Held();
         QVERIFY(!held.right && !held.left && !held.up && !held.down && !held.space);
     }
 
@@ -157,28 +158,28 @@ private slots:
         QVERIFY2(pad.joystick, SDL_GetError());
         // Start pauses and opens the pause menu; Start again leaves it and resumes.
         pad.Tap("s");
-        QVERIFY(window.menus().Paused());
-        QVERIFY(window.pad().pauseMenu() && window.pad().pauseMenu()->isVisible());
+        QVERIFY(window.Parts().menus->Paused());
+        QVERIFY(window.Parts().pad->pauseMenu() && window.Parts().pad->pauseMenu()->isVisible());
         pad.Tap("s");
-        QVERIFY(!window.menus().Paused());
-        QVERIFY(!window.pad().pauseMenu()->isVisible());
+        QVERIFY(!window.Parts().menus->Paused());
+        QVERIFY(!window.Parts().pad->pauseMenu()->isVisible());
         // Exit Game from the menu goes back to the title.
         pad.Tap("sddda");
         QCOMPARE(window.mode(), WindowMode::Title);
-        QVERIFY(!window.menus().Paused());
+        QVERIFY(!window.Parts().menus->Paused());
 
         window.NewGame();
         SDL_Joystick* joystick = pad.joystick;
         // A held A is Space; B is Rewind.
         SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
-        QVERIFY(window.gamepad().Held().space);
-        QVERIFY(window.keys().Sample().space);
+        QVERIFY(window.Parts().gamepad.Held().space);
+        QVERIFY(window.Parts().keys.Sample().space);
         // B rewinds, and walks nobody.
-        QVERIFY(!window.gamepad().RewindHeld());
+        QVERIFY(!window.Parts().gamepad.RewindHeld());
         SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
         SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
-        QVERIFY(window.gamepad().RewindHeld());
-        QCOMPARE(window.gamepad().Held(), HeldKeys{});
+        QVERIFY(window.Parts().gamepad.RewindHeld());
+        QCOMPARE(window.Parts().gamepad.Held(), HeldKeys{});
         SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, SDL_RELEASED);
     }
 
@@ -190,28 +191,28 @@ private slots:
         StartFolder folder;
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
-        window.timer().stop();  // the test gives every tick
-        window.levelStore().Levels.Level(1).Time = 0;  // each life ends 15 ticks after it starts
+        window.Parts().timer.stop();  // the test gives every tick
+        window.Parts().levelStore.Levels.Level(1).Time = 0;  // each life ends 15 ticks after it starts
         HighScoreTable table;
         for (HighScoreEntry& entry : table.Entries) entry.HiScore = -1;  // a game without a point gets in
-        window.game().highScores() = table;
+        window.Parts().game.highScores() = table;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTRY_VERIFY(window.gamepad().Started());  // once the first title frame is up
+        QTRY_VERIFY(window.Parts().gamepad.Started());  // once the first title frame is up
         VirtualPad pad(window);
         QVERIFY2(pad.joystick, SDL_GetError());
 
         pad.Tap("a");
         QCOMPARE(window.mode(), WindowMode::Game);
-        for (int tick = 0; tick < 1000 && !window.pad().namePicker().isVisible(); ++tick) window.Tick();
-        QVERIFY(window.pad().namePicker().isVisible());
-        QVERIFY(!window.highScoreDialog().isVisible());
-        QTRY_VERIFY(window.pad().namePicker().isActiveWindow());
+        for (int tick = 0; tick < 1000 && !window.Parts().pad->namePicker().isVisible(); ++tick) window.Tick();
+        QVERIFY(window.Parts().pad->namePicker().isVisible());
+        QVERIFY(!window.Parts().dialogs->highScore().isVisible());
+        QTRY_VERIFY(window.Parts().pad->namePicker().isActiveWindow());
         pad.Tap(MovesToType("ACE") + QLatin1Char('s'));
-        QVERIFY(!window.pad().namePicker().isVisible());
+        QVERIFY(!window.Parts().pad->namePicker().isVisible());
         for (int tick = 0; tick < 1000 && window.mode() == WindowMode::Game; ++tick) window.Tick();
         QCOMPARE(window.mode(), WindowMode::Title);
-        QCOMPARE(window.game().highScores().Entries[0], (HighScoreEntry{"ACE", 0}));
+        QCOMPARE(window.Parts().game.highScores().Entries[0], (HighScoreEntry{"ACE", 0}));
     }
 
     // The level password typed with the picker, reached through the menu bar
@@ -221,30 +222,30 @@ private slots:
         StartFolder folder;
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
-        window.timer().stop();
+        window.Parts().timer.stop();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTRY_VERIFY(window.gamepad().Started());
+        QTRY_VERIFY(window.Parts().gamepad.Started());
         VirtualPad pad(window);
         QVERIFY2(pad.joystick, SDL_GetError());
         window.AskLevelPassword();  // no pad yet: the typed dialog
-        QVERIFY(window.passwordDialog().isVisible());
-        window.passwordDialog().reject();
+        QVERIFY(window.Parts().dialogs->password().isVisible());
+        window.Parts().dialogs->password().reject();
         QTRY_VERIFY(window.isActiveWindow());
 
         pad.Tap("s");  // the menu bar's first menu, "Game"
         QVERIFY(QApplication::activePopupWidget());
         pad.Tap("dda");  // "Password"
-        QVERIFY(!window.passwordDialog().isVisible());
-        QTRY_VERIFY(window.pad().passwordPicker().isActiveWindow());
-        const QString moves = MovesToType(QString::fromStdString(window.levelStore().Levels.Level(3).Password));
+        QVERIFY(!window.Parts().dialogs->password().isVisible());
+        QTRY_VERIFY(window.Parts().pad->passwordPicker().isActiveWindow());
+        const QString moves = MovesToType(QString::fromStdString(window.Parts().levelStore.Levels.Level(3).Password));
         QVERIFY2(!moves.contains(QLatin1Char('?')), "level C's password is not all capitals and digits");
         pad.Tap(moves + QLatin1Char('s'));
-        QVERIFY(!window.pad().passwordPicker().isVisible());
+        QVERIFY(!window.Parts().pad->passwordPicker().isVisible());
         QVERIFY(window.isEnabled());
         window.Tick();
         QCOMPARE(window.mode(), WindowMode::Game);
-        QCOMPARE(window.game().vars().LevelNo, 3);
+        QCOMPARE(window.Parts().game.vars().LevelNo, 3);
     }
 };
 

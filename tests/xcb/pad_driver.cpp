@@ -52,7 +52,7 @@ private:
         if (index_ < 0) return PlugIn();
         // Presses before the window has opened the pad would be lost.
         if (!told_) {
-            if (window_.gamepad().PadCount() > 0) Tell(0);
+            if (window_.Parts().gamepad.PadCount() > 0) Tell(0);
             return;
         }
         if (waitMs_ > 0) {
@@ -70,7 +70,7 @@ private:
     // Once the window has started its pads (after its first title frame).
     void PlugIn()
     {
-        if (!window_.gamepad().Started()) return;
+        if (!window_.Parts().gamepad.Started()) return;
         index_ = AttachVirtualPad();
         if (index_ < 0) {
             qWarning("No virtual pad: %s", SDL_GetError());
@@ -143,7 +143,7 @@ int main(int argc, char** argv)
     ozzle::MainWindow window;
     if (window.StartUpFailed()) return 1;
     if (const QByteArray time = qgetenv("OZZLE_PAD_LEVEL_TIME"); !time.isEmpty())
-        window.levelStore().Levels.Level(1).Time = time.toInt();
+        window.Parts().levelStore.Levels.Level(1).Time = time.toInt();
     QObject::connect(&window, &ozzle::MainWindow::closed, &app, &QApplication::quit);
     std::unique_ptr<ozzle::StateReport> stateReport;
     if (const QString path = qEnvironmentVariable("OZZLE_STATE_REPORT"); !path.isEmpty())
