@@ -2,6 +2,7 @@
 
 #include "app/editor_host.h"
 #include "app/level_file_commands.h"
+#include "app/levels/progress_desk.h"
 #include "app/main_window.h"
 #include "app/replays/replay_desk.h"
 #include "app/screen/view_options.h"
@@ -124,6 +125,8 @@ void SaveReplayAs(MainWindow& window)
 constexpr ItemRow kItems[] = {
     {MenuName::TitleGame, Item::NewGame, "&New", "", kNone, [](MainWindow& w) { w.NewGame(); }},
     {MenuName::TitleGame, Item::LevelPassword, "&Password", "", kNone, [](MainWindow& w) { w.AskLevelPassword(); }},
+    {MenuName::TitleGame, Item::ChooseLevel, "Choose &Level\u2026", "Return; Enter", kNone,
+     [](MainWindow& w) { P(w).levels->ChooseLevel(); }},
     {MenuName::TitleGame, Item::WatchLastGame, "&Watch Last Game", "", kSeparatorBefore,
      [](MainWindow& w) { P(w).replays->WatchLastGame(); }},
     {MenuName::TitleGame, Item::OpenReplay, "Open &Replay\u2026", "", kNone, [](MainWindow& w) { P(w).replays->OpenReplay(); }},

@@ -26,7 +26,7 @@ enum class MenuName { TitleGame, EditorFile, EditorLevel, EditorOptions, EditorT
 
 // Every command item, grouped by its menu.
 enum class Item {
-    NewGame, LevelPassword, WatchLastGame, OpenReplay, TitleSaveReplayAs, ClearHighScores, TitleGameSpeed, Exit,
+    NewGame, LevelPassword, ChooseLevel, WatchLastGame, OpenReplay, TitleSaveReplayAs, ClearHighScores, TitleGameSpeed, Exit,
     NewLevelSet, EditorOpen, Save, SaveAs, ExitEditor,
     EditLevelA, EditLevelB, EditLevelC, EditLevelD, EditLevelE, EditLevelF, EditLevelG, EditLevelH, EditLevelI, EditLevelJ,
     LevelSettings, ExchangeLevels, ClearLevel, Undo, Redo, TestLevel, RecordSolution, CheckLevel,

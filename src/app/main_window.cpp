@@ -7,6 +7,7 @@
 #include "app/input/pad_control.h"
 #include "app/level_file_commands.h"
 #include "app/level_recovery.h"
+#include "app/levels/progress_desk.h"
 #include "app/main_menus.h"
 #include "app/replays/high_score_replays.h"
 #include "app/replays/high_score_store.h"
@@ -49,7 +50,7 @@ RecordingOrigin Origin(const WindowParts& parts)
 {
     const LevelStore& store = parts.levelStore;
     const std::string& file = store.CurrentFileName.empty() ? store.LoadedFrom : store.CurrentFileName;
-    return {DisplayNameOf(file), parts.test.Running()};
+    return {DisplayNameOf(file), parts.levels->Kind(parts.test.Running())};
 }
 
 // default.pbl from the start directory, or from the data folder when the
@@ -104,6 +105,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
     // both change, and a settings file that is no file is set aside.
     p.settings.AddMerge(HighScoreMerge());
     p.settings.AddMerge(ReachedLevelsMerge());
+    p.settings.AddMerge(ProgressMerge());
     if (const std::optional<QString> text = p.settings.SetAsideIfNotAFile()) p.prompter->Error(*text);
     p.writes.Follow(
         [this] {
@@ -171,13 +173,17 @@ void MainWindow::MakeParts(const QString& startDir)
         PadWindow{[this] { return isEnabled() && !closing_; }, [this] { return mode_ == WindowMode::Title; },
                   [this] { return mode_ == WindowMode::Game; },
                   [this] { return parts_->replays->Watching() ? parts_->replays->watch()->Playing() : Running(); },
-                  [this] { TogglePause(); }, [this] { NewGame(); },
+                  // A on the title chooses a level, as Enter does.
+                  [this] { TogglePause(); }, [this] { parts_->levels->ChooseLevel(); },
                   // A pad has no Alt key: it starts on the menus from the first one the title shows.
                   [this] {
                       for (QAction* menu : menuBar()->actions())
                           if (menu->isVisible()) return menuBar()->setActiveAction(menu);
                   },
-                  nullptr,  // "Choose Level…": the level chooser's hook
+                  [this] {
+                      ExitGame();  // the chooser starts its games from the title
+                      parts_->levels->ChooseLevel();
+                  },
                   [this] {
                       ExitGame();  // a recording is watched from the title
                       parts_->replays->WatchLastGame();
@@ -235,6 +241,7 @@ void MainWindow::MakeParts(const QString& startDir)
         [this] {
             queued_ = {};
             parts_->reached.Reset();  // the level taken over counts from the next picture on
+            parts_->levels->TakenOver();
             parts_->screen->canvas().setFocus();
         },
         [this] {
@@ -254,6 +261,32 @@ void MainWindow::MakeParts(const QString& startDir)
     auto* scores = new QMenu(QStringLiteral("Watch a &High Score"), &title);
     title.insertMenu(&p.menus->action(Item::TitleSaveReplayAs), scores);
     connect(scores, &QMenu::aboutToShow, this, [this, scores] { parts_->replays->FillHighScoreMenu(*scores); });
+
+    const auto levelFile = [this] {
+        const LevelStore& store = parts_->levelStore;
+        return store.CurrentFileName.empty() ? store.LoadedFrom : store.CurrentFileName;
+    };
+    ProgressWindow progress{
+        [this] { return mode_ == WindowMode::Title; },
+        [this] { FinishStartUp(); },
+        [this](QWidget& dialog) { parts_->dialogs->Open(dialog); },
+        [this] { parts_->dialogs->Closed(false); },
+        [this](int level) { startLevel_ = level; },  // the title's next tick starts it, as a password does
+        [this](const QString& path) {
+            if (parts_->files->MayProceed()) parts_->files->OpenPath(path);  // the editor's changes are asked about first
+        },
+        [levelFile] { return QString::fromStdString(levelFile()); },
+        [levelFile] { return DisplayNameOf(levelFile()); },
+        [this] { return parts_->keys.Holds(Control::Rewind) || parts_->gamepad.RewindHeld(); },
+        [this] { return parts_->gamepad.Held(); },
+        [this](const TickReport& report) { Show(report); },
+        [this](bool shown) { parts_->screen->panel().ShowPractice(shown); },
+        [this] { return parts_->timer.interval(); },
+    };
+    p.levels = std::make_unique<ProgressDesk>(
+        p.game, p.levelStore, p.solutions, *p.replays,
+        [this](const QStringList& names) { return parts_->settings.ReadTexts(names); },
+        [this](const SettingValues& values) { parts_->writes.Write(values); }, std::move(progress));
 }
 
 MainWindow::~MainWindow() = default;
@@ -323,6 +356,7 @@ void MainWindow::Tick()
 // records the game has every tick before the game is left.
 void MainWindow::TickGame()
 {
+    if (parts_->levels->RewindInstead()) return;
     TickInput input = std::exchange(queued_, TickInput{});
     input.keys = parts_->keys.Sample();
     const TickReport& report = parts_->game.Tick(input);
@@ -338,15 +372,20 @@ void MainWindow::Show(const TickReport& report)
     for (Sound effect : report.effects) p.audio->PlayEffect(effect);
     p.screen->Show(report, p.levelStore.Levels, p.menus->Paused());
     if (!report.picture) return;
-    // Only the player's own games reach levels: not a test, not a replay watched.
-    if (!p.test.Running() && !p.replays->Watching()) p.reached.Note(p.levelStore.Levels, report.picture->vars.LevelNo);
+    // Only the player's own games reach levels: not a test, not a practice, not a replay watched.
+    if (!p.test.Running() && !p.levels->Practising() && !p.replays->Watching()) p.reached.Note(p.levelStore.Levels, report.picture->vars.LevelNo);
 }
 
 void MainWindow::FollowGame(const TickInput& input, const TickReport& report)
 {
     WindowParts& p = *parts_;
+    const bool practiceOver = p.levels->Played(input, report);
     if (report.highScoresChanged) p.screen->ShowHighScores(p.game.highScores());
     if (report.gameEnded) return GameLeft(GameEnd::Over);
+    if (practiceOver) {  // a practice asks for no name: it is over, and the game is left
+        p.game.LeaveGame();
+        return GameLeft(GameEnd::Left);
+    }
     if (p.test.Running()) {
         if (p.test.Played(input, report)) {
             p.game.LeaveGame();
@@ -375,6 +414,7 @@ void MainWindow::NewGame()
     SetMode(WindowMode::Game);
     queued_ = {};
     p.game.StartGame(startLevel_);
+    p.levels->GameStarted(p.test.Running());
     p.replays->GameStarted();
     Show(p.game.report());
     p.audio->StartMusic();
@@ -394,6 +434,7 @@ void MainWindow::GameLeft(GameEnd end)
 {
     WindowParts& p = *parts_;
     p.replays->GameLeft(end);
+    p.levels->GameLeft(end);
     p.screen->panel().HideAll();
     startLevel_ = 0;
     queued_ = {};  // commands for the game that has ended go with it

@@ -4,6 +4,7 @@
 #include "app/main_menus.h"
 #include "app/main_window.h"
 #include "app/editor_host.h"
+#include "app/levels/progress_desk.h"
 #include "app/replays/replay_bar.h"
 #include "app/replays/replay_desk.h"
 #include "app/replays/replay_watch.h"
@@ -48,6 +49,8 @@ QString StateReport::Text() const
     line("paused", number(window.Parts().menus->Paused()));
     const GameVariables& vars = window.Parts().game.vars();
     line("hero", QStringLiteral("%1 %2").arg(vars.HeroX).arg(vars.HeroY));
+    line("level", number(vars.LevelNo));
+    line("practice", number(window.Parts().levels->Practising()));
     line("lives", number(vars.Lives));
     line("time", number(vars.TimeLeft));
     line("bonus", number(vars.BonusLeft));

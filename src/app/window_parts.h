@@ -27,6 +27,7 @@ class GameAudio;
 class LevelFileCommands;
 class MainMenus;
 class PadControl;
+class ProgressDesk;
 class ReplayDesk;
 class Screen;
 class ViewOptions;
@@ -57,6 +58,7 @@ struct WindowParts {
     std::unique_ptr<WindowDialogs> dialogs;
     std::unique_ptr<EditorHost> editor;
     std::unique_ptr<ReplayDesk> replays;  // every game recorded, the recordings kept, the replay watched
+    std::unique_ptr<ProgressDesk> levels;  // the level chooser, practice and the player's bests
 };
 
 }  // namespace ozzle

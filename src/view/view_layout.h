@@ -55,6 +55,9 @@ inline constexpr QRect kApplesLabel{8, 176, 96, 41};
 inline constexpr QRect kLivesLabel{8, 256, 96, 41};
 inline constexpr int kLabelFontEmHeight = 32;         // "Arial" bold, white on black
 inline constexpr QRect kKeyPicture{30, 333, 48, 48};
+// "Practice", on the strip below the garden while a practice is played.
+inline constexpr QRect kPracticeLabel{256, 382, 128, 28};
+inline constexpr int kPracticeFontEmHeight = 20;
 
 // Gauges: three bars, bottom row at y 297, 208 rows high.
 inline constexpr int kGaugeTop = 90;

@@ -9,6 +9,8 @@
 #include "app/pad/picker_dialog.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
+#include "app/chooser/level_chooser.h"
+#include "app/levels/progress_desk.h"
 #include "app/window_dialogs.h"
 #include "app/dialogs/password_dialog.h"
 #include "view/high_score_dialog.h"
@@ -160,11 +162,12 @@ private slots:
         pad.Tap("s");
         QVERIFY(window.Parts().menus->Paused());
         QVERIFY(window.Parts().pad->pauseMenu() && window.Parts().pad->pauseMenu()->isVisible());
+        QVERIFY(window.Parts().pad->pauseMenu()->item(PauseChoice::ChooseLevel)->isEnabled());  // the chooser is there
         pad.Tap("s");
         QVERIFY(!window.Parts().menus->Paused());
         QVERIFY(!window.Parts().pad->pauseMenu()->isVisible());
         // Exit Game from the menu goes back to the title.
-        pad.Tap("sddda");
+        pad.Tap("sua");  // up from Resume goes round to the last item
         QCOMPARE(window.mode(), WindowMode::Title);
         QVERIFY(!window.Parts().menus->Paused());
 
@@ -184,7 +187,7 @@ private slots:
     }
 
     // From the title to a name in the high-score table with only the pad:
-    // A starts the game, the time runs out on every life, and the name is
+    // A opens the chooser and A there starts level A, the time runs out on every life, and the name is
     // typed with the letter picker the window shows for a pad.
     void wholeGameWithThePadAlone()
     {
@@ -202,7 +205,11 @@ private slots:
         VirtualPad pad(window);
         QVERIFY2(pad.joystick, SDL_GetError());
 
+        pad.Tap("a");  // the chooser, on level A
+        QTRY_VERIFY(window.Parts().levels->chooser().isActiveWindow());
         pad.Tap("a");
+        QCOMPARE(window.Parts().levels->chooser().isVisible(), false);
+        window.Tick();  // the game starts with the title's next tick, as a password's does
         QCOMPARE(window.mode(), WindowMode::Game);
         for (int tick = 0; tick < 1000 && !window.Parts().pad->namePicker().isVisible(); ++tick) window.Tick();
         QVERIFY(window.Parts().pad->namePicker().isVisible());

@@ -5,6 +5,7 @@
 
 #include "app/progress/own_game_progress.h"
 #include "app/progress/progress_store.h"
+#include "app/settings/reached_passwords.h"
 #include "app/settings/settings_store.h"
 #include "replay/replay_file.h"
 #include "solutions/solution_check.h"
@@ -20,19 +21,6 @@ ProgressStore StoreOver(const SettingsStore& settings)
 {
     return ProgressStore([&settings](const QStringList& names) { return settings.ReadTexts(names); },
                          [&settings](const QList<std::pair<QString, QString>>& values) { settings.WriteTexts(values); });
-}
-
-// The merge the window gives the settings store for the progress values.
-SettingsMerge ProgressMerge()
-{
-    SettingsMerge merge;
-    merge.covers = IsProgressValue;
-    merge.merge = [](const SettingValues& mine, const SettingTexts& stored, const SettingTexts&) {
-        SettingValues merged;
-        for (const auto& [name, text] : mine) merged.append({name, MergedProgressValue(name, text, stored(name))});
-        return merged;
-    };
-    return merge;
 }
 
 // The default levels and level A's solution: a game that finishes level A.

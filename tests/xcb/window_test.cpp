@@ -349,6 +349,44 @@ TEST_F(PlayerSession, TheGamePausesWhenAnotherWindowTakesTheFocus)
     EXPECT_TRUE(game.WaitFor("paused", "0"));
 }
 
+// --- The level chooser --------------------------------------------------------------
+
+// Enter on the title opens the chooser with the keys on its cards: a locked
+// level does not start, the level reached does, and the practice button's
+// Alt+P starts a practice that Backspace held takes back.
+TEST_F(PlayerSession, TheChooserOpensFromTheTitleAndStartsWhatIsOpen)
+{
+    GameUnderTest& game = Game();
+    ASSERT_TRUE(game.Start());
+    x().Tap({"Return"});
+    ASSERT_NE(game.WaitForOtherActiveWindow(), 0u) << "the chooser did not open";
+    x().Tap({"Right"});  // level B, not reached
+    x().Tap({"Return"});
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(game.Value("mode"), "Title");
+    x().Tap({"Left"});
+    x().Tap({"Return"});
+    ASSERT_TRUE(game.WaitFor("mode", "Game"));
+    EXPECT_EQ(game.Value("level"), "1");
+    EXPECT_EQ(game.Value("practice"), "0");
+    game.Menu("g", "x");  // Exit Game
+    ASSERT_TRUE(game.WaitFor("mode", "Title"));
+
+    ASSERT_TRUE(game.WaitUntilPlayable());
+    x().Tap({"Return"});
+    ASSERT_NE(game.WaitForOtherActiveWindow(), 0u);
+    x().Tap({"Alt_L", "p"});
+    ASSERT_TRUE(game.WaitFor("practice", "1"));
+    ASSERT_TRUE(game.WaitFor("focus", "ozzle::GameCanvas"));
+    const std::string start = game.Value("hero");
+    x().Key("Down", true);
+    ASSERT_TRUE(WaitUntil([&] { return game.Value("hero") != start; }));
+    x().Key("Down", false);
+    x().Key("BackSpace", true);
+    EXPECT_TRUE(game.WaitFor("hero", start));
+    x().Key("BackSpace", false);
+}
+
 // --- The replay's timeline ---------------------------------------------------------------
 
 // A click goes to the tick under the pointer, and so does a drag, all the way:
@@ -521,7 +559,8 @@ private:
     int lines_ = 0;
 };
 
-// A whole game with a pad and no key: A on the title starts it, Start pauses
+// A whole game with a pad and no key: A on the title opens the level chooser
+// and A there starts level A, Start pauses
 // it under the pause menu and B resumes, and once the time has run out on
 // every life the window manager makes the letter picker active, where the
 // pad types the name.
@@ -532,6 +571,10 @@ TEST_F(PlayerSession, AWholeGameWithThePadAlone)
     DriverPad pad(game);
     ASSERT_TRUE(pad.PluggedIn());
     ASSERT_TRUE(pad.Tap("a"));
+    const XWindow chooser = game.WaitForOtherActiveWindow();
+    ASSERT_NE(chooser, 0u) << "no level chooser";
+    EXPECT_EQ(x().Title(chooser), "Choose Level");
+    ASSERT_TRUE(pad.Tap("a"));  // level A, chosen when the chooser opens
     ASSERT_TRUE(game.WaitFor("mode", "Game"));
     ASSERT_TRUE(pad.Tap("s"));
     EXPECT_TRUE(game.WaitFor("popup", "1"));

@@ -71,6 +71,8 @@ public:
     void OpenReplay();
     // Watches a replay file; one that cannot be read or watched is reported.
     void WatchFile(const QString& path);
+    // Watches a replay's text (a level's solution has no file); `source` names it in messages.
+    void WatchReplay(const std::string& text, const QString& source);
     void WatchHighScore(int index);  // 0 = entry 1
     // A double-click on the title screen: the entry there, if any.
     void WatchHighScoreAt(QPoint at);
@@ -93,8 +95,6 @@ public:
     HighScoreReplays& highScoreReplays() { return *highScoreReplays_; }
 
 private:
-    // Watches a replay's text; `source` names it in messages.
-    void WatchReplay(const std::string& text, const QString& source);
     void PrepareReplay(ReplayScript script, const std::string& text, const QString& source);
     void EndPreparation();  // the preparation is done or dropped: the window is free again
     void StartWatching(std::unique_ptr<ReplayPlayer> player, const std::string& text, const QString& source);

@@ -38,6 +38,11 @@ void GameRecorderHost::Tick(const TickInput& input, const Game& after)
     if (recorder_) recorder_->Tick(input, after);
 }
 
+void GameRecorderHost::CutAt(std::uint64_t ticks, const Game& there)
+{
+    if (recorder_) recorder_->CutAt(ticks, there);
+}
+
 void GameRecorderHost::GameLeft(const Game& game, GameEnd end)
 {
     if (!recorder_) return;
@@ -49,12 +54,11 @@ void GameRecorderHost::GameLeft(const Game& game, GameEnd end)
 
     // Its name tells how the game stood when it was left.
     const QString name = writer_.Reserve(ReplayLibrary::FileName(started_, game.vars().LevelNo, game.vars().Score,
-                                                                 origin_.levelFile,
-                                                                 origin_.test ? RecordingKind::Test : RecordingKind::Game));
+                                                                 origin_.levelFile, origin_.kind));
     replays_.ScoreEntered(tableAtStart_, game.highScores(), name);
     lastText_ = text;
     lastFileName_ = name;
-    writer_.Write(text, name, replays_.Kept());
+    writer_.Write(text, name, alsoKept_ ? replays_.Kept() + alsoKept_() : replays_.Kept());
     if (game.highScores() != tableAtStart_) emit scoreEntered();
 }
 

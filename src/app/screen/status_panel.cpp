@@ -10,11 +10,11 @@
 namespace ozzle {
 namespace {
 
-QLabel* GameLabel(QWidget& window, const QRect& place, const QString& text)
+QLabel* GameLabel(QWidget& window, const QRect& place, const QString& text, int emHeight = layout::kLabelFontEmHeight)
 {
     auto* label = new QLabel(text, &window);
     label->setGeometry(place);
-    label->setFont(SansFont(layout::kLabelFontEmHeight, true));
+    label->setFont(SansFont(emHeight, true));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setAutoFillBackground(true);
     QPalette colours = label->palette();
@@ -31,7 +31,8 @@ StatusPanel::StatusPanel(QWidget& window, const QImage& key)
     : scoreLabel_(GameLabel(window, layout::kScoreLabel, QStringLiteral("00000"))),
       applesLabel_(GameLabel(window, layout::kApplesLabel, QStringLiteral("Lots!"))),
       livesLabel_(GameLabel(window, layout::kLivesLabel, QStringLiteral("3"))),
-      keyPicture_(new QLabel(&window))
+      keyPicture_(new QLabel(&window)),
+      practiceLabel_(GameLabel(window, layout::kPracticeLabel, QStringLiteral("Practice"), layout::kPracticeFontEmHeight))
 {
     keyPicture_->setGeometry(layout::kKeyPicture);
     SetKeyPicture(key);
@@ -58,9 +59,12 @@ void StatusPanel::ShowLabels(bool shown)
     livesLabel_->setVisible(shown);
 }
 
+void StatusPanel::ShowPractice(bool shown) { practiceLabel_->setVisible(shown); }
+
 void StatusPanel::HideAll()
 {
     ShowLabels(false);
+    ShowPractice(false);
     keyPicture_->hide();
 }
 

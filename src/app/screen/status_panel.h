@@ -1,5 +1,6 @@
 // The left panel's live parts: the score, apples and lives labels and the key
-// picture in the Got box. Shown only while a game is in progress.
+// picture in the Got box, and "Practice" below the garden in a practice.
+// Shown only while a game is in progress.
 #pragma once
 
 #include <QImage>
@@ -25,18 +26,21 @@ public:
 
     // The three labels (the key picture follows the game, not the mode).
     void ShowLabels(bool shown);
+    void ShowPractice(bool shown);
     void HideAll();
 
     QLabel& scoreLabel() const { return *scoreLabel_; }
     QLabel& applesLabel() const { return *applesLabel_; }
     QLabel& livesLabel() const { return *livesLabel_; }
     QLabel& keyPicture() const { return *keyPicture_; }
+    QLabel& practiceLabel() const { return *practiceLabel_; }
 
 private:
     QLabel* scoreLabel_;
     QLabel* applesLabel_;
     QLabel* livesLabel_;
     QLabel* keyPicture_;
+    QLabel* practiceLabel_;
 };
 
 }  // namespace ozzle

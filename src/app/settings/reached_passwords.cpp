@@ -64,6 +64,18 @@ SettingsMerge ReachedLevelsMerge()
     return merge;
 }
 
+SettingsMerge ProgressMerge()
+{
+    SettingsMerge merge;
+    merge.covers = IsProgressValue;
+    merge.merge = [](const SettingValues& mine, const SettingTexts& stored, const SettingTexts&) {
+        SettingValues merged;
+        for (const auto& [name, text] : mine) merged.append({name, MergedProgressValue(name, text, stored(name))});
+        return merged;
+    };
+    return merge;
+}
+
 void ReachedPasswords::Note(const LevelSet& levels, int level)
 {
     if (level == lastLevel_ || level < 1 || level > kLevelCount) return;

@@ -45,5 +45,8 @@ QString ReachedPasswordsName(const QString& hash);
 // The lists as two copies of the game save them at once: a level either has
 // reached stays reached.
 SettingsMerge ReachedLevelsMerge();
+// The player's progress on each level file (ProgressStore) as two copies
+// save it at once: the marks of both, the better of both bests.
+SettingsMerge ProgressMerge();
 
 }  // namespace ozzle
