@@ -26,6 +26,7 @@ class EditorHost;
 class GameAudio;
 class LevelFileCommands;
 class MainMenus;
+class PadControl;
 class ProgressDesk;
 class ReplayDesk;
 class Screen;
@@ -47,6 +48,7 @@ struct WindowParts {
     ReachedPasswords reached{settings, [this](const SettingValues& values) { writes.Write(values); }};
     KeyBindings bindings;
     GamepadInput gamepad;
+    std::unique_ptr<PadControl> pad;  // what the pad's buttons do in the window
     QTimer timer;  // one tick per timeout, in every mode; its interval is the game's speed
     std::unique_ptr<GameAudio> audio;
     std::unique_ptr<Screen> screen;  // the canvas, the status panel and the pictures they show

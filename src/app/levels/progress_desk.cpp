@@ -144,11 +144,6 @@ void ProgressDesk::TakenOver()
     ownGame_.emplace(progress_, SetHash(), game_, false);
 }
 
-void ProgressDesk::TitleTick()
-{
-    if (chooser_) chooser_->FollowPad(window_.padHeld());
-}
-
 RecordingKind ProgressDesk::Kind(bool test) const
 {
     if (test) return RecordingKind::Test;

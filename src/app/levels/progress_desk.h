@@ -79,8 +79,6 @@ public:
     void GameLeft(GameEnd end);
     // The player took over a replay: his own game from the next level on.
     void TakenOver();
-    // Each tick of the title: the chooser follows what the pads hold.
-    void TitleTick();
 
     // Whose game is played now, as its recording is named.
     RecordingKind Kind(bool test) const;
