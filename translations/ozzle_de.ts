@@ -105,27 +105,50 @@
     <name>ozzle::EditorStatus</name>
     <message>
         <source>verified</source>
-        <comment>a level&apos;s solution</comment>
+        <comment>a level's solution</comment>
         <translation>geprüft</translation>
     </message>
     <message>
         <source>stale</source>
-        <comment>a level&apos;s solution</comment>
+        <comment>a level's solution</comment>
         <translation>veraltet</translation>
     </message>
     <message>
         <source>checking</source>
-        <comment>a level&apos;s solution</comment>
+        <comment>a level's solution</comment>
         <translation>wird geprüft</translation>
     </message>
     <message>
         <source>none</source>
-        <comment>a level&apos;s solution</comment>
+        <comment>a level's solution</comment>
         <translation>keine</translation>
     </message>
     <message>
         <source>Level %1: %2</source>
         <translation>Level %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::EffectBank</name>
+    <message>
+        <source>not PCM</source>
+        <comment>a sound file</comment>
+        <translation>kein PCM</translation>
+    </message>
+    <message>
+        <source>%1 channels, not one</source>
+        <comment>a sound file</comment>
+        <translation>%1 Kanäle statt einem</translation>
+    </message>
+    <message>
+        <source>%1 bits a sample</source>
+        <comment>a sound file</comment>
+        <translation>%1 Bit je Abtastwert</translation>
+    </message>
+    <message>
+        <source>%1 samples a second</source>
+        <comment>a sound file</comment>
+        <translation>%1 Abtastwerte je Sekunde</translation>
     </message>
 </context>
 <context>
@@ -160,6 +183,62 @@
     <message>
         <source>&amp;Scale:</source>
         <translation>&amp;Maßstab:</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::FixedDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::GameAudio</name>
+    <message>
+        <source>Cannot play music: %1</source>
+        <translation>Musik lässt sich nicht abspielen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::GameView</name>
+    <message>
+        <source>Bonus: %1</source>
+        <translation>Bonus: %1</translation>
+    </message>
+    <message>
+        <source>ALL APPLES COLLECTED</source>
+        <translation>ALLE ÄPFEL GESAMMELT</translation>
+    </message>
+    <message>
+        <source>THE GARDEN IS SAVED!</source>
+        <translation>GARTEN GERETTET!</translation>
+    </message>
+    <message>
+        <source>Level %1 Password:</source>
+        <translation>Passwort Level %1:</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::HighScoreDialog</name>
+    <message>
+        <source>CONGRATULATIONS!</source>
+        <translation>GLÜCKWUNSCH!</translation>
+    </message>
+    <message>
+        <source>You have a new high score.</source>
+        <translation>Du hast eine neue Bestleistung.</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translation>Bitte gib deinen Namen ein:</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Bestleistung</translation>
     </message>
 </context>
 <context>
@@ -208,7 +287,7 @@
         <translation>Das aufgezeichnete Spiel schafft Level %1 nicht, wenn es noch einmal abgespielt wird (Tick %2: %3). Es wurde nicht behalten.</translation>
     </message>
     <message>
-        <source>Level %1 was finished. Keep this game as the level&apos;s solution?</source>
+        <source>Level %1 was finished. Keep this game as the level's solution?</source>
         <translation>Level %1 ist geschafft. Dieses Spiel als Lösung des Levels behalten?</translation>
     </message>
     <message>
@@ -258,7 +337,7 @@
 %2</translation>
     </message>
     <message>
-        <source>the game&apos;s pictures are missing</source>
+        <source>the game's pictures are missing</source>
         <translation>die Bilder des Spiels fehlen</translation>
     </message>
     <message>
@@ -266,7 +345,7 @@
         <translation>Level %1 wurde als %2 gespeichert.</translation>
     </message>
     <message>
-        <source>Copied; the hero&apos;s start and the exit door are never copied.</source>
+        <source>Copied; the hero's start and the exit door are never copied.</source>
         <translation>Kopiert; der Start des Helden und die Ausgangstür werden nie kopiert.</translation>
     </message>
     <message>
@@ -274,7 +353,7 @@
         <translation>Die Zwischenablage enthält keine Felder zum Einfügen.</translation>
     </message>
     <message>
-        <source>Nothing was pasted: the clipboard&apos;s text is not a block of garden cells.
+        <source>Nothing was pasted: the clipboard's text is not a block of garden cells.
 
 Line %1, column %2: %3.</source>
         <translation>Nichts wurde eingefügt: der Text der Zwischenablage ist kein Block von Gartenfeldern.
@@ -282,7 +361,7 @@ Line %1, column %2: %3.</source>
 Zeile %1, Spalte %2: %3.</translation>
     </message>
     <message>
-        <source>Nothing was pasted: the clipboard&apos;s text is not a block of garden cells.
+        <source>Nothing was pasted: the clipboard's text is not a block of garden cells.
 
 Line %1: %2.</source>
         <translation>Nichts wurde eingefügt: der Text der Zwischenablage ist kein Block von Gartenfeldern.
@@ -319,6 +398,17 @@ Zeile %1: %2.</translation>
     <message>
         <source>Level Settings - </source>
         <translation>Level-Einstellungen - </translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::MusicPlayer</name>
+    <message>
+        <source>Cannot open the music file %1: %2</source>
+        <translation>Die Musikdatei %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot play the music file %1: %2</source>
+        <translation>Die Musikdatei %1 lässt sich nicht abspielen: %2</translation>
     </message>
 </context>
 <context>

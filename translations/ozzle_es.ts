@@ -105,27 +105,50 @@
     <name>ozzle::EditorStatus</name>
     <message>
         <source>verified</source>
-        <comment>a level&apos;s solution</comment>
+        <comment>a level's solution</comment>
         <translation>verificada</translation>
     </message>
     <message>
         <source>stale</source>
-        <comment>a level&apos;s solution</comment>
+        <comment>a level's solution</comment>
         <translation>desfasada</translation>
     </message>
     <message>
         <source>checking</source>
-        <comment>a level&apos;s solution</comment>
+        <comment>a level's solution</comment>
         <translation>comprobando</translation>
     </message>
     <message>
         <source>none</source>
-        <comment>a level&apos;s solution</comment>
+        <comment>a level's solution</comment>
         <translation>ninguna</translation>
     </message>
     <message>
         <source>Level %1: %2</source>
         <translation>Nivel %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::EffectBank</name>
+    <message>
+        <source>not PCM</source>
+        <comment>a sound file</comment>
+        <translation>no es PCM</translation>
+    </message>
+    <message>
+        <source>%1 channels, not one</source>
+        <comment>a sound file</comment>
+        <translation>%1 canales en vez de uno</translation>
+    </message>
+    <message>
+        <source>%1 bits a sample</source>
+        <comment>a sound file</comment>
+        <translation>%1 bits por muestra</translation>
+    </message>
+    <message>
+        <source>%1 samples a second</source>
+        <comment>a sound file</comment>
+        <translation>%1 muestras por segundo</translation>
     </message>
 </context>
 <context>
@@ -160,6 +183,62 @@
     <message>
         <source>&amp;Scale:</source>
         <translation>&amp;Escala:</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::FixedDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::GameAudio</name>
+    <message>
+        <source>Cannot play music: %1</source>
+        <translation>No se puede reproducir la música: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::GameView</name>
+    <message>
+        <source>Bonus: %1</source>
+        <translation>Bonus: %1</translation>
+    </message>
+    <message>
+        <source>ALL APPLES COLLECTED</source>
+        <translation>¡TODAS LAS MANZANAS!</translation>
+    </message>
+    <message>
+        <source>THE GARDEN IS SAVED!</source>
+        <translation>¡JARDÍN SALVADO!</translation>
+    </message>
+    <message>
+        <source>Level %1 Password:</source>
+        <translation>Contraseña %1:</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::HighScoreDialog</name>
+    <message>
+        <source>CONGRATULATIONS!</source>
+        <translation>¡ENHORABUENA!</translation>
+    </message>
+    <message>
+        <source>You have a new high score.</source>
+        <translation>Tienes un nuevo récord.</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translation>Escribe tu nombre:</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Récord</translation>
     </message>
 </context>
 <context>
@@ -208,7 +287,7 @@
         <translation>La partida grabada no termina el nivel %1 al volver a jugarla (tick %2: %3). No se ha guardado.</translation>
     </message>
     <message>
-        <source>Level %1 was finished. Keep this game as the level&apos;s solution?</source>
+        <source>Level %1 was finished. Keep this game as the level's solution?</source>
         <translation>Nivel %1 terminado. ¿Guardar esta partida como solución del nivel?</translation>
     </message>
     <message>
@@ -258,7 +337,7 @@
 %2</translation>
     </message>
     <message>
-        <source>the game&apos;s pictures are missing</source>
+        <source>the game's pictures are missing</source>
         <translation>faltan las imágenes del juego</translation>
     </message>
     <message>
@@ -266,7 +345,7 @@
         <translation>El nivel %1 se guardó como %2.</translation>
     </message>
     <message>
-        <source>Copied; the hero&apos;s start and the exit door are never copied.</source>
+        <source>Copied; the hero's start and the exit door are never copied.</source>
         <translation>Copiado; el punto de partida del héroe y la puerta de salida nunca se copian.</translation>
     </message>
     <message>
@@ -274,7 +353,7 @@
         <translation>El portapapeles no tiene casillas que pegar.</translation>
     </message>
     <message>
-        <source>Nothing was pasted: the clipboard&apos;s text is not a block of garden cells.
+        <source>Nothing was pasted: the clipboard's text is not a block of garden cells.
 
 Line %1, column %2: %3.</source>
         <translation>No se pegó nada: el texto del portapapeles no es un bloque de casillas del jardín.
@@ -282,7 +361,7 @@ Line %1, column %2: %3.</source>
 Línea %1, columna %2: %3.</translation>
     </message>
     <message>
-        <source>Nothing was pasted: the clipboard&apos;s text is not a block of garden cells.
+        <source>Nothing was pasted: the clipboard's text is not a block of garden cells.
 
 Line %1: %2.</source>
         <translation>No se pegó nada: el texto del portapapeles no es un bloque de casillas del jardín.
@@ -319,6 +398,17 @@ Línea %1: %2.</translation>
     <message>
         <source>Level Settings - </source>
         <translation>Ajustes del nivel - </translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::MusicPlayer</name>
+    <message>
+        <source>Cannot open the music file %1: %2</source>
+        <translation>No se puede abrir el archivo de música %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot play the music file %1: %2</source>
+        <translation>No se puede reproducir el archivo de música %1: %2</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Clear current level?</source>
-        <translation>Vider ce niveau&#xa0;?</translation>
+        <translation>Vider ce niveau ?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>&amp;Move: the level leaves its place</source>
-        <translation>&amp;Déplacer&#xa0;: le niveau quitte sa place</translation>
+        <translation>&amp;Déplacer : le niveau quitte sa place</translation>
     </message>
     <message>
         <source>Copy Level To</source>
@@ -55,15 +55,15 @@
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation>&amp;Fichier&#xa0;:</translation>
+        <translation>&amp;Fichier :</translation>
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation>&amp;Niveau&#xa0;:</translation>
+        <translation>&amp;Niveau :</translation>
     </message>
     <message>
         <source>Level %1 (%2), with its solution and hint, goes to:</source>
-        <translation>Le niveau %1 (%2), avec sa solution et son indice, va vers&#xa0;:</translation>
+        <translation>Le niveau %1 (%2), avec sa solution et son indice, va vers :</translation>
     </message>
     <message>
         <source>no password</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Enter edit password to unlock:</source>
-        <translation>Mot de passe d&apos;édition&#xa0;:</translation>
+        <translation>Mot de passe d'édition :</translation>
     </message>
     <message>
         <source>New</source>
@@ -105,27 +105,50 @@
     <name>ozzle::EditorStatus</name>
     <message>
         <source>verified</source>
-        <comment>a level&apos;s solution</comment>
+        <comment>a level's solution</comment>
         <translation>vérifiée</translation>
     </message>
     <message>
         <source>stale</source>
-        <comment>a level&apos;s solution</comment>
+        <comment>a level's solution</comment>
         <translation>périmée</translation>
     </message>
     <message>
         <source>checking</source>
-        <comment>a level&apos;s solution</comment>
+        <comment>a level's solution</comment>
         <translation>en vérification</translation>
     </message>
     <message>
         <source>none</source>
-        <comment>a level&apos;s solution</comment>
+        <comment>a level's solution</comment>
         <translation>aucune</translation>
     </message>
     <message>
         <source>Level %1: %2</source>
-        <translation>Niveau %1&#xa0;: %2</translation>
+        <translation>Niveau %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::EffectBank</name>
+    <message>
+        <source>not PCM</source>
+        <comment>a sound file</comment>
+        <translation>pas du PCM</translation>
+    </message>
+    <message>
+        <source>%1 channels, not one</source>
+        <comment>a sound file</comment>
+        <translation>%1 canaux au lieu d'un</translation>
+    </message>
+    <message>
+        <source>%1 bits a sample</source>
+        <comment>a sound file</comment>
+        <translation>%1 bits par échantillon</translation>
+    </message>
+    <message>
+        <source>%1 samples a second</source>
+        <comment>a sound file</comment>
+        <translation>%1 échantillons par seconde</translation>
     </message>
 </context>
 <context>
@@ -136,7 +159,7 @@
     </message>
     <message>
         <source>Exchange current level with:</source>
-        <translation>Échanger ce niveau avec&#xa0;:</translation>
+        <translation>Échanger ce niveau avec :</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -147,7 +170,7 @@
     <name>ozzle::ExportPictureDialog</name>
     <message>
         <source>Export Picture</source>
-        <translation>Exporter l&apos;image</translation>
+        <translation>Exporter l'image</translation>
     </message>
     <message>
         <source>%1 pixels a cell, as the game (%2)</source>
@@ -159,7 +182,63 @@
     </message>
     <message>
         <source>&amp;Scale:</source>
-        <translation>É&amp;chelle&#xa0;:</translation>
+        <translation>É&amp;chelle :</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::FixedDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::GameAudio</name>
+    <message>
+        <source>Cannot play music: %1</source>
+        <translation>Impossible de jouer la musique : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::GameView</name>
+    <message>
+        <source>Bonus: %1</source>
+        <translation>Bonus : %1</translation>
+    </message>
+    <message>
+        <source>ALL APPLES COLLECTED</source>
+        <translation>TOUTES LES POMMES !</translation>
+    </message>
+    <message>
+        <source>THE GARDEN IS SAVED!</source>
+        <translation>JARDIN SAUVÉ !</translation>
+    </message>
+    <message>
+        <source>Level %1 Password:</source>
+        <translation>Mot de passe %1 :</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::HighScoreDialog</name>
+    <message>
+        <source>CONGRATULATIONS!</source>
+        <translation>FÉLICITATIONS !</translation>
+    </message>
+    <message>
+        <source>You have a new high score.</source>
+        <translation>Vous avez un nouveau record.</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translation>Entrez votre nom :</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Record</translation>
     </message>
 </context>
 <context>
@@ -170,7 +249,7 @@
     </message>
     <message>
         <source>&amp;Hint for level %1, shown to a player who asks for it in the pause (Game, Hint). Leave it empty for none.</source>
-        <translation>&amp;Indice du niveau %1, montré à qui le demande pendant la pause (Partie, Indice). Laissez vide pour n&apos;en donner aucun.</translation>
+        <translation>&amp;Indice du niveau %1, montré à qui le demande pendant la pause (Partie, Indice). Laissez vide pour n'en donner aucun.</translation>
     </message>
     <message>
         <source>%1 of %2 lines of %3 characters</source>
@@ -178,7 +257,7 @@
     </message>
     <message>
         <source>Too long: %1 lines, the pause shows %2 of %3 characters</source>
-        <translation>Trop long&#xa0;: %1 lignes, la pause en montre %2 de %3 caractères</translation>
+        <translation>Trop long : %1 lignes, la pause en montre %2 de %3 caractères</translation>
     </message>
 </context>
 <context>
@@ -190,38 +269,38 @@
     <message>
         <source>This step changed another level file, which cannot be read now, so it cannot be undone:
 %1</source>
-        <translation>Cette étape a modifié un autre fichier de niveaux, illisible pour l&apos;instant&#xa0;; elle ne peut donc pas être annulée&#xa0;:
+        <translation>Cette étape a modifié un autre fichier de niveaux, illisible pour l'instant ; elle ne peut donc pas être annulée :
 %1</translation>
     </message>
     <message>
         <source>This step changed another level file, which cannot be read now, so it cannot be redone:
 %1</source>
-        <translation>Cette étape a modifié un autre fichier de niveaux, illisible pour l&apos;instant&#xa0;; elle ne peut donc pas être rétablie&#xa0;:
+        <translation>Cette étape a modifié un autre fichier de niveaux, illisible pour l'instant ; elle ne peut donc pas être rétablie :
 %1</translation>
     </message>
     <message>
         <source>The hero cannot start on the exit door: put the cursor elsewhere.</source>
-        <translation>Le héros ne peut pas commencer sur la porte de sortie&#xa0;: placez le curseur ailleurs.</translation>
+        <translation>Le héros ne peut pas commencer sur la porte de sortie : placez le curseur ailleurs.</translation>
     </message>
     <message>
         <source>The recorded game does not finish level %1 when it is played again (tick %2: %3). It was not kept.</source>
-        <translation>La partie enregistrée ne termine pas le niveau %1 quand elle est rejouée (tick %2&#xa0;: %3). Elle n&apos;a pas été gardée.</translation>
+        <translation>La partie enregistrée ne termine pas le niveau %1 quand elle est rejouée (tick %2 : %3). Elle n'a pas été gardée.</translation>
     </message>
     <message>
-        <source>Level %1 was finished. Keep this game as the level&apos;s solution?</source>
-        <translation>Niveau %1 terminé. Garder cette partie comme solution du niveau&#xa0;?</translation>
+        <source>Level %1 was finished. Keep this game as the level's solution?</source>
+        <translation>Niveau %1 terminé. Garder cette partie comme solution du niveau ?</translation>
     </message>
     <message>
         <source>Passwords must differ within a level file: level %1 has the password %2 already. Nothing was changed; give one of them another password in Level Settings first.</source>
-        <translation>Les mots de passe doivent différer au sein d&apos;un fichier de niveaux&#xa0;: le niveau %1 a déjà le mot de passe %2. Rien n&apos;a été modifié&#xa0;; donnez d&apos;abord un autre mot de passe à l&apos;un des deux dans les Paramètres du niveau.</translation>
+        <translation>Les mots de passe doivent différer au sein d'un fichier de niveaux : le niveau %1 a déjà le mot de passe %2. Rien n'a été modifié ; donnez d'abord un autre mot de passe à l'un des deux dans les Paramètres du niveau.</translation>
     </message>
     <message>
         <source>Passwords must differ within a level file: level %1 of %3 has the password %2 already. Nothing was changed; give one of them another password in Level Settings first.</source>
-        <translation>Les mots de passe doivent différer au sein d&apos;un fichier de niveaux&#xa0;: le niveau %1 de %3 a déjà le mot de passe %2. Rien n&apos;a été modifié&#xa0;; donnez d&apos;abord un autre mot de passe à l&apos;un des deux dans les Paramètres du niveau.</translation>
+        <translation>Les mots de passe doivent différer au sein d'un fichier de niveaux : le niveau %1 de %3 a déjà le mot de passe %2. Rien n'a été modifié ; donnez d'abord un autre mot de passe à l'un des deux dans les Paramètres du niveau.</translation>
     </message>
     <message>
         <source>%1 has an edit password: open it in the editor to change its levels.</source>
-        <translation>%1 a un mot de passe d&apos;édition&#xa0;: ouvrez-le dans l&apos;éditeur pour modifier ses niveaux.</translation>
+        <translation>%1 a un mot de passe d'édition : ouvrez-le dans l'éditeur pour modifier ses niveaux.</translation>
     </message>
     <message>
         <source>Level %1 is already there.</source>
@@ -245,20 +324,20 @@
     </message>
     <message>
         <source>The hint is longer than the pause shows: it is cut after %1 lines.</source>
-        <translation>L&apos;indice est plus long que ce que montre la pause&#xa0;: il est coupé après %1 lignes.</translation>
+        <translation>L'indice est plus long que ce que montre la pause : il est coupé après %1 lignes.</translation>
     </message>
     <message>
         <source>The picture was not saved:
 %1
 
 %2</source>
-        <translation>L&apos;image n&apos;a pas été enregistrée&#xa0;:
+        <translation>L'image n'a pas été enregistrée :
 %1
 
 %2</translation>
     </message>
     <message>
-        <source>the game&apos;s pictures are missing</source>
+        <source>the game's pictures are missing</source>
         <translation>les images du jeu sont introuvables</translation>
     </message>
     <message>
@@ -266,32 +345,32 @@
         <translation>Le niveau %1 a été enregistré sous %2.</translation>
     </message>
     <message>
-        <source>Copied; the hero&apos;s start and the exit door are never copied.</source>
-        <translation>Copié&#xa0;; le départ du héros et la porte de sortie ne sont jamais copiés.</translation>
+        <source>Copied; the hero's start and the exit door are never copied.</source>
+        <translation>Copié ; le départ du héros et la porte de sortie ne sont jamais copiés.</translation>
     </message>
     <message>
         <source>The clipboard holds no cells to paste.</source>
         <translation>Le presse-papiers ne contient aucune case à coller.</translation>
     </message>
     <message>
-        <source>Nothing was pasted: the clipboard&apos;s text is not a block of garden cells.
+        <source>Nothing was pasted: the clipboard's text is not a block of garden cells.
 
 Line %1, column %2: %3.</source>
-        <translation>Rien n&apos;a été collé&#xa0;: le texte du presse-papiers n&apos;est pas un bloc de cases du jardin.
+        <translation>Rien n'a été collé : le texte du presse-papiers n'est pas un bloc de cases du jardin.
 
-Ligne %1, colonne %2&#xa0;: %3.</translation>
+Ligne %1, colonne %2 : %3.</translation>
     </message>
     <message>
-        <source>Nothing was pasted: the clipboard&apos;s text is not a block of garden cells.
+        <source>Nothing was pasted: the clipboard's text is not a block of garden cells.
 
 Line %1: %2.</source>
-        <translation>Rien n&apos;a été collé&#xa0;: le texte du presse-papiers n&apos;est pas un bloc de cases du jardin.
+        <translation>Rien n'a été collé : le texte du presse-papiers n'est pas un bloc de cases du jardin.
 
-Ligne %1&#xa0;: %2.</translation>
+Ligne %1 : %2.</translation>
     </message>
     <message>
         <source>Select the cells to flip first.</source>
-        <translation>Sélectionnez d&apos;abord les cases à retourner.</translation>
+        <translation>Sélectionnez d'abord les cases à retourner.</translation>
     </message>
 </context>
 <context>
@@ -314,11 +393,22 @@ Ligne %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Edit Password</source>
-        <translation>Mot de passe d&apos;édition</translation>
+        <translation>Mot de passe d'édition</translation>
     </message>
     <message>
         <source>Level Settings - </source>
         <translation>Paramètres du niveau - </translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::MusicPlayer</name>
+    <message>
+        <source>Cannot open the music file %1: %2</source>
+        <translation>Impossible d'ouvrir le fichier de musique %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot play the music file %1: %2</source>
+        <translation>Impossible de jouer le fichier de musique %1 : %2</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 // Reads translation sources (.ts) and lists what would show wrongly in the
-// game: texts left unfinished, entries whose text is gone from the code,
-// placeholders (%1, %2 ...) that differ from the English, and menu or
-// button mnemonics (&) lost or added. Exits 1 when it found any.
+// game: texts filed under a context the program never asks, texts left
+// unfinished, entries whose text is gone from the code, placeholders (%1,
+// %2 ...) that differ from the English, and menu or button mnemonics (&)
+// lost or added. Exits 1 when it found any.
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -81,6 +82,10 @@ int main(int argc, char** argv)
             continue;
         }
         for (const Message& message : messages) {
+            // The program looks a text up by its class's full name; a text
+            // filed under a bare name is one lupdate could not place.
+            if (!message.context.startsWith(QLatin1String("ozzle::")))
+                tell(path, message, "filed outside any class of the game: lupdate did not find the class's header");
             if (message.type == QLatin1String("vanished") || message.type == QLatin1String("obsolete")) {
                 tell(path, message, "no longer in the code: remove it (cmake --build build --target update_translations)");
                 continue;

@@ -2,7 +2,7 @@
 # copy of each .ts up to date (keeping what the code no longer has, marked
 # vanished), and the checker fails on anything unfinished or vanished and on
 # placeholders or mnemonics that differ from the English.
-# -D LUPDATE=... -D CHECKER=... -D LIST=<lupdate's source list> -D WORK=<folder> -D TS="a.ts;b.ts"
+# -D LUPDATE=... -D CHECKER=... -D LIST=<lupdate's source list> -D SOURCES=<src/> -D WORK=<folder> -D TS="a.ts;b.ts"
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(copies)
@@ -11,7 +11,7 @@ foreach(ts IN LISTS TS)
   file(COPY_FILE ${ts} ${WORK}/${name})
   list(APPEND copies ${WORK}/${name})
 endforeach()
-execute_process(COMMAND ${LUPDATE} -silent -locations none @${LIST} -ts ${copies}
+execute_process(COMMAND ${LUPDATE} -silent -locations none -I ${SOURCES} @${LIST} -ts ${copies}
                 RESULT_VARIABLE lupdate_result OUTPUT_VARIABLE lupdate_output ERROR_VARIABLE lupdate_output)
 if(NOT lupdate_result EQUAL 0)
   message(FATAL_ERROR "lupdate failed:\n${lupdate_output}")
