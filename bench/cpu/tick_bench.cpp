@@ -68,15 +68,15 @@ int main(int argc, char** argv)
     }
     ozzle::MainWindow window;
     if (window.StartUpFailed()) return 1;
-    window.viewOptions().ChooseZoom(zoom);
+    window.Parts().viewOptions->ChooseZoom(zoom);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     QTest::qWait(300);
     window.NewGame();
-    window.timer().stop();
+    window.Parts().timer.stop();
     QTest::qWait(100);
     PaintCounter counter;
-    window.gameScreen().canvas().installEventFilter(&counter);
+    window.Parts().screen->canvas().installEventFilter(&counter);
 
     std::vector<qint64> wall;
     std::vector<qint64> processor;
@@ -84,8 +84,8 @@ int main(int argc, char** argv)
     for (int t = 0; t < ticks; ++t) {
         // Right for two seconds, then left, and so on: the view scrolls.
         const bool right = (t / 36) % 2 == 0;
-        window.keys().Release(right ? Qt::Key_Left : Qt::Key_Right, false);
-        window.keys().Press(right ? Qt::Key_Right : Qt::Key_Left, false);
+        window.Parts().keys.Release(right ? Qt::Key_Left : Qt::Key_Right, false);
+        window.Parts().keys.Press(right ? Qt::Key_Right : Qt::Key_Left, false);
         clock.start();
         const qint64 before = ThreadCpuNs();
         window.Tick();
@@ -96,7 +96,7 @@ int main(int argc, char** argv)
         if (window.mode() != ozzle::WindowMode::Game) window.NewGame();
     }
     std::printf("zoom %d (%d device pixels per canvas pixel): %d ticks, %d paints; one tick with its drawing:\n", zoom,
-                window.gameScreen().canvas().scaler().placement().factor, ticks, counter.paints);
+                window.Parts().screen->canvas().scaler().placement().factor, ticks, counter.paints);
     Report("processor time", processor);
     Report("wall clock", wall);
     window.close();

@@ -33,10 +33,10 @@ public:
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             QTimer::singleShot(0, [this] {
-                const QString dir = game_.StartDir();
+                const QString dir = ozzle::CurrentStartDir();  // where the window looked first
                 std::printf("title: %s\nlevels: %s\nhelp: %s\nwatching: %s\n", qPrintable(game_.windowTitle()),
                             qPrintable(ozzle::FindDataFile(dir, QStringLiteral("default.pbl"))),
-                            qPrintable(ozzle::FindDataFile(dir, ozzle::kHelpFileName)), game_.replays().Watching() ? "yes" : "no");
+                            qPrintable(ozzle::FindDataFile(dir, ozzle::kHelpFileName)), game_.Parts().replays->Watching() ? "yes" : "no");
                 std::fflush(stdout);
                 QApplication::quit();
             });
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
         QApplication::quit();
     });
     QuitAtTitle quitAtTitle(fGame);
-    if (qEnvironmentVariableIsSet("OZZLE_QUIT_AT_TITLE")) fGame.gameScreen().canvas().installEventFilter(&quitAtTitle);
+    if (qEnvironmentVariableIsSet("OZZLE_QUIT_AT_TITLE")) fGame.Parts().screen->canvas().installEventFilter(&quitAtTitle);
     std::unique_ptr<ozzle::StateReport> stateReport;
     if (const QString path = qEnvironmentVariable("OZZLE_STATE_REPORT"); !path.isEmpty())
         stateReport = std::make_unique<ozzle::StateReport>(fGame, path);

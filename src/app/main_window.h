@@ -1,54 +1,20 @@
-// The main window: it owns everything the program keeps (the level set,
-// the game, the pictures, the high scores) and the collaborators that show
-// them, runs the start-up sequence, routes the menu commands, drives the
-// timer tick by mode, and asks before it closes. The game is driven only
-// through Game::Tick: the timer gives it the keys and the commands queued
-// since the last tick, tells who listens (tickGiven) what it gave, and then
-// carries out the tick's report.
+// The main window: it makes the parts (WindowParts) and wires them, keeps the
+// mode, drives the timer's tick by mode and asks before it closes. The game is
+// driven only through Game::Tick: the tick gives it the keys and the commands
+// queued since the last tick, tells who listens (tickGiven) what it gave, and
+// then carries out the tick's report.
 #pragma once
 
-#include "app/input/gamepad_input.h"
-#include "app/input/key_bindings.h"
-#include "app/input/keyboard_sampler.h"
-#include "app/level_file_commands.h"
-#include "app/main_menus.h"
-#include "app/dialogs/prompter.h"
-#include "app/settings/reached_passwords.h"
 #include "app/replays/replay_recorder_host.h"
-#include "app/settings/settings_store.h"
-#include "app/test_game.h"
 #include "app/screen/window_mode.h"
-#include "audio/game_audio.h"
-#include "game/game.h"
-#include "game/tick_pace.h"
-#include "replay/replay_recorder.h"
-#include "solutions/solutions_file.h"
-#include "world/level_store.h"
+#include "app/window_parts.h"
+#include "audio/audio_output.h"
 
 #include <QMainWindow>
-#include <QPointer>
-#include <QTimer>
-
-#include <art/pictures.h>
 
 #include <memory>
-#include <optional>
-
-class QMenu;
 
 namespace ozzle {
-
-class AboutDialog;
-class GameCanvas;
-class ReplayDesk;
-class HelpWindow;
-class HighScoreDialog;
-class ControlsDialog;
-class LevelEditor;
-class PasswordDialog;
-class SpeedDialog;
-class Screen;
-class ViewOptions;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -60,71 +26,26 @@ public:
                         std::unique_ptr<AudioOutput> audioOutput = nullptr);
     ~MainWindow() override;
 
-    // The default level file failed: the program must end without going on.
-    bool StartUpFailed() const { return startUpFailed_; }
+    bool StartUpFailed() const { return startUpFailed_; }  // the program must end at once
+    WindowParts& Parts() { return *parts_; }
+    WindowMode mode() const { return mode_; }
+    const TickInput& LastTickInput() const { return lastInput_; }  // all false before the first tick
+    int StartLevel() const { return startLevel_; }  // the next game's, 0 for none chosen
 
-    // --- The menu commands, and the timer's tick ------------------------------
-    // In a game: one Game::Tick with the keys held and the commands queued
-    // since the last tick. On the title: the walk, and a game once a level
-    // was chosen. In the editor: nothing.
-    void Tick();
+    void Tick();  // a game's tick; on the title the walk, and a game once a level was chosen
+    // The commands the menus give the window itself (the others go to the parts).
     void NewGame();
-    void ExitGame();
+    void ExitGame();  // Exit Game and Exit Editor: back to the title
     void OpenEditor();
     void AskLevelPassword();
-    void TogglePause();  // "&Pause"
-    void ShowLevelHint();  // "&Hint": the level's hint on the paused garden
+    void TogglePause();
+    void ShowLevelHint();  // the level's hint on the paused garden
     void Suicide();
-    void ToggleSound();
-    void ToggleMusic();
-    void ChangeSpeed();
     void ClearHighScores();
-    void ShowAbout();
-    void ShowHelp();
-    void ExitProgram();
-    void ChooseControls();  // "&Controls…" of the View menu
-    void ShowTileLook(pictures::TileLook look);  // "&High Contrast Tiles" of the View menu
-
-    ReplayDesk& replays() { return *replays_; }
-
-    // --- What tests and the tools look at ----------------------------------
-    Game& game() { return game_; }
-    WindowMode mode() const { return mode_; }
-    // What the last tick gave the game (all false before the first one).
-    const TickInput& LastTickInput() const { return lastInput_; }
-    LevelStore& levelStore() { return levelStore_; }
-    LevelSolutions& solutions() { return solutions_; }
-    MainMenus& menus() { return *menus_; }
-    QTimer& timer() { return timer_; }
-    int TickInterval() const { return tickInterval_; }
-    int StartLevel() const { return startLevel_; }
-    const QString& StartDir() const { return startDir_; }
-    const QString& HelpFile() const { return helpFile_; }
-    // Not screen(): QWidget::screen() names the monitor the window is on.
-    Screen& gameScreen() { return *screen_; }
-    LevelFileCommands& files() { return *files_; }
-    KeyboardSampler& keys() { return keys_; }
-    AboutDialog& aboutDialog() { return CreateDialogs(), *aboutDialog_; }
-    PasswordDialog& passwordDialog() { return CreateDialogs(), *passwordDialog_; }
-    SpeedDialog& speedDialog() { return CreateDialogs(), *speedDialog_; }
-    HighScoreDialog& highScoreDialog() { return CreateDialogs(), *highScoreDialog_; }
-    ControlsDialog& controlsDialog() { return CreateDialogs(), *controlsDialog_; }
-    LevelEditor& editor() { return CreateEditor(), *editor_; }
-    GameAudio& audio() { return *audio_; }
-    TestGame& test() { return test_; }
-    ViewOptions& viewOptions() { return *viewOptions_; }
-    const KeyBindings& bindings() const { return bindings_; }
-    GamepadInput& gamepad() { return gamepad_; }
-    ReachedPasswords& reached() { return reached_; }
-
-    // The session ends (logout, the application quits without a close, or a
-    // signal ends the program): the shutdown runs without the question about
-    // unsaved levels, which are kept as a recovery copy instead.
-    void SessionEnded();
+    void SessionEnded();  // logout, a quit without a close, a signal: nothing asked
 
 signals:
-    // The close went ahead and the shutdown sequence has run.
-    void closed();
+    void closed();  // the close went ahead and the shutdown has run
     // A game tick has just run with this input. Played through Game::Tick on
     // a fresh Game from the same start, the inputs give the same game.
     void tickGiven(const ozzle::TickInput& input);
@@ -135,113 +56,24 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Start-up and shutdown, in their orders.
-    void StartUp();
-    bool MayClose();
+    void MakeParts(const QString& startDir);
+    void StartUp(const QString& startDir);  // before the title's first frame
+    void FinishStartUp();   // what the title does not need, once its first frame is up
     void ShutDown();
-    // The settings: a write with its one error box; all the store keeps.
-    void SaveHighScores();
-    SettingsWriteReport SaveSettings(const SettingValues& values);
-    SettingValues KeptSettings() const;
-    void LoadDefaultLevels();
-    // The dialogs and the editor are made once the first title frame is up,
-    // or earlier when a command needs them.
-    void CreateDialogs();
-    // What the title screen does not need waits until its first frame is up
-    // (the game's pictures, the sounds, the editor, the dialogs, the music's
-    // SoundFont, the gamepads); a command that needs it first makes it at once.
-    void FinishStartUp();
-    // A recovery copy from the last run: restore it, or let it go.
-    void OfferRecoveredLevels();
-    // The sprites, the view buffer and the game's frame pictures (once).
-    void LoadGamePictures();
-    // The player's keys: the sampler's and the Pause and Suicide shortcuts.
-    void ApplyBindings();
-    // The menu item that has a key outside the Controls, if any.
-    std::optional<QString> MenuItemWithKey(const QKeySequence& key) const;
-
-    void OnMenu(Item item);
-    // DrawGame outside a tick (a game's first picture, the pause banner): a
-    // fresh frame. The contact test that drawing makes reaches the game as a
-    // command (TickInput::paused); the first picture's finds nothing.
-    void DrawGame();
-    void OpenDialog(QWidget& dialog);
-    // A dialog that froze the game has closed: enable the window, resume.
-    void DialogClosed(bool frozeGame);
-    // A menu has closed: the keys go back to the canvas.
-    void KeysBackToCanvas();
-    bool Running() const;  // a game in progress, not paused
-    // The game's tick: the queued commands go with the keys into Game::Tick,
-    // and its report is carried out once the tick is over.
+    void SaveHighScores();  // with the table as another copy of the game may have merged it
     void TickGame();
-    // What a tick, a replay's ticks or a game's start ask to show and play.
-    void Show(const TickReport& report);
-    // What a tick asks of the program's flow: the name dialog, the table
-    // redrawn, the title after the game's end; a test game's end.
+    void Show(const TickReport& report);  // what a tick, a replay's ticks or a game's start show and play
+    // What a tick asks of the program's flow: the name dialog, the table, the title after the game's end.
     void FollowGame(const TickInput& input, const TickReport& report);
-    // Back to the title (after a test, to the editor): the game ended in its
-    // last tick (GameEnd::Over), or was left between ticks.
-    void GameLeft(GameEnd end);
-    void HighScoresChanged();
+    void GameLeft(GameEnd end);  // ended in its last tick (Over), or left between ticks
+    void DrawGame();  // a fresh frame outside a tick (a game's first picture, the pause banner)
     void SetMode(WindowMode mode);
+    bool Running() const;  // a game in progress, not paused
 
-    // The editor's part of the window (main_window_editor.cpp).
-    void CreateEditor();  // once
-    void EditorMenu(Item item);
-    void EditorMouse(QMouseEvent& event);
-    void LeaveEditorForTitle();      // the edit password was not given
-    // "Test Level", "Test From Cursor" (from a cell), "Record Solution" (recorded).
-    void StartTestGame(int level, std::optional<MapCell> from = std::nullopt, bool record = false);
-    void BackToEditor();             // the test game has ended or was left
-
-    // The replays' desk and what it asks of the window.
-    void CreateReplays();
-    void FollowReplays();  // the game's menu follows the replay watched
-    // The game about to be recorded: the level file the set came from, a test or not.
-    RecordingOrigin Origin() const;
-    void ShowPendingWarnings();  // settings and recordings lost while a game ran, told after it
-
-    // The "Sou&nd" and "Music" items follow the sound's state.
-    void SyncSoundMenus();
-
-    std::unique_ptr<Prompter> prompter_;
-    LevelStore levelStore_;
-    LevelSolutions solutions_;  // the set's, read and written beside its level file
-    Game game_;
-    TestGame test_{game_, levelStore_};
-    KeyboardSampler keys_;
-    SettingsStore settings_;
-    ReachedPasswords reached_{settings_, [this](const SettingValues& values) { SaveSettings(values); }};
-    KeyBindings bindings_;
-    GamepadInput gamepad_;
-    QTimer timer_;
-    // The canvas, the status panel and the pictures they show.
-    std::unique_ptr<Screen> screen_;
-    GameCanvas* canvas_ = nullptr;  // the screen's, the window's central widget
-    std::unique_ptr<MainMenus> menus_;
-    std::unique_ptr<LevelFileCommands> files_;
-    std::unique_ptr<AboutDialog> aboutDialog_;
-    std::unique_ptr<HighScoreDialog> highScoreDialog_;
-    std::unique_ptr<PasswordDialog> passwordDialog_;
-    std::unique_ptr<SpeedDialog> speedDialog_;
-    std::unique_ptr<HelpWindow> help_;
-    std::unique_ptr<LevelEditor> editor_;
-    std::unique_ptr<GameAudio> audio_;
-    // Every game recorded, the recordings kept, the replay watched.
-    std::unique_ptr<ReplayDesk> replays_;
-    QStringList pendingErrors_;       // settings not saved while a game ran, told after it
-    bool settingsFailureTold_ = false;  // told once until a save goes through
-    std::unique_ptr<ViewOptions> viewOptions_;
-    std::unique_ptr<ControlsDialog> controlsDialog_;
-
+    std::unique_ptr<WindowParts> parts_;
     WindowMode mode_ = WindowMode::Title;
-    // Commands given since the last tick; they reach the game with the next one.
-    TickInput queued_;
+    TickInput queued_;  // commands given since the last tick; they reach the game with the next one
     TickInput lastInput_;
-
-    QString startDir_;
-    QString helpFile_;
-    int tickInterval_ = kDefaultTickInterval;
     int startLevel_ = 0;
     bool startUpFailed_ = false;
     bool closing_ = false;

@@ -3,6 +3,7 @@
 #include "app/screen/game_canvas.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
+#include "app/editor_host.h"
 #include "app/replays/replay_bar.h"
 #include "app/replays/replay_desk.h"
 #include "app/replays/replay_watch.h"
@@ -44,21 +45,21 @@ QString StateReport::Text() const
     };
     const auto number = [](auto value) { return QString::number(value); };
     line("mode", QLatin1String(ModeName(window.mode())));
-    line("paused", number(window.menus().Paused()));
-    const GameVariables& vars = window.game().vars();
+    line("paused", number(window.Parts().menus->Paused()));
+    const GameVariables& vars = window.Parts().game.vars();
     line("hero", QStringLiteral("%1 %2").arg(vars.HeroX).arg(vars.HeroY));
     line("lives", number(vars.Lives));
     line("time", number(vars.TimeLeft));
     line("bonus", number(vars.BonusLeft));
-    line("watching", number(window.replays().Watching()));
-    if (ReplayWatch* watch = window.replays().watch()) {
+    line("watching", number(window.Parts().replays->Watching()));
+    if (ReplayWatch* watch = window.Parts().replays->watch()) {
         line("replay", QStringLiteral("%1 %2 %3").arg(watch->CurrentTick()).arg(watch->TotalTicks()).arg(watch->Playing()));
-        const ReplayBar& bar = window.replays().bar();
+        const ReplayBar& bar = window.Parts().replays->bar();
         const QPoint first = bar.TimelinePlaceOf(0);
         const QPoint last = bar.TimelinePlaceOf(watch->TotalTicks());
         line("timeline", QStringLiteral("%1 %2 %3").arg(first.x()).arg(last.x()).arg(first.y()));
     }
-    const GameCanvas& canvas = window.gameScreen().canvas();
+    const GameCanvas& canvas = window.Parts().screen->canvas();
     const QPoint origin = canvas.mapToGlobal(QPoint(0, 0));
     const qreal dpr = canvas.devicePixelRatioF();
     const CanvasPlacement& placement = canvas.scaler().placement();
@@ -67,7 +68,7 @@ QString StateReport::Text() const
                        .arg(qRound(origin.x() * dpr) + placement.origin.x())
                        .arg(qRound(origin.y() * dpr) + placement.origin.y())
                        .arg(placement.factor));
-    ViewOptions& view = window.viewOptions();
+    ViewOptions& view = *window.Parts().viewOptions;
     QString zooms;
     for (int zoom = kMinZoom; zoom <= kMaxZoom; ++zoom) zooms += view.zoomItem(zoom).isEnabled() ? u'1' : u'0';
     line("zoom", QStringLiteral("%1 %2").arg(view.zoom()).arg(zooms));
@@ -75,10 +76,10 @@ QString StateReport::Text() const
     const QWidget* focus = QApplication::focusWidget();
     line("focus", focus ? QLatin1String(focus->metaObject()->className()) : QStringLiteral("none"));
     line("popup", number(QApplication::activePopupWidget() != nullptr));
-    const HighScoreEntry& best = window.game().highScores().Entries[0];
+    const HighScoreEntry& best = window.Parts().game.highScores().Entries[0];
     line("high-score", QStringLiteral("%1 %2").arg(best.HiScore).arg(QStringFromWindows1252(best.HiName)));
-    line("levels", QStringLiteral("%1 %2").arg(window.levelStore().Modified).arg(QString::fromStdString(window.levelStore().CurrentFileName)));
-    if (window.mode() == WindowMode::Edit) line("tile", number(window.editor().SelectedTile()));
+    line("levels", QStringLiteral("%1 %2").arg(window.Parts().levelStore.Modified).arg(QString::fromStdString(window.Parts().levelStore.CurrentFileName)));
+    if (window.mode() == WindowMode::Edit) line("tile", number(window.Parts().editor->editor().SelectedTile()));
     return text;
 }
 

@@ -20,10 +20,10 @@ class GamepadTest : public QObject {
     // The hero in the middle of an empty patch, so that he can walk anywhere.
     static void ClearAround(MainWindow& window)
     {
-        const int x = window.game().vars().HeroX;
-        const int y = window.game().vars().HeroY;
+        const int x = window.Parts().game.vars().HeroX;
+        const int y = window.Parts().game.vars().HeroY;
         for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-            window.game().grid().at(x + step.x(), y + step.y()).Code = tcEmpty;
+            window.Parts().game.grid().at(x + step.x(), y + step.y()).Code = tcEmpty;
     }
 
 private slots:
@@ -52,31 +52,31 @@ private slots:
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
         window.NewGame();  // starts the gamepads too
-        QVERIFY2(window.gamepad().Started(), SDL_GetError());
-        QCOMPARE(window.gamepad().PadCount(), 0);
+        QVERIFY2(window.Parts().gamepad.Started(), SDL_GetError());
+        QCOMPARE(window.Parts().gamepad.PadCount(), 0);
         ClearAround(window);
 
         const int index = AttachVirtualPad();  // plugged in while the game runs
         QVERIFY2(index >= 0, SDL_GetError());
         SDL_Joystick* pad = SDL_JoystickOpen(index);
         QVERIFY(pad);
-        window.gamepad().Poll();
-        QCOMPARE(window.gamepad().PadCount(), 1);
+        window.Parts().gamepad.Poll();
+        QCOMPARE(window.Parts().gamepad.PadCount(), 1);
 
-        const QPoint start(window.game().vars().HeroX, window.game().vars().HeroY);
+        const QPoint start(window.Parts().game.vars().HeroX, window.Parts().game.vars().HeroY);
         if (button >= 0)
             SDL_JoystickSetVirtualButton(pad, button, SDL_PRESSED);
         else
             SDL_JoystickSetVirtualAxis(pad, axis, static_cast<Sint16>(axisValue));
         window.Tick();
-        QCOMPARE(QPoint(window.game().vars().HeroX, window.game().vars().HeroY), start + step);
+        QCOMPARE(QPoint(window.Parts().game.vars().HeroX, window.Parts().game.vars().HeroY), start + step);
 
         // Pulled out: the keyboard alone plays on.
         SDL_JoystickClose(pad);
         SDL_JoystickDetachVirtual(index);
-        window.gamepad().Poll();
-        QCOMPARE(window.gamepad().PadCount(), 0);
-        const HeldKeys held = window.gamepad().Held();
+        window.Parts().gamepad.Poll();
+        QCOMPARE(window.Parts().gamepad.PadCount(), 0);
+        const HeldKeys held = window.Parts().gamepad.Held();
         QVERIFY(!held.right && !held.left && !held.up && !held.down && !held.space);
     }
 
@@ -89,26 +89,26 @@ private slots:
         const int index = AttachVirtualPad();
         SDL_Joystick* pad = SDL_JoystickOpen(index);
         QVERIFY(pad);
-        window.gamepad().Poll();
+        window.Parts().gamepad.Poll();
         for (const bool paused : {true, false}) {
             SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
             SDL_JoystickUpdate();
-            window.gamepad().Poll();
-            QCOMPARE(window.menus().Paused(), paused);
+            window.Parts().gamepad.Poll();
+            QCOMPARE(window.Parts().menus->Paused(), paused);
             SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, SDL_RELEASED);
             SDL_JoystickUpdate();
-            window.gamepad().Poll();
+            window.Parts().gamepad.Poll();
         }
         // A held A is Space; B is Rewind.
         SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
-        QVERIFY(window.gamepad().Held().space);
-        QVERIFY(window.keys().Sample().space);
+        QVERIFY(window.Parts().gamepad.Held().space);
+        QVERIFY(window.Parts().keys.Sample().space);
         // B rewinds, and walks nobody.
-        QVERIFY(!window.gamepad().RewindHeld());
+        QVERIFY(!window.Parts().gamepad.RewindHeld());
         SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
         SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
-        QVERIFY(window.gamepad().RewindHeld());
-        QCOMPARE(window.gamepad().Held(), HeldKeys{});
+        QVERIFY(window.Parts().gamepad.RewindHeld());
+        QCOMPARE(window.Parts().gamepad.Held(), HeldKeys{});
         SDL_JoystickClose(pad);
         SDL_JoystickDetachVirtual(index);
     }

@@ -108,9 +108,9 @@ private slots:
         OpenAtStart(*test.window, QStringLiteral("swapped.pbl"));
         QCOMPARE(test.script->shown.size(), std::size_t{0});
         QCOMPARE(test.window->windowTitle(), QStringLiteral("Ozzle's Garden - swapped"));
-        QCOMPARE(QString::fromStdString(test.window->levelStore().CurrentFileName),
+        QCOMPARE(QString::fromStdString(test.window->Parts().levelStore.CurrentFileName),
                  QDir(elsewhere.path()).absoluteFilePath(QStringLiteral("swapped.pbl")));
-        QVERIFY(test.window->levelStore().Levels == BFirst());
+        QVERIFY(test.window->Parts().levelStore.Levels == BFirst());
         QCOMPARE(test.window->mode(), WindowMode::Title);
     }
 
@@ -144,11 +144,11 @@ private slots:
         }
         WindowUnderTest test(start);
         OpenAtStart(*test.window, replay);
-        QVERIFY(test.window->replays().Watching());
+        QVERIFY(test.window->Parts().replays->Watching());
         QCOMPARE(test.window->mode(), WindowMode::Game);
         QCOMPARE(test.window->windowTitle(), QStringLiteral("Ozzle's Garden - ") + caption);
-        QCOMPARE(test.window->replays().watch()->player().Diverged().has_value(), diverges);
-        QVERIFY(test.window->replays().watch()->TotalTicks() > 100);
+        QCOMPARE(test.window->Parts().replays->watch()->player().Diverged().has_value(), diverges);
+        QVERIFY(test.window->Parts().replays->watch()->TotalTicks() > 100);
     }
 
     // What cannot be read is reported as the commands report it, and the
@@ -172,14 +172,14 @@ private slots:
         const QString path = elsewhere.filePath(name);
         if (!contents.isEmpty()) WriteFile(path, contents);
         WindowUnderTest test(start);
-        const LevelSet before = test.window->levelStore().Levels;
+        const LevelSet before = test.window->Parts().levelStore.Levels;
         OpenAtStart(*test.window, path);
         QCOMPARE(test.script->shown.size(), std::size_t{1});
         QCOMPARE(test.script->shown.front().box, box);
         QVERIFY2(test.script->shown.front().text.contains(path), qPrintable(test.script->shown.front().text));
-        QVERIFY(!test.window->replays().Watching());
+        QVERIFY(!test.window->Parts().replays->Watching());
         QCOMPARE(test.window->mode(), WindowMode::Title);
-        QVERIFY(test.window->levelStore().Levels == before);
+        QVERIFY(test.window->Parts().levelStore.Levels == before);
     }
 };
 

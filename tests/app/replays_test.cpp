@@ -8,6 +8,7 @@
 #include "app/replays/high_score_replays.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
+#include "app/window_dialogs.h"
 #include "app/screen/screen.h"
 #include "app/replays/replay_desk.h"
 #include "app/dialogs/password_dialog.h"
@@ -59,10 +60,10 @@ std::string ReadAll(const QString& path)
 struct Driven {
     Driven()
     {
-        window.timer().stop();
+        window.Parts().timer.stop();
         QObject::connect(&window, &MainWindow::tickGiven, [this](const TickInput& input) {
             ++ticks;
-            states[ticks] = window.game().Snapshot();
+            states[ticks] = window.Parts().game.Snapshot();
             keys[ticks] = input.keys;
         });
     }
@@ -70,9 +71,9 @@ struct Driven {
     // `count` ticks with `key` held (0: none).
     void Hold(int key, int count)
     {
-        if (key != 0) window.keys().Press(key, false);
+        if (key != 0) window.Parts().keys.Press(key, false);
         for (int i = 0; i < count; ++i) window.Tick();
-        if (key != 0) window.keys().Release(key, false);
+        if (key != 0) window.Parts().keys.Release(key, false);
     }
 
     // Every death a suicide, until the game is over and the name given `delay` ticks after the dialog showed.
@@ -80,10 +81,10 @@ struct Driven {
     {
         int dialogTicks = 0;
         for (int tick = 0; tick < 5000 && window.mode() == WindowMode::Game; ++tick) {
-            if (tick % 90 == 0 && !window.game().vars().Dying) window.Suicide();
-            if (window.highScoreDialog().isVisible() && ++dialogTicks > delay) {
-                window.highScoreDialog().nameField()->setText(name);
-                window.highScoreDialog().accept();
+            if (tick % 90 == 0 && !window.Parts().game.vars().Dying) window.Suicide();
+            if (window.Parts().dialogs->highScore().isVisible() && ++dialogTicks > delay) {
+                window.Parts().dialogs->highScore().nameField()->setText(name);
+                window.Parts().dialogs->highScore().accept();
             }
             Hold(tick % 3 == 0 ? Qt::Key_Left : Qt::Key_Up, 1);
         }
@@ -93,8 +94,8 @@ struct Driven {
     QStringList Written()
     {
         QCoreApplication::processEvents();
-        window.replays().recordings().WaitForDone();
-        return window.replays().recordings().library().Recordings();
+        window.Parts().replays->recordings().WaitForDone();
+        return window.Parts().replays->recordings().library().Recordings();
     }
 
     // A game of keys held for so many ticks, then Exit Game: the path of its
@@ -107,7 +108,7 @@ struct Driven {
         window.ExitGame();
         QStringList now = Written();
         for (const QString& name : before) now.removeAll(name);
-        return now.size() == 1 ? window.replays().recordings().library().PathOf(now[0]) : QString();
+        return now.size() == 1 ? window.Parts().replays->recordings().library().PathOf(now[0]) : QString();
     }
 
     // Every game that scores a point earns a place (a stored table may even
@@ -116,7 +117,7 @@ struct Driven {
     {
         HighScoreTable table;
         for (HighScoreEntry& entry : table.Entries) entry.HiScore = score;
-        window.game().highScores() = table;
+        window.Parts().game.highScores() = table;
     }
 
     StartFolder folder;
@@ -193,16 +194,16 @@ private slots:
 
         const QStringList written = driven.Written();
         QCOMPARE(written.size(), 1);
-        const GameVariables& end = window.game().vars();
+        const GameVariables& end = window.Parts().game.vars();
         QVERIFY2(written[0].endsWith(QStringLiteral(" level A score %1.ozr").arg(end.Score)), qPrintable(written[0]));
-        QCOMPARE(window.replays().highScoreReplays().FileOf(0), written[0]);  // the new first entry keeps its game
-        QCOMPARE(window.game().highScores().Entries[0].HiName, std::string("Tess"));
+        QCOMPARE(window.Parts().replays->highScoreReplays().FileOf(0), written[0]);  // the new first entry keeps its game
+        QCOMPARE(window.Parts().game.highScores().Entries[0].HiName, std::string("Tess"));
 
-        const QString path = window.replays().recordings().library().PathOf(written[0]);
+        const QString path = window.Parts().replays->recordings().library().PathOf(written[0]);
         const ToolRun run = RunTool(driven.folder.file(QStringLiteral("default.pbl")), path);
         QVERIFY2(run.exitCode == 0, run.errors.constData());
-        QCOMPARE(run.result, QString::fromStdString(ResultLine(window.game(), driven.ticks)));
-        QCOMPARE(run.lastGrid, HashText(GridHash(window.game().grid())));
+        QCOMPARE(run.result, QString::fromStdString(ResultLine(window.Parts().game, driven.ticks)));
+        QCOMPARE(run.lastGrid, HashText(GridHash(window.Parts().game.grid())));
     }
 
     // Exit Game in the middle: the recording ends there and says so.
@@ -217,7 +218,7 @@ private slots:
         QCOMPARE(TickCount(*parsed.script), std::uint64_t(45));
         const ToolRun run = RunTool(driven.folder.file(QStringLiteral("default.pbl")), path);
         QVERIFY2(run.exitCode == 0, run.errors.constData());
-        QCOMPARE(run.lastGrid, HashText(GridHash(driven.window.game().grid())));
+        QCOMPARE(run.lastGrid, HashText(GridHash(driven.window.Parts().game.grid())));
     }
 
     // A Test Level game is recorded on the set in memory, edits and all, and
@@ -231,15 +232,15 @@ private slots:
         map.set(5, 6, tcSoil);
         set.Level(2).Time = 300;
         EditorUnderTest ed(set);
-        ed.window().menus().action(Item::EditLevelB).trigger();
-        ed.window().menus().action(Item::TestLevel).trigger();
-        ed.window().keys().Press(Qt::Key_Right, false);
+        ed.window().Parts().menus->action(Item::EditLevelB).trigger();
+        ed.window().Parts().menus->action(Item::TestLevel).trigger();
+        ed.window().Parts().keys.Press(Qt::Key_Right, false);
         for (int tick = 0; tick < 1000 && ed.window().mode() == WindowMode::Game; ++tick) ed.window().Tick();
         QCOMPARE(ed.window().mode(), WindowMode::Edit);
 
         QCoreApplication::processEvents();
-        ed.window().replays().recordings().WaitForDone();
-        const ReplayLibrary& library = ed.window().replays().recordings().library();
+        ed.window().Parts().replays->recordings().WaitForDone();
+        const ReplayLibrary& library = ed.window().Parts().replays->recordings().library();
         QCOMPARE(library.Recordings().size(), 1);
         const ParsedReplay parsed = ReadReplayFile(library.Newest().toStdString());
         QVERIFY(parsed.script);
@@ -249,7 +250,7 @@ private slots:
         std::string last;
         const ReplayOutcome outcome = RunReplay(ed.store().Levels, *parsed.script, [&last](const std::string& line) { last = line; });
         QVERIFY(!outcome.divergence);
-        QVERIFY2(last.ends_with("grid=" + HashText(GridHash(ed.window().game().grid())).toStdString()), last.c_str());
+        QVERIFY2(last.ends_with("grid=" + HashText(GridHash(ed.window().Parts().game.grid())).toStdString()), last.c_str());
     }
 
     // A game started and left before its first tick leaves nothing to watch.
@@ -270,7 +271,7 @@ private slots:
         QString folder;
         {
             Driven probe;  // where this run keeps its recordings
-            folder = probe.window.replays().recordings().library().folder();
+            folder = probe.window.Parts().replays->recordings().library().folder();
         }
         const ReplayLibrary library(folder);
         QDir().mkpath(folder);
@@ -283,7 +284,7 @@ private slots:
         SettingsStore().WriteText(QStringLiteral("HiReplay0"), old[2]);
 
         Driven driven;
-        QCOMPARE(driven.window.replays().highScoreReplays().FileOf(0), old[2]);
+        QCOMPARE(driven.window.Parts().replays->highScoreReplays().FileOf(0), old[2]);
         QVERIFY(!driven.RecordGame({{0, 10}}).isEmpty());
         const QStringList kept = driven.Written();
         QCOMPARE(kept.size(), 51);
@@ -303,7 +304,7 @@ private slots:
     {
         Driven driven;
         MainWindow& window = driven.window;
-        const QString folder = window.replays().recordings().library().folder();
+        const QString folder = window.Parts().replays->recordings().library().folder();
         QDir().mkpath(QFileInfo(folder).path());
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
@@ -321,8 +322,8 @@ private slots:
         QCOMPARE(driven.test.script->shown[0].box, QStringLiteral("Warning"));
         QVERIFY(driven.test.script->shown[0].text.startsWith(QStringLiteral("The recording of this game could not be kept:\n\n") + folder));
         // Still watchable from memory.
-        window.replays().WatchLastGame();
-        QVERIFY(window.replays().Watching());
+        window.Parts().replays->WatchLastGame();
+        QVERIFY(window.Parts().replays->Watching());
     }
 
     // Watching: seeking anywhere, backwards too, gives the state the game had
@@ -340,30 +341,30 @@ private slots:
         window.ExitGame();
         QCOMPARE(driven.Written().size(), 1);
         const auto played = driven.states;
-        const HighScoreTable table = window.game().highScores();
-        const GameSnapshot before = window.game().Snapshot();
+        const HighScoreTable table = window.Parts().game.highScores();
+        const GameSnapshot before = window.Parts().game.Snapshot();
 
-        window.replays().WatchLastGame();
-        QVERIFY(window.replays().Watching());
+        window.Parts().replays->WatchLastGame();
+        QVERIFY(window.Parts().replays->Watching());
         QCOMPARE(window.mode(), WindowMode::Game);
-        ReplayWatch& watch = *window.replays().watch();
+        ReplayWatch& watch = *window.Parts().replays->watch();
         QCOMPARE(watch.TotalTicks(), std::uint64_t(740));
         QVERIFY(!watch.player().Diverged());
         for (std::uint64_t tick : {700u, 1u, 257u, 256u, 600u, 3u, 739u}) {
             watch.Seek(tick);
-            QVERIFY2(SameButTable(window.game().Snapshot(), played.at(tick)), qPrintable(QString::number(tick)));
-            QCOMPARE(window.game().highScores(), table);
+            QVERIFY2(SameButTable(window.Parts().game.Snapshot(), played.at(tick)), qPrintable(QString::number(tick)));
+            QCOMPARE(window.Parts().game.highScores(), table);
         }
         // Playing from 300 at 2×, with the player's arrow held: two ticks a timer tick.
         watch.Seek(300);
         watch.SetSpeed(8);
         watch.SetPlaying(true);
-        window.keys().Press(Qt::Key_Up, false);
+        window.Parts().keys.Press(Qt::Key_Up, false);
         for (int i = 0; i < 10; ++i) window.Tick();
-        window.keys().Release(Qt::Key_Up, false);
+        window.Parts().keys.Release(Qt::Key_Up, false);
         QCOMPARE(watch.CurrentTick(), std::uint64_t(320));
-        QVERIFY(SameButTable(window.game().Snapshot(), played.at(320)));
-        QVERIFY(window.replays().bar().TickText().contains(QStringLiteral("Tick 320 of 740")));
+        QVERIFY(SameButTable(window.Parts().game.Snapshot(), played.at(320)));
+        QVERIFY(window.Parts().replays->bar().TickText().contains(QStringLiteral("Tick 320 of 740")));
 
         // ¼×: a tick every fourth timer tick; the bar's step when paused.
         watch.SetSpeed(1);
@@ -371,16 +372,16 @@ private slots:
         QCOMPARE(watch.CurrentTick(), std::uint64_t(322));
         window.TogglePause();  // the Pause command pauses the replay
         QVERIFY(!watch.Playing());
-        window.replays().bar().stepButton().click();
+        window.Parts().replays->bar().stepButton().click();
         QCOMPARE(watch.CurrentTick(), std::uint64_t(323));
-        window.replays().bar().timeline().setValue(100);  // the timeline seeks
+        window.Parts().replays->bar().timeline().setValue(100);  // the timeline seeks
         QCOMPARE(watch.CurrentTick(), std::uint64_t(100));
-        QVERIFY(SameButTable(window.game().Snapshot(), played.at(100)));
+        QVERIFY(SameButTable(window.Parts().game.Snapshot(), played.at(100)));
 
         window.ExitGame();
-        QVERIFY(!window.replays().Watching());
+        QVERIFY(!window.Parts().replays->Watching());
         QCOMPARE(window.mode(), WindowMode::Title);
-        QVERIFY(window.game().Snapshot() == before);
+        QVERIFY(window.Parts().game.Snapshot() == before);
         QCOMPARE(driven.Written().size(), 1);  // watching records nothing
     }
 
@@ -394,20 +395,20 @@ private slots:
         const ParsedReplay old = ReadReplayFile(first.toStdString());
         QVERIFY(old.script);
 
-        window.replays().WatchLastGame();
-        window.replays().watch()->Seek(200);
-        QVERIFY(window.menus().action(Item::TakeOver).isVisible());
-        window.replays().bar().takeOverButton().click();
-        QVERIFY(!window.replays().Watching());
+        window.Parts().replays->WatchLastGame();
+        window.Parts().replays->watch()->Seek(200);
+        QVERIFY(window.Parts().menus->action(Item::TakeOver).isVisible());
+        window.Parts().replays->bar().takeOverButton().click();
+        QVERIFY(!window.Parts().replays->Watching());
         QCOMPARE(window.mode(), WindowMode::Game);
-        QVERIFY(SameButTable(window.game().Snapshot(), driven.states.at(200)));
+        QVERIFY(SameButTable(window.Parts().game.Snapshot(), driven.states.at(200)));
         driven.ticks = 200;
         driven.Hold(Qt::Key_Left, 60);
         window.ExitGame();
         QStringList written = driven.Written();
         QCOMPARE(written.size(), 2);
         written.removeAll(QFileInfo(first).fileName());
-        const QString path = window.replays().recordings().library().PathOf(written[0]);
+        const QString path = window.Parts().replays->recordings().library().PathOf(written[0]);
         const ParsedReplay taken = ReadReplayFile(path.toStdString());
         QVERIFY(taken.script);
         QCOMPARE(TickCount(*taken.script), std::uint64_t(260));
@@ -421,7 +422,7 @@ private slots:
 
         const ToolRun run = RunTool(driven.folder.file(QStringLiteral("default.pbl")), path);
         QVERIFY2(run.exitCode == 0, run.errors.constData());
-        QCOMPARE(run.lastGrid, HashText(GridHash(window.game().grid())));
+        QCOMPARE(run.lastGrid, HashText(GridHash(window.Parts().game.grid())));
     }
 
     // A replay watched is not the player's game: it reaches no level for the
@@ -431,7 +432,7 @@ private slots:
     {
         Driven driven;
         MainWindow& window = driven.window;
-        LevelSet& levels = window.levelStore().Levels;
+        LevelSet& levels = window.Parts().levelStore.Levels;
         levels = BlankLevelSet();
         LevelMap& map = levels.Level(1).Map;  // one step right finishes level A
         map.set(5, 5, tcHeroStart);
@@ -462,34 +463,34 @@ private slots:
         file.close();
 
         const auto offered = [&] {
-            window.menus().action(Item::LevelPassword).trigger();
+            window.Parts().menus->action(Item::LevelPassword).trigger();
             QStringList passwords;
-            for (int i = 0; i < window.passwordDialog().choices()->count(); ++i)
-                passwords << window.passwordDialog().choices()->itemText(i);
-            window.passwordDialog().reject();
+            for (int i = 0; i < window.Parts().dialogs->password().choices()->count(); ++i)
+                passwords << window.Parts().dialogs->password().choices()->itemText(i);
+            window.Parts().dialogs->password().reject();
             return passwords;
         };
 
         driven.test.script->fileNames.push_back(path);
-        window.replays().OpenReplay();
-        QVERIFY(window.replays().Watching());
-        QVERIFY(!window.menus().action(Item::Suicide).isEnabled());
-        ReplayWatch& watch = *window.replays().watch();
+        window.Parts().replays->OpenReplay();
+        QVERIFY(window.Parts().replays->Watching());
+        QVERIFY(!window.Parts().menus->action(Item::Suicide).isEnabled());
+        ReplayWatch& watch = *window.Parts().replays->watch();
         watch.SetSpeed(64);
         for (int i = 0; i < 1000 && watch.CurrentTick() < watch.TotalTicks(); ++i) window.Tick();
         QCOMPARE(watch.CurrentTick(), watch.TotalTicks());
-        QCOMPARE(int(window.game().vars().LevelNo), 2);
+        QCOMPARE(int(window.Parts().game.vars().LevelNo), 2);
         window.ExitGame();
         QCOMPARE(offered(), QStringList());
 
         driven.test.script->fileNames.push_back(path);
-        window.replays().OpenReplay();
-        window.replays().watch()->Seek(3);
-        window.replays().bar().takeOverButton().click();
-        QVERIFY(!window.replays().Watching());
-        QVERIFY(window.menus().action(Item::Suicide).isEnabled());
+        window.Parts().replays->OpenReplay();
+        window.Parts().replays->watch()->Seek(3);
+        window.Parts().replays->bar().takeOverButton().click();
+        QVERIFY(!window.Parts().replays->Watching());
+        QVERIFY(window.Parts().menus->action(Item::Suicide).isEnabled());
         driven.Hold(Qt::Key_Right, 1);
-        for (int tick = 0; tick < 3000 && window.game().vars().LevelNo == 1; ++tick) driven.Hold(Qt::Key_Right, 1);
+        for (int tick = 0; tick < 3000 && window.Parts().game.vars().LevelNo == 1; ++tick) driven.Hold(Qt::Key_Right, 1);
         driven.Hold(0, 5);
         window.ExitGame();
         QCOMPARE(offered(), (QStringList{"ASH", "BIRCH"}));
@@ -517,12 +518,12 @@ private slots:
             const QString path = driven.folder.file(opened);
             QVERIFY(QFile::copy(driven.folder.file(QStringLiteral("default.pbl")), path));
             driven.test.script->fileNames.push_back(path);
-            window.menus().action(Item::TitleOpen).trigger();
-            QCOMPARE(window.levelStore().CurrentFileName, path.toStdString());
+            window.Parts().menus->action(Item::TitleOpen).trigger();
+            QCOMPARE(window.Parts().levelStore.CurrentFileName, path.toStdString());
         }
         if (test) {
             window.OpenEditor();
-            window.menus().action(Item::TestLevel).trigger();
+            window.Parts().menus->action(Item::TestLevel).trigger();
         } else {
             window.NewGame();
         }
@@ -555,9 +556,9 @@ private slots:
         file.close();
 
         driven.test.script->fileNames.push_back(path);
-        window.replays().OpenReplay();
-        QVERIFY(window.replays().Watching());
-        ReplayWatch& watch = *window.replays().watch();
+        window.Parts().replays->OpenReplay();
+        QVERIFY(window.Parts().replays->Watching());
+        ReplayWatch& watch = *window.Parts().replays->watch();
         QCOMPARE(watch.StopTick(), std::uint64_t(1200));
         watch.Seek(1190);
         watch.SetSpeed(16);
@@ -597,17 +598,17 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(contents);
         file.close();
-        const GameSnapshot before = driven.window.game().Snapshot();
+        const GameSnapshot before = driven.window.Parts().game.Snapshot();
         driven.test.script->fileNames.push_back(path);
-        driven.window.replays().OpenReplay();
+        driven.window.Parts().replays->OpenReplay();
         QCOMPARE(driven.test.script->shown.size(), std::size_t(1));
         const Shown& shown = driven.test.script->shown[0];
         QCOMPARE(shown.box, QStringLiteral("Error"));
         const QString head = QStringLiteral("The replay file\n\n%1\n\ncannot be watched: ").arg(path);
         QVERIFY2(shown.text.startsWith(head + why), qPrintable(shown.text));
-        QVERIFY(!driven.window.replays().Watching());
+        QVERIFY(!driven.window.Parts().replays->Watching());
         QCOMPARE(driven.window.mode(), WindowMode::Title);
-        QVERIFY(driven.window.game().Snapshot() == before);
+        QVERIFY(driven.window.Parts().game.Snapshot() == before);
     }
 
     // A replay of a million ticks (a game that waits for ever for a name)
@@ -631,10 +632,10 @@ private slots:
         // Lost lives end the game with a score of 0, which beats the tenth.
         file.write("ozzle-replay 1\nlevel 1\ntenth -5\nnamed 0\n1000000 -\n");
         file.close();
-        const GameSnapshot before = window.game().Snapshot();
+        const GameSnapshot before = window.Parts().game.Snapshot();
         driven.test.script->fileNames.push_back(path);
-        window.replays().OpenReplay();
-        QVERIFY(!window.replays().Watching());
+        window.Parts().replays->OpenReplay();
+        QVERIFY(!window.Parts().replays->Watching());
         QVERIFY(!window.isEnabled());
         QProgressDialog* progress = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -644,20 +645,20 @@ private slots:
             QPushButton* cancelButton = progress->findChild<QPushButton*>();
             QVERIFY(cancelButton);
             cancelButton->click();
-            QVERIFY(!window.replays().Watching());
+            QVERIFY(!window.Parts().replays->Watching());
             QVERIFY(window.isEnabled());
             QCOMPARE(window.mode(), WindowMode::Title);
-            QVERIFY(window.game().Snapshot() == before);
+            QVERIFY(window.Parts().game.Snapshot() == before);
             const QPointer<QProgressDialog> box(progress);
             QTRY_VERIFY(!box || !box->isVisible());
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(window.replays().Watching(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.Parts().replays->Watching(), 120000);
         QVERIFY(window.isEnabled());
-        QCOMPARE(window.replays().watch()->TotalTicks(), std::uint64_t(1000000));
+        QCOMPARE(window.Parts().replays->watch()->TotalTicks(), std::uint64_t(1000000));
         QVERIFY(driven.test.script->shown.empty());
-        window.replays().watch()->Seek(999999);
-        QCOMPARE(window.replays().watch()->CurrentTick(), std::uint64_t(999999));
+        window.Parts().replays->watch()->Seek(999999);
+        QCOMPARE(window.Parts().replays->watch()->CurrentTick(), std::uint64_t(999999));
         window.ExitGame();
     }
 
@@ -671,18 +672,18 @@ private slots:
         driven.Hold(Qt::Key_Right, 30);  // an apple
         driven.PlayToTheEnd(QStringLiteral("Ann"), 1);
         QCOMPARE(driven.Written().size(), 1);
-        QVERIFY(!window.replays().highScoreReplays().FileOf(0).isEmpty());
+        QVERIFY(!window.Parts().replays->highScoreReplays().FileOf(0).isEmpty());
 
-        window.replays().WatchHighScore(1);  // entry 2 has no game
-        QVERIFY(!window.replays().Watching());
+        window.Parts().replays->WatchHighScore(1);  // entry 2 has no game
+        QVERIFY(!window.Parts().replays->Watching());
         QCOMPARE(driven.test.script->shown.back().text, QStringLiteral("No recording of this score is kept."));
 
         const QPoint onTheFirstLine(300, 180 + 16 + 8);
-        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(onTheFirstLine), QPointF(window.gameScreen().canvas().mapToGlobal(onTheFirstLine)),
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(onTheFirstLine), QPointF(window.Parts().screen->canvas().mapToGlobal(onTheFirstLine)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window.gameScreen().canvas(), &click);
-        QVERIFY2(window.replays().Watching(), qPrintable(driven.test.script->shown.back().text));
-        QCOMPARE(window.replays().watch()->TotalTicks(), driven.ticks);
+        QCoreApplication::sendEvent(&window.Parts().screen->canvas(), &click);
+        QVERIFY2(window.Parts().replays->Watching(), qPrintable(driven.test.script->shown.back().text));
+        QCOMPARE(window.Parts().replays->watch()->TotalTicks(), driven.ticks);
         window.ExitGame();
     }
 
@@ -696,14 +697,14 @@ private slots:
         const std::string recorded = ReadAll(path);
         const QString copy = driven.folder.file(QStringLiteral("copy.ozr"));
         driven.test.script->fileNames.push_back(copy);
-        window.replays().SaveReplayAs();
+        window.Parts().replays->SaveReplayAs();
         QCOMPARE(ReadAll(copy), recorded);
 
-        window.replays().WatchLastGame();
-        QVERIFY(window.menus().action(Item::SaveReplayAs).isVisible());
+        window.Parts().replays->WatchLastGame();
+        QVERIFY(window.Parts().menus->action(Item::SaveReplayAs).isVisible());
         const QString second = driven.folder.file(QStringLiteral("watched.ozr"));
         driven.test.script->fileNames.push_back(second);
-        window.replays().SaveReplayAs();
+        window.Parts().replays->SaveReplayAs();
         QCOMPARE(ReadAll(second), recorded);
         QVERIFY(driven.test.script->shown.empty());
     }

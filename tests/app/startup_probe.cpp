@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     // The stages, on the error stream: main entered, the application, the window made.
     std::fprintf(stderr, "main %lld app %lld window %lld\n", entered, appReady, NowNs());
     FirstPaint probe;
-    fGame.gameScreen().canvas().installEventFilter(&probe);
+    fGame.Parts().screen->canvas().installEventFilter(&probe);
     fGame.show();
     return app.exec();
 }

@@ -16,6 +16,8 @@
 #include "app/settings/settings_store.h"
 #include "app/screen/status_panel.h"
 #include "app/main_window.h"
+#include "app/window_dialogs.h"
+#include "app/editor_host.h"
 #include "app/screen/screen.h"
 #include "app/replays/replay_desk.h"
 #include "widgets/upper_case_field.h"
@@ -43,7 +45,7 @@ namespace ozzle {
 class ViewTest : public QObject {
     Q_OBJECT
 
-    static bool Paused(MainWindow& window) { return window.menus().Paused(); }
+    static bool Paused(MainWindow& window) { return window.Parts().menus->Paused(); }
     static bool Shown(MainWindow& window)
     {
         window.show();
@@ -188,35 +190,35 @@ private slots:
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
         QVERIFY(Shown(window));
-        window.viewOptions().zoomItem(3).trigger();
-        QTRY_COMPARE(window.gameScreen().canvas().size(), QSize(1914, 1242));
-        QCOMPARE(window.gameScreen().canvas().scaler().placement().factor, 3);
-        QVERIFY(window.viewOptions().zoomItem(3).isChecked());
-        QVERIFY(!window.viewOptions().zoomItem(1).isChecked());
-        QCOMPARE(window.gameScreen().panel().scoreLabel().geometry(), QRect(24, 288, 288, 123));
-        QCOMPARE(window.gameScreen().panel().scoreLabel().font().pixelSize(), 96);
+        window.Parts().viewOptions->zoomItem(3).trigger();
+        QTRY_COMPARE(window.Parts().screen->canvas().size(), QSize(1914, 1242));
+        QCOMPARE(window.Parts().screen->canvas().scaler().placement().factor, 3);
+        QVERIFY(window.Parts().viewOptions->zoomItem(3).isChecked());
+        QVERIFY(!window.Parts().viewOptions->zoomItem(1).isChecked());
+        QCOMPARE(window.Parts().screen->panel().scoreLabel().geometry(), QRect(24, 288, 288, 123));
+        QCOMPARE(window.Parts().screen->panel().scoreLabel().font().pixelSize(), 96);
 
         window.NewGame();
-        window.timer().stop();
+        window.Parts().timer.stop();
         window.Tick();
         QTest::qWait(50);  // painted
         const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QRect view = window.gameScreen().canvas().scaler().placement().DeviceRect(GameViewArea()).translated(
-            window.gameScreen().canvas().mapTo(&window, QPoint(0, 0)));
+        const QRect view = window.Parts().screen->canvas().scaler().placement().DeviceRect(GameViewArea()).translated(
+            window.Parts().screen->canvas().mapTo(&window, QPoint(0, 0)));
         // The frame holds the game's view as the view paints it …
         QImage alone(GameViewArea().size(), QImage::Format_RGB32);
         {
             QPainter painter(&alone);
             painter.translate(-GameViewArea().topLeft());
-            window.gameScreen().view().PaintOnto(painter);
+            window.Parts().screen->view().PaintOnto(painter);
         }
-        QCOMPARE(window.gameScreen().canvas().scaler().frame().copy(GameViewArea()), alone);
+        QCOMPARE(window.Parts().screen->canvas().scaler().frame().copy(GameViewArea()), alone);
         // … and the window shows it enlarged.
         const QImage expected = alone.scaled(GameViewArea().size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QCOMPARE(shown.copy(view), expected);
-        window.viewOptions().zoomItem(1).trigger();
-        QTRY_COMPARE(window.gameScreen().canvas().size(), QSize(638, 414));
-        QCOMPARE(window.gameScreen().panel().scoreLabel().geometry(), QRect(8, 96, 96, 41));
+        window.Parts().viewOptions->zoomItem(1).trigger();
+        QTRY_COMPARE(window.Parts().screen->canvas().size(), QSize(638, 414));
+        QCOMPARE(window.Parts().screen->panel().scoreLabel().geometry(), QRect(8, 96, 96, 41));
     }
 
     // F11 switches full screen on and off; Escape leaves it, in every mode.
@@ -236,14 +238,14 @@ private slots:
         QVERIFY(Shown(window));
         if (mode == QLatin1String("game")) window.NewGame();
         if (mode == QLatin1String("editor")) window.OpenEditor();
-        QWidget& canvas = window.gameScreen().canvas();
+        QWidget& canvas = window.Parts().screen->canvas();
         for (const Qt::Key leave : {Qt::Key_F11, Qt::Key_Escape}) {
             QTest::keyClick(&canvas, Qt::Key_F11);
             QTRY_VERIFY(window.isFullScreen());
-            QVERIFY(window.viewOptions().fullScreenItem().isChecked());
+            QVERIFY(window.Parts().viewOptions->fullScreenItem().isChecked());
             QTest::keyClick(&canvas, leave);
             QTRY_VERIFY(!window.isFullScreen());
-            QVERIFY(!window.viewOptions().fullScreenItem().isChecked());
+            QVERIFY(!window.Parts().viewOptions->fullScreenItem().isChecked());
         }
     }
 
@@ -255,17 +257,17 @@ private slots:
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
         QVERIFY(Shown(window));
-        window.viewOptions().ChooseZoom(2);
-        QTRY_COMPARE(window.gameScreen().canvas().size(), GameCanvas::kClientSize * 2);
+        window.Parts().viewOptions->ChooseZoom(2);
+        QTRY_COMPARE(window.Parts().screen->canvas().size(), GameCanvas::kClientSize * 2);
         const int titleHeight = window.height();
         window.OpenEditor();
         QTRY_VERIFY(window.height() > titleHeight);
-        QTRY_COMPARE(window.gameScreen().canvas().size(), GameCanvas::kClientSize * 2);
-        QCOMPARE(window.gameScreen().canvas().scaler().placement().factor, 2);
-        window.menus().action(Item::ExitEditor).trigger();
+        QTRY_COMPARE(window.Parts().screen->canvas().size(), GameCanvas::kClientSize * 2);
+        QCOMPARE(window.Parts().screen->canvas().scaler().placement().factor, 2);
+        window.Parts().menus->action(Item::ExitEditor).trigger();
         QCOMPARE(window.mode(), WindowMode::Title);
         QTRY_COMPARE(window.height(), titleHeight);
-        QCOMPARE(window.gameScreen().canvas().size(), GameCanvas::kClientSize * 2);
+        QCOMPARE(window.Parts().screen->canvas().size(), GameCanvas::kClientSize * 2);
     }
 
     // A zoom chosen where the larger window would stick out moves it back onto the screen.
@@ -277,7 +279,7 @@ private slots:
         QVERIFY(Shown(window));
         const QRect screen = window.screen()->availableGeometry();
         window.move(screen.right() - 100, screen.bottom() - 100);
-        window.viewOptions().ChooseZoom(1);
+        window.Parts().viewOptions->ChooseZoom(1);
         QTRY_VERIFY(screen.contains(window.frameGeometry()));
     }
 
@@ -288,10 +290,10 @@ private slots:
         {
             WindowUnderTest test(folder);
             MainWindow& window = *test.window;
-            QCOMPARE(window.viewOptions().zoom(), 3);  // the first start's on the tests' 2600 × 1800 screen
-            window.viewOptions().ChooseZoom(2);
+            QCOMPARE(window.Parts().viewOptions->zoom(), 3);  // the first start's on the tests' 2600 × 1800 screen
+            window.Parts().viewOptions->ChooseZoom(2);
             window.move(40, 30);
-            window.viewOptions().pauseWhenInactiveItem().trigger();
+            window.Parts().viewOptions->pauseWhenInactiveItem().trigger();
             window.setWindowState(Qt::WindowFullScreen);
             QVERIFY(window.close());
         }
@@ -302,14 +304,14 @@ private slots:
         QVERIFY2(stored.contains(QStringLiteral("Zoom=2")), qPrintable(stored));
         WindowUnderTest again(folder);
         MainWindow& window = *again.window;
-        QCOMPARE(window.viewOptions().zoom(), 2);
-        QVERIFY(window.viewOptions().zoomItem(2).isChecked());
-        QCOMPARE(window.gameScreen().canvas().zoom(), 2);
+        QCOMPARE(window.Parts().viewOptions->zoom(), 2);
+        QVERIFY(window.Parts().viewOptions->zoomItem(2).isChecked());
+        QCOMPARE(window.Parts().screen->canvas().zoom(), 2);
         QVERIFY(window.windowState().testFlag(Qt::WindowFullScreen));
-        QVERIFY(window.viewOptions().fullScreenItem().isChecked());
+        QVERIFY(window.Parts().viewOptions->fullScreenItem().isChecked());
         QCOMPARE(window.normalGeometry().topLeft(), QPoint(40, 30));
-        QVERIFY(!window.viewOptions().pauseWhenInactiveItem().isChecked());
-        QVERIFY(!window.viewOptions().pauseWhenInactive().Enabled());
+        QVERIFY(!window.Parts().viewOptions->pauseWhenInactiveItem().isChecked());
+        QVERIFY(!window.Parts().viewOptions->pauseWhenInactive().Enabled());
     }
 
     // "High Contrast Tiles": the game's sprites, the Got box's key and the
@@ -331,10 +333,10 @@ private slots:
         const auto shows = [&](MainWindow& window, TileLook look) {
             const pictures::TilePictures tiles = pictures::Tiles(look);
             const SpriteSheet& expected = look == TileLook::Main ? main : contrast;
-            QCOMPARE(window.gameScreen().sprites().sprite(key), expected.sprite(key));
-            QCOMPARE(window.gameScreen().sprites().sprite(SpriteOf(tcButterflyUp)), expected.sprite(SpriteOf(tcButterflyUp)));
-            QCOMPARE(rgb(window.gameScreen().panel().keyPicture().pixmap().toImage()), rgb(QImage(tiles.key)));
-            const EditorView& editor = window.editor().view();
+            QCOMPARE(window.Parts().screen->sprites().sprite(key), expected.sprite(key));
+            QCOMPARE(window.Parts().screen->sprites().sprite(SpriteOf(tcButterflyUp)), expected.sprite(SpriteOf(tcButterflyUp)));
+            QCOMPARE(rgb(window.Parts().screen->panel().keyPicture().pixmap().toImage()), rgb(QImage(tiles.key)));
+            const EditorView& editor = window.Parts().editor->editor().view();
             QCOMPARE(rgb(editor.icons()), rgb(QImage(tiles.icons)));
             QCOMPARE(rgb(editor.palettePicture()), rgb(QImage(tiles.palette)));
             // The key was chosen in the palette: the blow-up shows its sprite on black.
@@ -342,12 +344,12 @@ private slots:
             blowup.fill(Qt::black);
             QPainter(&blowup).drawImage(0, 0, expected.sprite(key));
             QCOMPARE(rgb(editor.chosenSprite()), blowup);
-            QCOMPARE(window.viewOptions().highContrastItem().isChecked(), look == TileLook::HighContrast);
+            QCOMPARE(window.Parts().viewOptions->highContrastItem().isChecked(), look == TileLook::HighContrast);
         };
         const auto chooseKeyInPalette = [](MainWindow& window) {
-            window.editor().MouseDown(editor_layout::kPalettePanel.topLeft() + HighlightOf(tcKey) + QPoint(8, 8),
+            window.Parts().editor->editor().MouseDown(editor_layout::kPalettePanel.topLeft() + HighlightOf(tcKey) + QPoint(8, 8),
                                       Qt::LeftButton);
-            window.editor().MouseUp();
+            window.Parts().editor->editor().MouseUp();
         };
         StartFolder folder;
         {
@@ -356,13 +358,13 @@ private slots:
             window.OpenEditor();
             chooseKeyInPalette(window);
             shows(window, TileLook::Main);
-            window.viewOptions().highContrastItem().trigger();  // in the editor
+            window.Parts().viewOptions->highContrastItem().trigger();  // in the editor
             shows(window, TileLook::HighContrast);
-            window.menus().action(Item::ExitEditor).trigger();
+            window.Parts().menus->action(Item::ExitEditor).trigger();
             window.NewGame();
-            window.viewOptions().highContrastItem().trigger();  // in a game
+            window.Parts().viewOptions->highContrastItem().trigger();  // in a game
             shows(window, TileLook::Main);
-            window.viewOptions().highContrastItem().trigger();
+            window.Parts().viewOptions->highContrastItem().trigger();
             shows(window, TileLook::HighContrast);
             QVERIFY(window.close());
         }
@@ -380,11 +382,11 @@ private slots:
         StartFolder folder;
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
-        QCOMPARE(window.viewOptions().zoom(), 3);  // the first start's on the tests' 2600 × 1800 screen
+        QCOMPARE(window.Parts().viewOptions->zoom(), 3);  // the first start's on the tests' 2600 × 1800 screen
         QVERIFY(!window.windowState().testFlag(Qt::WindowFullScreen));
-        QVERIFY(window.viewOptions().pauseWhenInactive().Enabled());
-        QCOMPARE(window.viewOptions().tileLook(), pictures::TileLook::Main);
-        QCOMPARE(window.bindings(), KeyBindings::Defaults());
+        QVERIFY(window.Parts().viewOptions->pauseWhenInactive().Enabled());
+        QCOMPARE(window.Parts().viewOptions->tileLook(), pictures::TileLook::Main);
+        QCOMPARE(window.Parts().bindings, KeyBindings::Defaults());
     }
 
     // Minimised, another program in front, or the Help up: a running game
@@ -411,26 +413,26 @@ private slots:
         help.close();
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
-        if (!optionOn) window.viewOptions().pauseWhenInactiveItem().trigger();
+        if (!optionOn) window.Parts().viewOptions->pauseWhenInactiveItem().trigger();
         window.NewGame();
-        QVERIFY(window.timer().isActive());
+        QVERIFY(window.Parts().timer.isActive());
         if (away == QLatin1String("minimised")) {
             window.setWindowState(Qt::WindowMinimized);
         } else if (away == QLatin1String("other program")) {
-            window.viewOptions().pauseWhenInactive().ApplicationStateChanged(Qt::ApplicationInactive);
+            window.Parts().viewOptions->pauseWhenInactive().ApplicationStateChanged(Qt::ApplicationInactive);
         } else {
-            window.menus().action(Item::HelpContents).trigger();
+            window.Parts().menus->action(Item::HelpContents).trigger();
         }
         QCOMPARE(Paused(window), paused);
-        QCOMPARE(window.timer().isActive(), !paused);
+        QCOMPARE(window.Parts().timer.isActive(), !paused);
         // Coming back resumes nothing: the player does.
         window.setWindowState(Qt::WindowNoState);
-        window.viewOptions().pauseWhenInactive().ApplicationStateChanged(Qt::ApplicationActive);
+        window.Parts().viewOptions->pauseWhenInactive().ApplicationStateChanged(Qt::ApplicationActive);
         QCOMPARE(Paused(window), paused);
         if (paused) {
-            window.menus().action(Item::Pause).trigger();
+            window.Parts().menus->action(Item::Pause).trigger();
             QVERIFY(!Paused(window));
-            QVERIFY(window.timer().isActive());
+            QVERIFY(window.Parts().timer.isActive());
         }
     }
 
@@ -443,20 +445,20 @@ private slots:
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
         QVERIFY(Shown(window));
-        window.viewOptions().ChooseZoom(2);
-        QTRY_COMPARE(window.gameScreen().canvas().size(), GameCanvas::kClientSize * 2);
+        window.Parts().viewOptions->ChooseZoom(2);
+        QTRY_COMPARE(window.Parts().screen->canvas().size(), GameCanvas::kClientSize * 2);
         window.NewGame();
         for (int tick = 0; tick < 5; ++tick) window.Tick();
         window.ExitGame();
         QCoreApplication::processEvents();  // the recording is finished after the tick
-        window.replays().WatchLastGame();
-        QVERIFY(window.replays().Watching());
-        QTRY_COMPARE(window.gameScreen().canvas().size(), GameCanvas::kClientSize * 2);
-        QVERIFY(window.replays().watch()->Playing());
+        window.Parts().replays->WatchLastGame();
+        QVERIFY(window.Parts().replays->Watching());
+        QTRY_COMPARE(window.Parts().screen->canvas().size(), GameCanvas::kClientSize * 2);
+        QVERIFY(window.Parts().replays->watch()->Playing());
         for (int away = 0; away < 2; ++away) {
-            window.viewOptions().pauseWhenInactive().ApplicationStateChanged(Qt::ApplicationInactive);
-            QVERIFY(!window.replays().watch()->Playing());
-            window.viewOptions().pauseWhenInactive().ApplicationStateChanged(Qt::ApplicationActive);
+            window.Parts().viewOptions->pauseWhenInactive().ApplicationStateChanged(Qt::ApplicationInactive);
+            QVERIFY(!window.Parts().replays->watch()->Playing());
+            window.Parts().viewOptions->pauseWhenInactive().ApplicationStateChanged(Qt::ApplicationActive);
         }
     }
 
@@ -468,12 +470,12 @@ private slots:
         MainWindow& window = *test.window;
         window.setWindowState(Qt::WindowMinimized);
         QVERIFY(!Paused(window));
-        QVERIFY(window.timer().isActive());
+        QVERIFY(window.Parts().timer.isActive());
         window.setWindowState(Qt::WindowNoState);
         window.NewGame();
         window.TogglePause();
         QVERIFY(Paused(window));
-        window.viewOptions().pauseWhenInactive().ApplicationStateChanged(Qt::ApplicationInactive);
+        window.Parts().viewOptions->pauseWhenInactive().ApplicationStateChanged(Qt::ApplicationInactive);
         QVERIFY(Paused(window));  // not toggled back on
     }
 
@@ -506,8 +508,8 @@ private slots:
         StartFolder folder;
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
-        window.viewOptions().controlsItem().trigger();
-        ControlsDialog& dialog = window.controlsDialog();
+        window.Parts().menus->action(Item::Controls).trigger();
+        ControlsDialog& dialog = window.Parts().dialogs->controls();
         QVERIFY(dialog.isVisible());
         QVERIFY(!window.isEnabled());
         QPushButton& button = dialog.keyButton(static_cast<Control>(control), slot);
@@ -521,7 +523,7 @@ private slots:
         QCOMPARE(button.text(), before);
         dialog.accept();
         QVERIFY(window.isEnabled());
-        QCOMPARE(window.bindings(), KeyBindings::Defaults());
+        QCOMPARE(window.Parts().bindings, KeyBindings::Defaults());
     }
 
     // Chosen keys walk the hero, the Pause item shows its new key, and the
@@ -533,8 +535,8 @@ private slots:
         {
             WindowUnderTest test(folder);
             MainWindow& window = *test.window;
-            window.ChooseControls();
-            ControlsDialog& dialog = window.controlsDialog();
+            window.Parts().dialogs->ChooseControls();
+            ControlsDialog& dialog = window.Parts().dialogs->controls();
             dialog.keyButton(Control::Right, 1).click();
             QTest::keyClick(&dialog.keyButton(Control::Right, 1), Qt::Key_L);
             dialog.keyButton(Control::Pause, 0).click();
@@ -547,30 +549,30 @@ private slots:
             chosen.SetKey(Control::Up, 1, QKeySequence());
             QCOMPARE(dialog.bindings(), chosen);
             dialog.accept();
-            QCOMPARE(window.bindings(), chosen);
-            QCOMPARE(window.menus().action(Item::Pause).shortcut(), QKeySequence(Qt::Key_F5));
+            QCOMPARE(window.Parts().bindings, chosen);
+            QCOMPARE(window.Parts().menus->action(Item::Pause).shortcut(), QKeySequence(Qt::Key_F5));
 
             window.NewGame();
-            const int x = window.game().vars().HeroX;
-            const int y = window.game().vars().HeroY;
-            window.game().grid().at(x + 1, y).Code = tcEmpty;
-            window.keys().Press(Qt::Key_D, false);  // no longer Right
+            const int x = window.Parts().game.vars().HeroX;
+            const int y = window.Parts().game.vars().HeroY;
+            window.Parts().game.grid().at(x + 1, y).Code = tcEmpty;
+            window.Parts().keys.Press(Qt::Key_D, false);  // no longer Right
             window.Tick();
-            QCOMPARE(int(window.game().vars().HeroX), x);
-            window.keys().Release(Qt::Key_D, false);
-            window.keys().Press(Qt::Key_L, false);
+            QCOMPARE(int(window.Parts().game.vars().HeroX), x);
+            window.Parts().keys.Release(Qt::Key_D, false);
+            window.Parts().keys.Press(Qt::Key_L, false);
             window.Tick();
-            QCOMPARE(int(window.game().vars().HeroX), x + 1);
+            QCOMPARE(int(window.Parts().game.vars().HeroX), x + 1);
             QVERIFY(window.close());
         }
         QCOMPARE(KeyBindings::Read(SettingsStore()), chosen);
         WindowUnderTest again(folder);
-        QCOMPARE(again.window->bindings(), chosen);
-        again.window->ChooseControls();
-        again.window->controlsDialog().restoreDefaults().click();
-        again.window->controlsDialog().accept();
-        QCOMPARE(again.window->bindings(), KeyBindings::Defaults());
-        QCOMPARE(again.window->menus().action(Item::Pause).shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(again.window->Parts().bindings, chosen);
+        again.window->Parts().dialogs->ChooseControls();
+        again.window->Parts().dialogs->controls().restoreDefaults().click();
+        again.window->Parts().dialogs->controls().accept();
+        QCOMPARE(again.window->Parts().bindings, KeyBindings::Defaults());
+        QCOMPARE(again.window->Parts().menus->action(Item::Pause).shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     }
 
     // The Level Password list offers the passwords reached in this level file only.
@@ -579,35 +581,35 @@ private slots:
         StartFolder folder;
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
-        LevelSet& levels = window.levelStore().Levels;
+        LevelSet& levels = window.Parts().levelStore.Levels;
         levels.Level(2).Password = "BIRCH";
         levels.Level(3).Password = "CEDAR";
-        window.menus().action(Item::LevelPassword).trigger();
-        QCOMPARE(window.passwordDialog().choices()->count(), 0);
-        QTest::keyClicks(window.passwordDialog().passwordField(), "cedar");
-        window.passwordDialog().okButton()->click();
+        window.Parts().menus->action(Item::LevelPassword).trigger();
+        QCOMPARE(window.Parts().dialogs->password().choices()->count(), 0);
+        QTest::keyClicks(window.Parts().dialogs->password().passwordField(), "cedar");
+        window.Parts().dialogs->password().okButton()->click();
         window.Tick();  // the title's tick starts the game at C
         QCOMPARE(window.mode(), WindowMode::Game);
         window.Tick();
         window.ExitGame();
 
-        window.menus().action(Item::LevelPassword).trigger();
-        QComboBox& choices = *window.passwordDialog().choices();
+        window.Parts().menus->action(Item::LevelPassword).trigger();
+        QComboBox& choices = *window.Parts().dialogs->password().choices();
         QCOMPARE(choices.count(), 1);
         QCOMPARE(choices.itemText(0), QStringLiteral("CEDAR"));
-        QCOMPARE(window.passwordDialog().passwordField()->text(), QStringLiteral("CEDAR"));  // the field keeps its text
-        window.passwordDialog().passwordField()->clear();
+        QCOMPARE(window.Parts().dialogs->password().passwordField()->text(), QStringLiteral("CEDAR"));  // the field keeps its text
+        window.Parts().dialogs->password().passwordField()->clear();
         choices.setCurrentIndex(0);
-        QCOMPARE(window.passwordDialog().passwordField()->text(), QStringLiteral("CEDAR"));
-        window.passwordDialog().passwordField()->setText(QStringLiteral("OAK"));  // typing still works; OAK opens nothing
-        window.passwordDialog().okButton()->click();
+        QCOMPARE(window.Parts().dialogs->password().passwordField()->text(), QStringLiteral("CEDAR"));
+        window.Parts().dialogs->password().passwordField()->setText(QStringLiteral("OAK"));  // typing still works; OAK opens nothing
+        window.Parts().dialogs->password().okButton()->click();
         QCOMPARE(window.StartLevel(), 0);
 
         levels.Level(3).Password = "CYPRESS";  // another file: nothing reached there yet
-        window.menus().action(Item::LevelPassword).trigger();
-        QCOMPARE(window.passwordDialog().choices()->count(), 0);
-        QCOMPARE(window.passwordDialog().passwordField()->text(), QStringLiteral("OAK"));
-        window.passwordDialog().reject();
+        window.Parts().menus->action(Item::LevelPassword).trigger();
+        QCOMPARE(window.Parts().dialogs->password().choices()->count(), 0);
+        QCOMPARE(window.Parts().dialogs->password().passwordField()->text(), QStringLiteral("OAK"));
+        window.Parts().dialogs->password().reject();
     }
 };
 

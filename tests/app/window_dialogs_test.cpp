@@ -7,6 +7,7 @@
 #include "app/level_recovery.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
+#include "app/window_dialogs.h"
 #include "app/dialogs/password_dialog.h"
 #include "app/settings/settings_store.h"
 #include "app/dialogs/speed_dialog.h"
@@ -31,7 +32,7 @@ class DialogsTest : public QObject {
 
     static void SetPasswords(MainWindow& window, std::initializer_list<std::pair<int, const char*>> passwords)
     {
-        for (const auto& [level, password] : passwords) window.levelStore().Levels.Level(level).Password = password;
+        for (const auto& [level, password] : passwords) window.Parts().levelStore.Levels.Level(level).Password = password;
     }
 
 private slots:
@@ -56,20 +57,20 @@ private slots:
         MainWindow& window = *test.window;
         SetPasswords(window, {{3, "TULIP"}, {6, "TULIP"}, {10, "ROSE"}, {4, "daisy"}, {5, ""}});
 
-        window.menus().action(Item::LevelPassword).trigger();
-        QVERIFY(window.passwordDialog().isVisible());
+        window.Parts().menus->action(Item::LevelPassword).trigger();
+        QVERIFY(window.Parts().dialogs->password().isVisible());
         QVERIFY(!window.isEnabled());
-        window.passwordDialog().passwordField()->clear();
-        QTest::keyClicks(window.passwordDialog().passwordField(), typed);
-        QCOMPARE(window.passwordDialog().passwordField()->text(), typed.toUpper());
-        QTest::keyClick(window.passwordDialog().passwordField(), Qt::Key_Return);
-        QVERIFY(!window.passwordDialog().isVisible());
+        window.Parts().dialogs->password().passwordField()->clear();
+        QTest::keyClicks(window.Parts().dialogs->password().passwordField(), typed);
+        QCOMPARE(window.Parts().dialogs->password().passwordField()->text(), typed.toUpper());
+        QTest::keyClick(window.Parts().dialogs->password().passwordField(), Qt::Key_Return);
+        QVERIFY(!window.Parts().dialogs->password().isVisible());
         QVERIFY(window.isEnabled());
         QCOMPARE(window.StartLevel(), level);
 
         window.Tick();  // the next tick on the title starts the game
         QCOMPARE(window.mode(), level > 0 ? WindowMode::Game : WindowMode::Title);
-        if (level > 0) QCOMPARE(window.game().vars().LevelNo, level);
+        if (level > 0) QCOMPARE(window.Parts().game.vars().LevelNo, level);
     }
 
     void passwordFieldKeepsItsTextAndCancelStartsNothing()
@@ -79,19 +80,19 @@ private slots:
         MainWindow& window = *test.window;
         SetPasswords(window, {{2, "MAPLE"}});
         window.AskLevelPassword();
-        QTest::keyClicks(window.passwordDialog().passwordField(), "maple and more");
-        QCOMPARE(window.passwordDialog().passwordField()->text(), QStringLiteral("MAPLE AND "));  // ten at most
-        window.passwordDialog().passwordField()->setText(QStringLiteral("MAPLE"));
-        window.passwordDialog().cancelButton()->click();
+        QTest::keyClicks(window.Parts().dialogs->password().passwordField(), "maple and more");
+        QCOMPARE(window.Parts().dialogs->password().passwordField()->text(), QStringLiteral("MAPLE AND "));  // ten at most
+        window.Parts().dialogs->password().passwordField()->setText(QStringLiteral("MAPLE"));
+        window.Parts().dialogs->password().cancelButton()->click();
         QCOMPARE(window.StartLevel(), 0);
         QVERIFY(window.isEnabled());
 
         window.AskLevelPassword();
-        QCOMPARE(window.passwordDialog().passwordField()->text(), QStringLiteral("MAPLE"));
-        window.passwordDialog().close();  // the close box is Cancel
+        QCOMPARE(window.Parts().dialogs->password().passwordField()->text(), QStringLiteral("MAPLE"));
+        window.Parts().dialogs->password().close();  // the close box is Cancel
         QCOMPARE(window.StartLevel(), 0);
         window.AskLevelPassword();
-        window.passwordDialog().okButton()->click();
+        window.Parts().dialogs->password().okButton()->click();
         QCOMPARE(window.StartLevel(), 2);
     }
 
@@ -105,33 +106,33 @@ private slots:
         StartFolder folder;
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
-        SpeedDialog& dialog = window.speedDialog();
+        SpeedDialog& dialog = window.Parts().dialogs->speed();
 
-        window.menus().action(Item::TitleGameSpeed).trigger();
+        window.Parts().menus->action(Item::TitleGameSpeed).trigger();
         QVERIFY(dialog.isVisible());
         QVERIFY(!window.isEnabled());
         QCOMPARE(dialog.slider()->value(), 155);
         QCOMPARE(dialog.speedLabel()->text(), QStringLiteral("Speed 155"));
         dialog.slider()->setValue(100);
         QCOMPARE(dialog.speedLabel()->text(), QStringLiteral("Speed 100"));
-        QCOMPARE(window.TickInterval(), 55);  // only the label moves until OK
+        QCOMPARE(window.Parts().timer.interval(), 55);  // only the label moves until OK
 
         dialog.cancelButton()->click();
         QVERIFY(window.isEnabled());
-        QCOMPARE(window.TickInterval(), 55);
+        QCOMPARE(window.Parts().timer.interval(), 55);
         QCOMPARE(SettingsStore().ReadText(QStringLiteral("Speed")), QString());
 
-        window.ChangeSpeed();
+        window.Parts().dialogs->ChangeSpeed();
         QCOMPARE(dialog.slider()->value(), 155);
         dialog.slider()->setValue(200);
         QTest::keyClick(dialog.slider(), Qt::Key_Return);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(window.TickInterval(), 10);
-        QCOMPARE(window.timer().interval(), 10);
-        QVERIFY(window.timer().isActive());
+        QCOMPARE(window.Parts().timer.interval(), 10);
+        QCOMPARE(window.Parts().timer.interval(), 10);
+        QVERIFY(window.Parts().timer.isActive());
         QCOMPARE(SettingsStore().ReadText(QStringLiteral("Speed")), QStringLiteral("10"));
 
-        window.ChangeSpeed();
+        window.Parts().dialogs->ChangeSpeed();
         QCOMPARE(dialog.slider()->value(), 200);  // the speed in force
         dialog.close();
     }
@@ -155,28 +156,28 @@ private slots:
         MainWindow& window = *test.window;
         window.NewGame();
         if (paused) window.TogglePause();
-        QDialog& dialog = speed ? static_cast<QDialog&>(window.speedDialog()) : window.aboutDialog();
+        QDialog& dialog = speed ? static_cast<QDialog&>(window.Parts().dialogs->speed()) : window.Parts().dialogs->about();
 
-        window.menus().action(speed ? Item::GameSpeed : Item::About).trigger();
+        window.Parts().menus->action(speed ? Item::GameSpeed : Item::About).trigger();
         QVERIFY(dialog.isVisible());
-        QVERIFY(!window.timer().isActive());
+        QVERIFY(!window.Parts().timer.isActive());
         QVERIFY(!window.isEnabled());
         QTest::keyClick(&dialog, Qt::Key_Escape);  // Cancel; About's only way out is OK
         QVERIFY(!dialog.isVisible());
         QVERIFY(window.isEnabled());
-        QCOMPARE(window.timer().isActive(), !paused);
-        QCOMPARE(window.menus().action(Item::Pause).isChecked(), paused);
+        QCOMPARE(window.Parts().timer.isActive(), !paused);
+        QCOMPARE(window.Parts().menus->action(Item::Pause).isChecked(), paused);
     }
 
     void aboutOnTheTitleLeavesTheWalkRunning()
     {
         StartFolder folder;
         WindowUnderTest test(folder);
-        test.window->ShowAbout();
-        QVERIFY(test.window->timer().isActive());
-        test.window->aboutDialog().okButton()->click();
+        test.window->Parts().dialogs->ShowAbout();
+        QVERIFY(test.window->Parts().timer.isActive());
+        test.window->Parts().dialogs->about().okButton()->click();
         QVERIFY(test.window->isEnabled());
-        QVERIFY(test.window->timer().isActive());
+        QVERIFY(test.window->Parts().timer.isActive());
     }
 
     // Closing the window under a dialog would lose what the dialog holds: the
@@ -194,12 +195,12 @@ private slots:
         StartFolder folder;
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
-        window.levelStore().Modified = true;
+        window.Parts().levelStore.Modified = true;
         QWidget* shown = nullptr;
         switch (dialog) {
-        case 0: window.AskLevelPassword(); shown = &window.passwordDialog(); break;
-        case 1: window.ChangeSpeed(); shown = &window.speedDialog(); break;
-        default: window.ShowAbout(); shown = &window.aboutDialog(); break;
+        case 0: window.AskLevelPassword(); shown = &window.Parts().dialogs->password(); break;
+        case 1: window.Parts().dialogs->ChangeSpeed(); shown = &window.Parts().dialogs->speed(); break;
+        default: window.Parts().dialogs->ShowAbout(); shown = &window.Parts().dialogs->about(); break;
         }
         QVERIFY(!window.isEnabled());
         QSignalSpy closed(&window, &MainWindow::closed);
@@ -208,7 +209,7 @@ private slots:
         QCOMPARE(closed.count(), 0);
         QVERIFY(test.script->shown.empty());
         QVERIFY(shown->isVisible());
-        QVERIFY(window.levelStore().Modified);
+        QVERIFY(window.Parts().levelStore.Modified);
     }
 
     // The session ends (logout) with a dialog up and unsaved levels: nothing
@@ -218,8 +219,8 @@ private slots:
         StartFolder folder;
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
-        window.game().highScores().InsertHighScore("Bea", 950);
-        window.levelStore().Modified = true;
+        window.Parts().game.highScores().InsertHighScore("Bea", 950);
+        window.Parts().levelStore.Modified = true;
         window.AskLevelPassword();
         QSignalSpy closed(&window, &MainWindow::closed);
 
@@ -250,7 +251,7 @@ private slots:
         std::string fileName;
         {
             WindowUnderTest before(folder);
-            LevelStore& levels = before.window->levelStore();
+            LevelStore& levels = before.window->Parts().levelStore;
             fileName = folder.file(QStringLiteral("mine.pbl")).toStdString();
             levels.CurrentFileName = fileName;
             levels.Levels.Level(2).Time = 777;
@@ -265,11 +266,11 @@ private slots:
         QCOMPARE(test.script->shown[0].box, QStringLiteral("Confirm"));
         QVERIFY2(test.script->shown[0].text.startsWith(QStringLiteral("The changes to mine were not saved")),
                  qPrintable(test.script->shown[0].text));
-        QCOMPARE(window.levelStore().Levels.Level(2).Time == 777, restored);
-        QCOMPARE(window.levelStore().Modified, restored);
-        QCOMPARE(window.levelStore().CurrentFileName, restored ? fileName : std::string());
+        QCOMPARE(window.Parts().levelStore.Levels.Level(2).Time == 777, restored);
+        QCOMPARE(window.Parts().levelStore.Modified, restored);
+        QCOMPARE(window.Parts().levelStore.CurrentFileName, restored ? fileName : std::string());
         QCOMPARE(window.windowTitle(), restored ? QStringLiteral("Ozzle's Garden - mine") : QStringLiteral("Ozzle's Garden - Untitled"));
-        QCOMPARE(window.menus().action(Item::Save).isEnabled(), restored);
+        QCOMPARE(window.Parts().menus->action(Item::Save).isEnabled(), restored);
         QVERIFY(!LevelRecovery().Waiting());
     }
 
@@ -282,13 +283,13 @@ private slots:
         blocker.close();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName() + QStringLiteral("/cfg"));
 
-        test.window->ChangeSpeed();
-        test.window->speedDialog().slider()->setValue(110);
-        test.window->speedDialog().okButton()->click();
+        test.window->Parts().dialogs->ChangeSpeed();
+        test.window->Parts().dialogs->speed().slider()->setValue(110);
+        test.window->Parts().dialogs->speed().okButton()->click();
         QCOMPARE(test.script->shown.size(), std::size_t(1));
         QCOMPARE(test.script->shown[0].box, QStringLiteral("Error"));
         QCOMPARE(test.script->shown[0].text, QStringLiteral("Failed to set data for 'Speed'"));
-        QCOMPARE(test.window->TickInterval(), 100);  // in force for the rest of the run
+        QCOMPARE(test.window->Parts().timer.interval(), 100);  // in force for the rest of the run
     }
 
     // A settings folder that takes no write (a full disk) fails every save:
@@ -307,9 +308,9 @@ private slots:
             QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
         };
         const auto changeSpeed = [&](int interval) {
-            window.ChangeSpeed();
-            window.speedDialog().slider()->setValue(interval);
-            window.speedDialog().okButton()->click();
+            window.Parts().dialogs->ChangeSpeed();
+            window.Parts().dialogs->speed().slider()->setValue(interval);
+            window.Parts().dialogs->speed().okButton()->click();
         };
         const std::vector<Shown>& shown = test.script->shown;
 
@@ -326,7 +327,7 @@ private slots:
 
         settingsIn(writable);
         changeSpeed(140);
-        QCOMPARE(SettingsStore().ReadText(QStringLiteral("Speed")), QString::number(window.TickInterval()));
+        QCOMPARE(SettingsStore().ReadText(QStringLiteral("Speed")), QString::number(window.Parts().timer.interval()));
         settingsIn(blocker.fileName() + QStringLiteral("/cfg"));
         changeSpeed(150);
         QCOMPARE(shown.size(), std::size_t(2));

@@ -6,6 +6,8 @@
 #include "app/replays/high_score_replays.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
+#include "audio/game_audio.h"
+#include "app/window_dialogs.h"
 #include "app/screen/screen.h"
 #include "app/replays/replay_desk.h"
 #include "app/settings/settings_store.h"
@@ -40,7 +42,7 @@ class WindowTest : public QObject {
         QStringList shown;
         for (MenuName name : {MenuName::TitleGame, MenuName::EditorFile, MenuName::EditorLevel, MenuName::EditorOptions,
                               MenuName::EditorTools, MenuName::PlayingGame, MenuName::TitleLevels, MenuName::Help})
-            if (window.menus().IsShown(name)) shown << window.menus().menu(name).title();
+            if (window.Parts().menus->IsShown(name)) shown << window.Parts().menus->menu(name).title();
         return shown;
     }
 
@@ -56,21 +58,21 @@ private slots:
         QVERIFY(test.script->shown.empty());
         QCOMPARE(window.windowTitle(), QStringLiteral("Ozzle's Garden - Untitled"));
         QCOMPARE(window.mode(), WindowMode::Title);
-        QCOMPARE(window.gameScreen().canvas().size(), QSize(638, 414));
+        QCOMPARE(window.Parts().screen->canvas().size(), QSize(638, 414));
         QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Levels", "&Help"}));
-        QVERIFY(window.timer().isActive());
-        QCOMPARE(window.timer().interval(), 55);
-        QCOMPARE(window.timer().timerType(), Qt::PreciseTimer);
-        QVERIFY(!window.menus().action(Item::Pause).isChecked());
-        QVERIFY(window.menus().action(Item::Sound).isChecked());
-        QVERIFY(!window.menus().action(Item::Music).isEnabled());
-        QVERIFY(!window.menus().action(Item::Save).isEnabled());
-        QVERIFY(window.menus().action(Item::EditLevelA).isChecked());
-        QCOMPARE(window.menus().action(Item::Suicide).shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QVERIFY(window.gameScreen().panel().scoreLabel().isHidden());
-        QCOMPARE(window.game().highScores(), HighScoreTable::Default());
-        QVERIFY(!window.levelStore().Modified);
-        QCOMPARE(window.HelpFile(), folder.file(QStringLiteral("Ozzle.html")));
+        QVERIFY(window.Parts().timer.isActive());
+        QCOMPARE(window.Parts().timer.interval(), 55);
+        QCOMPARE(window.Parts().timer.timerType(), Qt::PreciseTimer);
+        QVERIFY(!window.Parts().menus->action(Item::Pause).isChecked());
+        QVERIFY(window.Parts().menus->action(Item::Sound).isChecked());
+        QVERIFY(!window.Parts().menus->action(Item::Music).isEnabled());
+        QVERIFY(!window.Parts().menus->action(Item::Save).isEnabled());
+        QVERIFY(window.Parts().menus->action(Item::EditLevelA).isChecked());
+        QCOMPARE(window.Parts().menus->action(Item::Suicide).shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QVERIFY(window.Parts().screen->panel().scoreLabel().isHidden());
+        QCOMPARE(window.Parts().game.highScores(), HighScoreTable::Default());
+        QVERIFY(!window.Parts().levelStore.Modified);
+        QCOMPARE(window.Parts().dialogs->HelpFile(), folder.file(QStringLiteral("Ozzle.html")));
     }
 
     void storedSettingsAreRead()
@@ -78,10 +80,10 @@ private slots:
         WriteSettingsFile("[1.0]\nSpeed=0\nHiName0=Ann\nHiScore0=2000\nHiScore3=12ab\n");
         StartFolder folder;
         WindowUnderTest test(folder);
-        QCOMPARE(test.window->TickInterval(), 10);
-        QCOMPARE(test.window->timer().interval(), 10);
-        QCOMPARE(test.window->game().highScores().Entries[0], (HighScoreEntry{"Ann", 2000}));
-        QCOMPARE(test.window->game().highScores().Entries[3].HiScore, 12);
+        QCOMPARE(test.window->Parts().timer.interval(), 10);
+        QCOMPARE(test.window->Parts().timer.interval(), 10);
+        QCOMPARE(test.window->Parts().game.highScores().Entries[0], (HighScoreEntry{"Ann", 2000}));
+        QCOMPARE(test.window->Parts().game.highScores().Entries[3].HiScore, 12);
     }
 
     // The program ends after the boxes, and nothing is written to the store.
@@ -136,23 +138,23 @@ private slots:
         window.NewGame();
         QCOMPARE(window.mode(), WindowMode::Game);
         QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Help"}));
-        QVERIFY(window.menus().IsShown(MenuName::PlayingGame));
-        QVERIFY(window.gameScreen().panel().scoreLabel().isVisibleTo(&window));
-        QCOMPARE(window.gameScreen().panel().scoreLabel().text(), QStringLiteral("0"));
-        QCOMPARE(window.gameScreen().panel().livesLabel().text(), QStringLiteral("3"));
+        QVERIFY(window.Parts().menus->IsShown(MenuName::PlayingGame));
+        QVERIFY(window.Parts().screen->panel().scoreLabel().isVisibleTo(&window));
+        QCOMPARE(window.Parts().screen->panel().scoreLabel().text(), QStringLiteral("0"));
+        QCOMPARE(window.Parts().screen->panel().livesLabel().text(), QStringLiteral("3"));
 
-        window.menus().action(Item::ExitGame).trigger();
+        window.Parts().menus->action(Item::ExitGame).trigger();
         QCOMPARE(window.mode(), WindowMode::Title);
         QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Levels", "&Help"}));
-        QVERIFY(window.gameScreen().panel().scoreLabel().isHidden());
+        QVERIFY(window.Parts().screen->panel().scoreLabel().isHidden());
 
-        window.menus().action(Item::Editor).trigger();
+        window.Parts().menus->action(Item::Editor).trigger();
         QCOMPARE(window.mode(), WindowMode::Edit);
         QCOMPARE(ShownMenus(window), (QStringList{"&File", "&Level", "&Options", "&Tools", "&Help"}));
         window.Tick();  // a tick in the editor does nothing
         QCOMPARE(window.mode(), WindowMode::Edit);
 
-        window.menus().action(Item::ExitEditor).trigger();
+        window.Parts().menus->action(Item::ExitEditor).trigger();
         QCOMPARE(window.mode(), WindowMode::Title);
         QCOMPARE(ShownMenus(window), (QStringList{"&Game", "&Levels", "&Help"}));
     }
@@ -180,16 +182,16 @@ private slots:
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, Qt::Key(letter), Qt::AltModifier);
-        QTRY_VERIFY(window.menus().menu(MenuName(menu)).isVisible());
-        window.menus().menu(MenuName(menu)).close();
+        QTRY_VERIFY(window.Parts().menus->menu(MenuName(menu)).isVisible());
+        window.Parts().menus->menu(MenuName(menu)).close();
     }
 
     void newStartsAtLevelA()
     {
         StartFolder folder;
         WindowUnderTest test(folder);
-        test.window->menus().action(Item::NewGame).trigger();
-        QCOMPARE(test.window->game().vars().LevelNo, 1);
+        test.window->Parts().menus->action(Item::NewGame).trigger();
+        QCOMPARE(test.window->Parts().game.vars().LevelNo, 1);
         QCOMPARE(test.window->StartLevel(), 1);
         test.window->ExitGame();
         QCOMPARE(test.window->StartLevel(), 0);
@@ -203,11 +205,11 @@ private slots:
         MainWindow& window = *test.window;
         window.TogglePause();
         window.Suicide();
-        window.ToggleSound();
-        QVERIFY(!window.menus().action(Item::Pause).isChecked());
-        QVERIFY(window.menus().action(Item::Sound).isChecked());
-        QVERIFY(window.timer().isActive());
-        QVERIFY(!window.game().vars().Dying);
+        window.Parts().audio->ToggleSound();
+        QVERIFY(!window.Parts().menus->action(Item::Pause).isChecked());
+        QVERIFY(window.Parts().menus->action(Item::Sound).isChecked());
+        QVERIFY(window.Parts().timer.isActive());
+        QVERIFY(!window.Parts().game.vars().Dying);
     }
 
     void pauseFreezesTheGame()
@@ -217,21 +219,21 @@ private slots:
         MainWindow& window = *test.window;
         window.NewGame();
         for (int tick = 0; tick < 5; ++tick) window.Tick();
-        const QImage running = window.gameScreen().view().buffer();
-        const GameVariables before = window.game().vars();
+        const QImage running = window.Parts().screen->view().buffer();
+        const GameVariables before = window.Parts().game.vars();
 
-        window.menus().action(Item::Pause).trigger();
-        QVERIFY(window.menus().action(Item::Pause).isChecked());
-        QVERIFY(!window.timer().isActive());
-        QVERIFY(window.gameScreen().view().buffer() != running);  // the banner is drawn at once
+        window.Parts().menus->action(Item::Pause).trigger();
+        QVERIFY(window.Parts().menus->action(Item::Pause).isChecked());
+        QVERIFY(!window.Parts().timer.isActive());
+        QVERIFY(window.Parts().screen->view().buffer() != running);  // the banner is drawn at once
 
         window.Suicide();  // not while paused
-        QVERIFY(!window.game().vars().Dying);
+        QVERIFY(!window.Parts().game.vars().Dying);
 
-        window.menus().action(Item::Pause).trigger();
-        QVERIFY(!window.menus().action(Item::Pause).isChecked());
-        QVERIFY(window.timer().isActive());
-        const GameVariables after = window.game().vars();
+        window.Parts().menus->action(Item::Pause).trigger();
+        QVERIFY(!window.Parts().menus->action(Item::Pause).isChecked());
+        QVERIFY(window.Parts().timer.isActive());
+        const GameVariables after = window.Parts().game.vars();
         QCOMPARE(after.Score, before.Score);
         QCOMPARE(after.TimeLeft, before.TimeLeft);
         QCOMPARE(after.TimeTick, before.TimeTick);
@@ -243,14 +245,14 @@ private slots:
         window.Tick();
         QVERIFY(window.LastTickInput().paused);
         QVERIFY(!window.LastTickInput().suicide);
-        QVERIFY(!window.game().vars().Dying);
+        QVERIFY(!window.Parts().game.vars().Dying);
 
         window.Suicide();
-        QVERIFY2(!window.game().vars().Dying, "a command waits for the tick");
+        QVERIFY2(!window.Parts().game.vars().Dying, "a command waits for the tick");
         window.Tick();
         QVERIFY(window.LastTickInput().suicide);
         QVERIFY(!window.LastTickInput().paused);
-        QVERIFY(window.game().vars().Dying);
+        QVERIFY(window.Parts().game.vars().Dying);
     }
 
     // What the window gives the game, tick by tick, is all there is to it:
@@ -262,22 +264,22 @@ private slots:
         StartFolder folder;
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
-        window.timer().stop();  // the test gives the ticks
+        window.Parts().timer.stop();  // the test gives the ticks
         HighScoreTable table;
         for (HighScoreEntry& entry : table.Entries) entry.HiScore = -1;  // even no points earn a place
-        window.game().highScores() = table;
-        Game replayed(window.levelStore().Levels);
+        window.Parts().game.highScores() = table;
+        Game replayed(window.Parts().levelStore.Levels);
         replayed.highScores() = table;
-        replayed.random().SetState(window.game().random().State());
+        replayed.random().SetState(window.Parts().game.random().State());
         std::vector<TickInput> given;
         connect(&window, &MainWindow::tickGiven, this, [&given](const TickInput& input) { given.push_back(input); });
 
         window.NewGame();
-        replayed.StartGame(window.game().vars().LevelNo);
+        replayed.StartGame(window.Parts().game.vars().LevelNo);
         const auto hold = [&](int key, int ticks) {
-            if (key != 0) window.keys().Press(key, false);
+            if (key != 0) window.Parts().keys.Press(key, false);
             for (int tick = 0; tick < ticks; ++tick) window.Tick();
-            if (key != 0) window.keys().Release(key, false);
+            if (key != 0) window.Parts().keys.Release(key, false);
         };
         hold(Qt::Key_Right, 30);
         window.TogglePause();
@@ -285,29 +287,29 @@ private slots:
         window.TogglePause();
         hold(Qt::Key_Down, 20);
         for (int tick = 0; tick < 5000 && window.mode() == WindowMode::Game; ++tick) {
-            if (tick % 120 == 0 && !window.game().vars().Dying) window.Suicide();
+            if (tick % 120 == 0 && !window.Parts().game.vars().Dying) window.Suicide();
             if (tick % 120 == 60) {  // a pause while dying or coming back
                 window.TogglePause();
                 window.TogglePause();
             }
-            if (window.highScoreDialog().isVisible()) {
-                window.highScoreDialog().nameField()->setText(QStringLiteral("Tess"));
-                window.highScoreDialog().accept();
+            if (window.Parts().dialogs->highScore().isVisible()) {
+                window.Parts().dialogs->highScore().nameField()->setText(QStringLiteral("Tess"));
+                window.Parts().dialogs->highScore().accept();
             }
             hold(tick % 2 == 0 ? Qt::Key_Left : 0, 1);
         }
         QCOMPARE(window.mode(), WindowMode::Title);
-        QCOMPARE(window.game().highScores().Entries[0], (HighScoreEntry{"Tess", window.game().vars().Score}));
+        QCOMPARE(window.Parts().game.highScores().Entries[0], (HighScoreEntry{"Tess", window.Parts().game.vars().Score}));
         QVERIFY(std::ranges::any_of(given, [](const TickInput& input) { return input.suicide; }));
         QVERIFY(std::ranges::any_of(given, [](const TickInput& input) { return input.paused; }));
         QVERIFY(std::ranges::any_of(given, [](const TickInput& input) { return input.highScoreName.has_value(); }));
 
         for (const TickInput& input : given) QVERIFY(replayed.Tick(input).ran);
         QVERIFY(!replayed.Playing());
-        QVERIFY(replayed.grid() == window.game().grid());
-        QVERIFY(replayed.vars() == window.game().vars());
-        QCOMPARE(replayed.random().State(), window.game().random().State());
-        QCOMPARE(replayed.highScores(), window.game().highScores());
+        QVERIFY(replayed.grid() == window.Parts().game.grid());
+        QVERIFY(replayed.vars() == window.Parts().game.vars());
+        QCOMPARE(replayed.random().State(), window.Parts().game.random().State());
+        QCOMPARE(replayed.highScores(), window.Parts().game.highScores());
     }
 
     void exitWhilePaused()
@@ -319,10 +321,10 @@ private slots:
         window.TogglePause();
         window.ExitGame();
         QCOMPARE(window.mode(), WindowMode::Title);
-        QVERIFY(!window.menus().action(Item::Pause).isChecked());
-        QVERIFY(window.timer().isActive());
+        QVERIFY(!window.Parts().menus->action(Item::Pause).isChecked());
+        QVERIFY(window.Parts().timer.isActive());
         window.NewGame();
-        QVERIFY(!window.menus().action(Item::Pause).isChecked());
+        QVERIFY(!window.Parts().menus->action(Item::Pause).isChecked());
     }
 
     void clearHighScores_data()
@@ -340,10 +342,10 @@ private slots:
         StartFolder folder;
         WindowUnderTest test(folder);
         test.script->answers = {Answer(answer)};
-        test.window->menus().action(Item::ClearHighScores).trigger();
+        test.window->Parts().menus->action(Item::ClearHighScores).trigger();
         QCOMPARE(test.script->shown.back().box, QStringLiteral("Confirm"));
         QCOMPARE(test.script->shown.back().text, QStringLiteral("Clear High Score Table?"));
-        QCOMPARE(test.window->game().highScores().Entries[0].HiName, cleared ? "Ozzle" : "Ann");
+        QCOMPARE(test.window->Parts().game.highScores().Entries[0].HiName, cleared ? "Ozzle" : "Ann");
         // The store keeps the old table until the program closes.
         QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiName0")), QStringLiteral("Ann"));
         QVERIFY(test.window->close());
@@ -354,9 +356,9 @@ private slots:
     {
         StartFolder folder;
         WindowUnderTest test(folder);
-        test.window->game().highScores().InsertHighScore("Bea", 950);
+        test.window->Parts().game.highScores().InsertHighScore("Bea", 950);
         QSignalSpy closed(test.window.get(), &MainWindow::closed);
-        test.window->menus().action(Item::Exit).trigger();
+        test.window->Parts().menus->action(Item::Exit).trigger();
         QCOMPARE(closed.count(), 1);
         QVERIFY(test.script->shown.empty());  // nothing to save: no question
         QCOMPARE(SettingsStore().ReadText(QStringLiteral("HiName1")), QStringLiteral("Bea"));
@@ -373,9 +375,9 @@ private slots:
         const QString bravo = QStringLiteral("2025-03-01 14-06-10 level B score 4000.ozr");
         WindowUnderTest first(folder), second(folder);
         const auto enter = [](MainWindow& window, const char* name, std::int32_t score, const QString& recording) {
-            const HighScoreTable before = window.game().highScores();
-            window.game().highScores().InsertHighScore(name, score);
-            window.replays().highScoreReplays().ScoreEntered(before, window.game().highScores(), recording);
+            const HighScoreTable before = window.Parts().game.highScores();
+            window.Parts().game.highScores().InsertHighScore(name, score);
+            window.Parts().replays->highScoreReplays().ScoreEntered(before, window.Parts().game.highScores(), recording);
         };
         enter(*first.window, "ALPHA", 5000, alpha);
         enter(*second.window, "BRAVO", 4000, bravo);
@@ -384,15 +386,15 @@ private slots:
         QVERIFY(first.script->shown.empty());
         QVERIFY(second.script->shown.empty());
         // The copy that closed last shows what was kept.
-        QCOMPARE(second.window->game().highScores().Entries[0], (HighScoreEntry{"ALPHA", 5000}));
-        QCOMPARE(second.window->game().highScores().Entries[1], (HighScoreEntry{"BRAVO", 4000}));
+        QCOMPARE(second.window->Parts().game.highScores().Entries[0], (HighScoreEntry{"ALPHA", 5000}));
+        QCOMPARE(second.window->Parts().game.highScores().Entries[1], (HighScoreEntry{"BRAVO", 4000}));
 
         WindowUnderTest next(folder);
-        QCOMPARE(next.window->game().highScores().Entries[0], (HighScoreEntry{"ALPHA", 5000}));
-        QCOMPARE(next.window->game().highScores().Entries[1], (HighScoreEntry{"BRAVO", 4000}));
-        QCOMPARE(next.window->game().highScores().Entries[2], (HighScoreEntry{"Ozzle", 1000}));
-        QCOMPARE(next.window->replays().highScoreReplays().FileOf(0), alpha);
-        QCOMPARE(next.window->replays().highScoreReplays().FileOf(1), bravo);
+        QCOMPARE(next.window->Parts().game.highScores().Entries[0], (HighScoreEntry{"ALPHA", 5000}));
+        QCOMPARE(next.window->Parts().game.highScores().Entries[1], (HighScoreEntry{"BRAVO", 4000}));
+        QCOMPARE(next.window->Parts().game.highScores().Entries[2], (HighScoreEntry{"Ozzle", 1000}));
+        QCOMPARE(next.window->Parts().replays->highScoreReplays().FileOf(0), alpha);
+        QCOMPARE(next.window->Parts().replays->highScoreReplays().FileOf(1), bravo);
     }
 
     // A settings file that is not a file would hang the start (a FIFO waits
@@ -425,9 +427,9 @@ private slots:
             QCOMPARE(test.script->shown[0].box, QStringLiteral("Error"));
             QVERIFY(test.script->shown[0].text.contains(QStringLiteral("is not a regular file")));
             QVERIFY(test.script->shown[0].text.contains(path + QStringLiteral(".bad")));
-            QCOMPARE(test.window->game().highScores(), HighScoreTable::Default());
-            QCOMPARE(test.window->TickInterval(), 55);
-            test.window->game().highScores().InsertHighScore("Bea", 4000);
+            QCOMPARE(test.window->Parts().game.highScores(), HighScoreTable::Default());
+            QCOMPARE(test.window->Parts().timer.interval(), 55);
+            test.window->Parts().game.highScores().InsertHighScore("Bea", 4000);
             QVERIFY(test.window->close());
             QCOMPARE(test.script->shown.size(), std::size_t(1));
         }
@@ -435,7 +437,7 @@ private slots:
         QVERIFY(QFileInfo::exists(path + QStringLiteral(".bad")) || QFileInfo(path + QStringLiteral(".bad")).isSymLink());
         WindowUnderTest next(folder);
         QVERIFY(next.script->shown.empty());
-        QCOMPARE(next.window->game().highScores().Entries[0], (HighScoreEntry{"Bea", 4000}));
+        QCOMPARE(next.window->Parts().game.highScores().Entries[0], (HighScoreEntry{"Bea", 4000}));
     }
 
     // A settings file Qt cannot parse refuses every write. The scores are
@@ -457,9 +459,9 @@ private slots:
         int speed = 0;
         {
             WindowUnderTest test(folder);
-            test.window->game().highScores().InsertHighScore("Bea", 4000);
-            session = test.window->game().highScores();
-            speed = test.window->TickInterval();
+            test.window->Parts().game.highScores().InsertHighScore("Bea", 4000);
+            session = test.window->Parts().game.highScores();
+            speed = test.window->Parts().timer.interval();
             QVERIFY(test.window->close());
             QCOMPARE(test.script->shown.size(), std::size_t(1));
             QCOMPARE(test.script->shown[0].box, QStringLiteral("Error"));
@@ -470,8 +472,8 @@ private slots:
         QCOMPARE(aside.readAll(), contents);
 
         WindowUnderTest next(folder);
-        QCOMPARE(next.window->game().highScores(), session);
-        QCOMPARE(next.window->TickInterval(), speed);
+        QCOMPARE(next.window->Parts().game.highScores(), session);
+        QCOMPARE(next.window->Parts().timer.interval(), speed);
         QVERIFY(next.window->close());
         QVERIFY(next.script->shown.empty());
     }
@@ -499,8 +501,8 @@ private slots:
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
         window.NewGame();
-        window.levelStore().Levels.Level(2).Password = "EDITED";
-        window.levelStore().Modified = true;
+        window.Parts().levelStore.Levels.Level(2).Password = "EDITED";
+        window.Parts().levelStore.Modified = true;
         const QString target = folder.file(QStringLiteral("mine.pbl"));
         test.script->answers = {Answer(answer)};
         if (pickFile) test.script->fileNames = {target};
@@ -529,7 +531,7 @@ private slots:
         file.write("ILT and not much else");
         file.close();
         test.script->fileNames = {broken};
-        test.window->menus().action(Item::TitleOpen).trigger();
+        test.window->Parts().menus->action(Item::TitleOpen).trigger();
         QCOMPARE(test.script->shown.size(), std::size_t(1));
         QCOMPARE(test.script->shown[0].box, QStringLiteral("Warning"));
         QCOMPARE(test.script->shown[0].text,
@@ -544,19 +546,19 @@ private slots:
         WindowUnderTest test(folder);
         MainWindow& window = *test.window;
         window.NewGame();
-        const int x = window.game().vars().HeroX;
-        const int y = window.game().vars().HeroY;
-        window.game().grid().at(x + 1, y).Code = tcKey;
-        QVERIFY(window.gameScreen().panel().keyPicture().isHidden());
+        const int x = window.Parts().game.vars().HeroX;
+        const int y = window.Parts().game.vars().HeroY;
+        window.Parts().game.grid().at(x + 1, y).Code = tcKey;
+        QVERIFY(window.Parts().screen->panel().keyPicture().isHidden());
 
-        window.keys().Press(Qt::Key_Right, false);
+        window.Parts().keys.Press(Qt::Key_Right, false);
         window.Tick();
-        QCOMPARE(int(window.game().vars().HeroX), x + 1);
-        QVERIFY(window.gameScreen().panel().keyPicture().isVisibleTo(&window));
-        QCOMPARE(window.gameScreen().panel().scoreLabel().text(), QStringLiteral("10"));
+        QCOMPARE(int(window.Parts().game.vars().HeroX), x + 1);
+        QVERIFY(window.Parts().screen->panel().keyPicture().isVisibleTo(&window));
+        QCOMPARE(window.Parts().screen->panel().scoreLabel().text(), QStringLiteral("10"));
 
         window.ExitGame();  // back on the title the key is hidden again
-        QVERIFY(window.gameScreen().panel().keyPicture().isHidden());
+        QVERIFY(window.Parts().screen->panel().keyPicture().isHidden());
     }
 
     void helpOpensAtItsFirstTopic()
@@ -567,9 +569,9 @@ private slots:
         help.write("<html><body><h1 id=\"topic1\">First</h1><p>text</p></body></html>");
         help.close();
         WindowUnderTest test(folder);
-        test.window->menus().action(Item::HelpContents).trigger();
+        test.window->Parts().menus->action(Item::HelpContents).trigger();
         QVERIFY(test.script->shown.empty());
-        QVERIFY(test.window->timer().isActive());  // help pauses nothing
+        QVERIFY(test.window->Parts().timer.isActive());  // help pauses nothing
         bool shown = false;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* browser = qobject_cast<QTextBrowser*>(top); browser && browser->isVisible())
@@ -595,7 +597,7 @@ private slots:
         help.write("<html><body><h1 id=\"topic1\">First</h1></body></html>");
         help.close();
         WindowUnderTest test(folder);
-        test.window->menus().action(Item::HelpContents).trigger();
+        test.window->Parts().menus->action(Item::HelpContents).trigger();
         QTextBrowser* browser = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* shown = qobject_cast<QTextBrowser*>(top); shown && shown->isVisible()) browser = shown;
@@ -619,7 +621,7 @@ private slots:
         WindowUnderTest test(folder);
         QStringList missing;
         for (const MenuName name : {MenuName::EditorFile, MenuName::EditorOptions, MenuName::EditorTools}) {
-            for (const QAction* item : test.window->menus().menu(name).actions()) {
+            for (const QAction* item : test.window->Parts().menus->menu(name).actions()) {
                 if (item->isSeparator()) continue;
                 const QString caption = item->text().remove(QLatin1Char('&'));
                 if (!section.contains(caption)) missing << caption;
@@ -636,7 +638,7 @@ private slots:
     {
         StartFolder folder;
         WindowUnderTest test(folder);
-        test.window->ShowHelp();
+        test.window->Parts().dialogs->ShowHelp();
         QCOMPARE(test.script->shown.size(), std::size_t(1));
         QCOMPARE(test.script->shown[0].box, QStringLiteral("Warning"));
         QVERIFY(test.script->shown[0].text.contains(folder.file(QStringLiteral("Ozzle.html"))));

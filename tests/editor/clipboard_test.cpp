@@ -19,7 +19,7 @@ namespace {
 
 void Trigger(EditorUnderTest& ed, Item item)
 {
-    ed.window().menus().action(item).trigger();
+    ed.window().Parts().menus->action(item).trigger();
 }
 
 // A selection dragged out with the select tool, which also puts the cursor.

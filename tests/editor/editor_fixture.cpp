@@ -11,7 +11,7 @@ namespace {
 
 void Send(MainWindow& window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
 {
-    GameCanvas& canvas = window.gameScreen().canvas();
+    GameCanvas& canvas = window.Parts().screen->canvas();
     QMouseEvent event(type, QPointF(at), QPointF(canvas.mapToGlobal(at)), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(&canvas, &event);
 }

@@ -5,6 +5,7 @@
 #include "app_test_support.h"
 
 #include "app/main_window.h"
+#include "app/editor_host.h"
 #include "app/screen/screen.h"
 #include "editor/level_editor.h"
 #include "world/level_set.h"
@@ -18,8 +19,8 @@ struct EditorUnderTest {
     explicit EditorUnderTest(const LevelSet& set = BlankLevelSet());
 
     MainWindow& window() { return *test.window; }
-    LevelEditor& editor() { return test.window->editor(); }
-    LevelStore& store() { return test.window->levelStore(); }
+    LevelEditor& editor() { return test.window->Parts().editor->editor(); }
+    LevelStore& store() { return test.window->Parts().levelStore; }
     LevelMap& map(int level = 1) { return store().Levels.Level(level).Map; }
     std::vector<Shown>& shown() { return test.script->shown; }
 

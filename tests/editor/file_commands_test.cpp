@@ -32,7 +32,7 @@ private slots:
         const QString path = ed.folder.file(QStringLiteral("other.pbl"));
         WriteLevelFile(path, Marked("OTHER"));
         ed.test.script->fileNames = {path};
-        ed.window().menus().action(Item::EditorOpen).trigger();
+        ed.window().Parts().menus->action(Item::EditorOpen).trigger();
         QVERIFY(ed.shown().empty());
         QCOMPARE(ed.store().Levels, Marked("OTHER"));
         QCOMPARE(ed.editor().EditLevel(), 1);
@@ -67,7 +67,7 @@ private slots:
         ed.test.script->answers = {Answer(answer)};
         for (const QString& name : fileNames)
             ed.test.script->fileNames.push_back(name == "save" ? savePath : name == "open" ? openPath : QString());
-        ed.window().menus().action(Item::EditorOpen).trigger();
+        ed.window().Parts().menus->action(Item::EditorOpen).trigger();
 
         QCOMPARE(ed.shown().at(0).box, QStringLiteral("Confirm"));
         QCOMPARE(ed.shown().at(0).text, QStringLiteral("Save changes to Untitled?"));
@@ -97,9 +97,9 @@ private slots:
         const QString path = ed.folder.file(name);
         WriteLevelFile(path, Marked("X"));
         ed.test.script->fileNames = {path};
-        ed.window().menus().action(Item::EditorOpen).trigger();
+        ed.window().Parts().menus->action(Item::EditorOpen).trigger();
         QCOMPARE(ed.window().windowTitle(), caption);
-        QVERIFY(ed.window().menus().action(Item::Save).isEnabled());
+        QVERIFY(ed.window().Parts().menus->action(Item::Save).isEnabled());
         QCOMPARE(ed.store().CurrentFileName, path.toStdString());
     }
 
@@ -107,16 +107,16 @@ private slots:
     void saveAsThenSave()
     {
         EditorUnderTest ed(Marked("FIRST"));
-        QVERIFY(!ed.window().menus().action(Item::Save).isEnabled());
+        QVERIFY(!ed.window().Parts().menus->action(Item::Save).isEnabled());
         const QString path = ed.folder.file(QStringLiteral("mine.pbl"));
         ed.test.script->fileNames = {path};
-        ed.window().menus().action(Item::SaveAs).trigger();
-        QVERIFY(ed.window().menus().action(Item::Save).isEnabled());
+        ed.window().Parts().menus->action(Item::SaveAs).trigger();
+        QVERIFY(ed.window().Parts().menus->action(Item::Save).isEnabled());
         QCOMPARE(ed.window().windowTitle(), QStringLiteral("Ozzle's Garden - mine"));
 
         ed.store().Levels.Level(5).Password = "SECOND";
         ed.store().Modified = true;
-        ed.window().menus().action(Item::Save).trigger();
+        ed.window().Parts().menus->action(Item::Save).trigger();
         QVERIFY(ed.shown().empty());
         QVERIFY(!ed.store().Modified);
         LevelStore reread;
@@ -141,7 +141,7 @@ private slots:
         if (titled) {
             WriteLevelFile(mine, Marked("FIRST"));
             ed.test.script->fileNames = {mine};
-            ed.window().menus().action(Item::EditorOpen).trigger();
+            ed.window().Parts().menus->action(Item::EditorOpen).trigger();
         }
         const std::string name = ed.store().CurrentFileName;
         const QString caption = ed.window().windowTitle();
@@ -151,15 +151,15 @@ private slots:
         const QString failing = ed.folder.file(QStringLiteral("no such folder/other.pbl"));
         ed.test.script->fileNames = {failing};
         ed.test.script->answers = {Answer::Yes};
-        ed.window().menus().action(titled ? Item::SaveAs : Item::NewLevelSet).trigger();
+        ed.window().Parts().menus->action(titled ? Item::SaveAs : Item::NewLevelSet).trigger();
         QCOMPARE(ed.shown().back().box, QStringLiteral("Error"));
         QCOMPARE(ed.store().CurrentFileName, name);
         QCOMPARE(ed.window().windowTitle(), caption);
-        QCOMPARE(ed.window().menus().action(Item::Save).isEnabled(), titled);
+        QCOMPARE(ed.window().Parts().menus->action(Item::Save).isEnabled(), titled);
         QVERIFY(ed.store().Modified);
 
         if (!titled) return;
-        ed.window().menus().action(Item::Save).trigger();
+        ed.window().Parts().menus->action(Item::Save).trigger();
         QVERIFY(!ed.store().Modified);
         LevelStore reread;
         QVERIFY(reread.LoadLevels(mine.toStdString()).Succeeded());
@@ -175,7 +175,7 @@ private slots:
         ed.store().CurrentFileName = path.toStdString();
         ed.store().Modified = true;
         ed.test.script->answers = {Answer::Yes};
-        ed.window().menus().action(Item::NewLevelSet).trigger();
+        ed.window().Parts().menus->action(Item::NewLevelSet).trigger();
 
         QCOMPARE(ed.shown().size(), std::size_t(2));
         QCOMPARE(ed.shown()[1].box, QStringLiteral("Error"));
@@ -209,7 +209,7 @@ private slots:
         const QString mine = ed.folder.file(QStringLiteral("mine.pbl"));
         WriteLevelFile(mine, Marked("MINE"));
         ed.test.script->fileNames = {mine};
-        ed.window().menus().action(Item::EditorOpen).trigger();
+        ed.window().Parts().menus->action(Item::EditorOpen).trigger();
         const QString path = ed.folder.file(QStringLiteral("bad.pbl"));
         if (contents.isEmpty()) {  // a good file with one byte changed
             WriteLevelFile(path, Marked("OTHER"));
@@ -223,14 +223,14 @@ private slots:
             file.write(contents);
         }
         ed.test.script->fileNames = {path};
-        ed.window().menus().action(Item::EditorOpen).trigger();
+        ed.window().Parts().menus->action(Item::EditorOpen).trigger();
         QCOMPARE(ed.shown().size(), std::size_t(1));
         QCOMPARE(ed.shown()[0].box, QStringLiteral("Warning"));
         QCOMPARE(ed.shown()[0].text, QStringLiteral("The Level File\n\n%1\n\n%2").arg(path, lastLines));
         QCOMPARE(ed.store().Levels, blank ? BlankLevelSet() : Marked("MINE"));
         QCOMPARE(ed.window().windowTitle(), blank ? QStringLiteral("Ozzle's Garden - Untitled") : QStringLiteral("Ozzle's Garden - mine"));
         QCOMPARE(ed.store().CurrentFileName.empty(), blank);
-        QCOMPARE(ed.window().menus().action(Item::Save).isEnabled(), !blank);
+        QCOMPARE(ed.window().Parts().menus->action(Item::Save).isEnabled(), !blank);
     }
 };
 

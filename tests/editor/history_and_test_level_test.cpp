@@ -3,6 +3,7 @@
 
 #include "app/input/keyboard_sampler.h"
 #include "app/main_menus.h"
+#include "app/window_dialogs.h"
 #include "editor/clear_level_dialog.h"
 #include "editor/exchange_dialog.h"
 #include "editor/level_settings_dialog.h"
@@ -23,7 +24,7 @@ namespace ozzle {
 class HistoryTest : public QObject {
     Q_OBJECT
 
-    static void Trigger(EditorUnderTest& ed, Item item) { ed.window().menus().action(item).trigger(); }
+    static void Trigger(EditorUnderTest& ed, Item item) { ed.window().Parts().menus->action(item).trigger(); }
 
 private slots:
     void init() { UseFreshSettings(); }
@@ -112,8 +113,8 @@ private slots:
     void shortcuts()
     {
         EditorUnderTest ed;
-        QCOMPARE(ed.window().menus().action(Item::Undo).shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
-        QCOMPARE(ed.window().menus().action(Item::Redo).shortcuts(),
+        QCOMPARE(ed.window().Parts().menus->action(Item::Undo).shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+        QCOMPARE(ed.window().Parts().menus->action(Item::Redo).shortcuts(),
                  (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
     }
 
@@ -145,22 +146,22 @@ private slots:
         Trigger(ed, Item::TestLevel);
         QVERIFY(ed.shown().empty());
         QCOMPARE(ed.window().mode(), WindowMode::Game);
-        QCOMPARE(ed.window().game().vars().LevelNo, 3);
-        QCOMPARE(int(ed.window().game().vars().HeroX), 6);
-        QCOMPARE(int(ed.window().game().vars().HeroY), 7);
-        QVERIFY(ed.window().menus().IsShown(MenuName::PlayingGame));
+        QCOMPARE(ed.window().Parts().game.vars().LevelNo, 3);
+        QCOMPARE(int(ed.window().Parts().game.vars().HeroX), 6);
+        QCOMPARE(int(ed.window().Parts().game.vars().HeroY), 7);
+        QVERIFY(ed.window().Parts().menus->IsShown(MenuName::PlayingGame));
         QVERIFY(!ed.editor().view().levelLetter().isVisibleTo(&ed.window()));
 
         Trigger(ed, Item::ExitGame);
         QCOMPARE(ed.window().mode(), WindowMode::Edit);
-        QVERIFY(ed.window().menus().IsShown(MenuName::EditorOptions));
-        QVERIFY(!ed.window().menus().IsShown(MenuName::TitleLevels));
+        QVERIFY(ed.window().Parts().menus->IsShown(MenuName::EditorOptions));
+        QVERIFY(!ed.window().Parts().menus->IsShown(MenuName::TitleLevels));
         QCOMPARE(ed.editor().EditLevel(), 3);
-        QVERIFY(ed.window().menus().action(Item::EditLevelC).isChecked());
+        QVERIFY(ed.window().Parts().menus->action(Item::EditLevelC).isChecked());
         QVERIFY(ed.editor().view().levelLetter().isVisibleTo(&ed.window()));
         QVERIFY(ed.store().Modified);  // the changes are still there, unsaved
         QCOMPARE(int(ed.map(3).at(3, 3)), int(tcRock));
-        QVERIFY(!ed.window().test().Running());
+        QVERIFY(!ed.window().Parts().test.Running());
 
         // A later game from the title goes back to the title as always.
         Trigger(ed, Item::ExitEditor);
@@ -191,19 +192,19 @@ private slots:
         set.Level(2).Time = completeLevel ? 300 : 0;
         EditorUnderTest ed(set);
         Trigger(ed, Item::EditLevelB);
-        ed.window().game().highScores() = HighScoreTable();  // every score earns a place
+        ed.window().Parts().game.highScores() = HighScoreTable();  // every score earns a place
         Trigger(ed, Item::TestLevel);
-        const HighScoreTable table = ed.window().game().highScores();
+        const HighScoreTable table = ed.window().Parts().game.highScores();
         for (int tick = 0; tick < 5000 && ed.window().mode() == WindowMode::Game; ++tick) {
-            ed.window().keys().Press(completeLevel ? Qt::Key_Right : Qt::Key_Left, false);
+            ed.window().Parts().keys.Press(completeLevel ? Qt::Key_Right : Qt::Key_Left, false);
             ed.window().Tick();
         }
         QCOMPARE(ed.window().mode(), WindowMode::Edit);
         QCOMPARE(ed.editor().EditLevel(), 2);
-        QVERIFY(ed.window().highScoreDialog().isHidden());
-        QVERIFY(ed.window().game().vars().Score > 0);
-        QCOMPARE(ed.window().game().highScores(), table);
-        QVERIFY(ed.window().menus().IsShown(MenuName::EditorOptions));
+        QVERIFY(ed.window().Parts().dialogs->highScore().isHidden());
+        QVERIFY(ed.window().Parts().game.vars().Score > 0);
+        QCOMPARE(ed.window().Parts().game.highScores(), table);
+        QVERIFY(ed.window().Parts().menus->IsShown(MenuName::EditorOptions));
     }
 };
 

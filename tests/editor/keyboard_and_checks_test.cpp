@@ -27,12 +27,12 @@ namespace {
 
 void Key(EditorUnderTest& ed, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClick(&ed.window().gameScreen().canvas(), key, modifiers);
+    QTest::keyClick(&ed.window().Parts().screen->canvas(), key, modifiers);
 }
 
 void Type(EditorUnderTest& ed, char letter)
 {
-    QTest::keyClick(&ed.window().gameScreen().canvas(), letter);
+    QTest::keyClick(&ed.window().Parts().screen->canvas(), letter);
 }
 
 void Repeat(EditorUnderTest& ed, Qt::Key key, int times, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(ed.editor().Selection(), std::optional(CellArea{29, 23, 31, 24}));
         Key(ed, Qt::Key_Left);  // a plain move drops the selection
         QVERIFY(!ed.editor().Selection());
-        QCOMPARE(ed.window().keys().Sample(), HeldKeys{});  // the game's keys saw none of it
+        QCOMPARE(ed.window().Parts().keys.Sample(), HeldKeys{});  // the game's keys saw none of it
     }
 
     // Once the keyboard has shown the map cursor, a click moves it: the cells
@@ -87,9 +87,9 @@ private slots:
         EditorUnderTest ed;
         MainWindow& window = ed.window();
         ShowActive(window);
-        window.viewOptions().ChooseZoom(zoom);
-        QTRY_COMPARE(window.gameScreen().canvas().size(), GameCanvas::kClientSize * zoom);
-        const auto onScreen = [&](QPoint canvas) { return window.gameScreen().canvas().scaler().placement().origin + canvas * zoom; };
+        window.Parts().viewOptions->ChooseZoom(zoom);
+        QTRY_COMPARE(window.Parts().screen->canvas().size(), GameCanvas::kClientSize * zoom);
+        const auto onScreen = [&](QPoint canvas) { return window.Parts().screen->canvas().scaler().placement().origin + canvas * zoom; };
         // Each step is painted before the next, as the player's clicks are.
         const auto painted = [] { QTest::qWait(30); };
         Click(window, onScreen(PaletteCell(tcSoil)));
@@ -108,8 +108,8 @@ private slots:
         const QImage screen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage fresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const auto same = [&](const QRect& canvasArea) {
-            const QRect shown = window.gameScreen().canvas().scaler().WidgetRect(canvasArea);
-            const QRect area(window.gameScreen().canvas().mapTo(&window, shown.topLeft()), shown.size());
+            const QRect shown = window.Parts().screen->canvas().scaler().WidgetRect(canvasArea);
+            const QRect area(window.Parts().screen->canvas().mapTo(&window, shown.topLeft()), shown.size());
             return screen.copy(area) == fresh.copy(area);
         };
         for (const MapCell cell : {MapCell{1, 0}, clicked[0], clicked[1], clicked[2]})
@@ -143,7 +143,7 @@ private slots:
     {
         EditorUnderTest ed;
         ShowActive(ed.window());
-        ed.window().gameScreen().canvas().setFocus();
+        ed.window().Parts().screen->canvas().setFocus();
         QTest::keyClick(&ed.window(), Qt::Key_3, Qt::ControlModifier);  // the rectangle
         QCOMPARE(ed.editor().Tool(), EditorTool::Rectangle);
         Type(ed, 'h');
@@ -186,7 +186,7 @@ private slots:
         const QString path = ed.folder.file(QStringLiteral("keys.pbl"));
         ed.test.script->fileNames = {path};
         QTest::keyClick(&ed.window(), Qt::Key_F, Qt::AltModifier);
-        QMenu& file = ed.window().menus().menu(MenuName::EditorFile);
+        QMenu& file = ed.window().Parts().menus->menu(MenuName::EditorFile);
         QTRY_VERIFY(file.isVisible());
         QTest::keyClick(&file, Qt::Key_A);  // "Save &As.."
         QTRY_VERIFY(!ed.store().Modified);
@@ -204,8 +204,8 @@ private slots:
         map.set(9, 7, tcDoorClosed);  // a second door
         map.set(12, 12, tcKey);       // a key without a gate
         EditorUnderTest ed(set);
-        ed.window().menus().action(Item::EditLevelC).trigger();
-        ed.window().menus().action(Item::CheckLevel).trigger();
+        ed.window().Parts().menus->action(Item::EditLevelC).trigger();
+        ed.window().Parts().menus->action(Item::CheckLevel).trigger();
         CheckLevelDialog& dialog = ed.editor().checkLevelDialog();
         QVERIFY(dialog.isVisible());
         QVERIFY(!ed.window().isEnabled());
@@ -227,7 +227,7 @@ private slots:
         QVERIFY(ed.window().isEnabled());
         QCOMPARE(ed.editor().Cursor(), (MapCell{0, 0}));
 
-        ed.window().menus().action(Item::CheckLevel).trigger();
+        ed.window().Parts().menus->action(Item::CheckLevel).trigger();
         dialog.list().setCurrentRow(keyRow);
         QTest::keyClick(&dialog.list(), Qt::Key_Return);
         QCOMPARE(ed.editor().Cursor(), (MapCell{12, 12}));
@@ -244,7 +244,7 @@ private slots:
         set.Level(1).Map.set(20, 3, tcKey);  // "… has a key at column 20, row 3 but no gate"
         EditorUnderTest ed(set);
         ShowActive(ed.window());
-        ed.window().menus().action(Item::CheckLevel).trigger();
+        ed.window().Parts().menus->action(Item::CheckLevel).trigger();
         CheckLevelDialog& dialog = ed.editor().checkLevelDialog();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QListWidget& list = dialog.list();
@@ -271,7 +271,7 @@ private slots:
         LevelSet set = BlankLevelSet();
         set.Level(1).Map.set(3, 0, tcApple);
         EditorUnderTest ed(set);
-        ed.window().menus().action(Item::CheckLevel).trigger();
+        ed.window().Parts().menus->action(Item::CheckLevel).trigger();
         CheckLevelDialog& dialog = ed.editor().checkLevelDialog();
         QCOMPARE(dialog.list().count(), 1);
         QCOMPARE(dialog.list().item(0)->text(), QStringLiteral("No problems found."));

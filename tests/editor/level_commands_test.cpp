@@ -37,13 +37,13 @@ class LevelCommandsTest : public QObject {
     {
         QList<int> checked;
         for (int n = 1; n <= kLevelCount; ++n)
-            if (window.menus().action(static_cast<Item>(int(Item::EditLevelA) + n - 1)).isChecked()) checked << n;
+            if (window.Parts().menus->action(static_cast<Item>(int(Item::EditLevelA) + n - 1)).isChecked()) checked << n;
         return checked;
     }
 
     static void Exchange(EditorUnderTest& ed, int choice)
     {
-        ed.window().menus().action(Item::ExchangeLevels).trigger();
+        ed.window().Parts().menus->action(Item::ExchangeLevels).trigger();
         QVERIFY(!ed.window().isEnabled());
         ed.editor().exchangeDialog().levelList()->setCurrentIndex(choice - 1);
         ed.editor().exchangeDialog().okButton()->click();
@@ -59,14 +59,14 @@ private slots:
         EditorUnderTest ed(DistinctSet());
         QCOMPARE(Checked(ed.window()), QList<int>{1});
         ed.store().Modified = false;
-        ed.window().menus().action(Item::EditLevelD).trigger();
+        ed.window().Parts().menus->action(Item::EditLevelD).trigger();
         QCOMPARE(ed.editor().EditLevel(), 4);
         QCOMPARE(Checked(ed.window()), QList<int>{4});
         QCOMPARE(ed.editor().view().levelLetter().text(), QStringLiteral("D"));
         QVERIFY(!ed.store().Modified);
         // Entering again starts on level A.
-        ed.window().menus().action(Item::ExitEditor).trigger();
-        ed.window().menus().action(Item::Editor).trigger();
+        ed.window().Parts().menus->action(Item::ExitEditor).trigger();
+        ed.window().Parts().menus->action(Item::Editor).trigger();
         QCOMPARE(ed.editor().EditLevel(), 1);
         QCOMPARE(Checked(ed.window()), QList<int>{1});
     }
@@ -84,7 +84,7 @@ private slots:
     void exchangeTwiceRestoresTheSet()
     {
         EditorUnderTest ed(DistinctSet());
-        ed.window().menus().action(Item::EditLevelB).trigger();
+        ed.window().Parts().menus->action(Item::EditLevelB).trigger();
         ed.store().Modified = false;
         Exchange(ed, 8);  // H
         QVERIFY(ed.store().Modified);
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(Checked(ed.window()), QList<int>{2});
         QCOMPARE(ed.editor().exchangeDialog().levelList()->currentText(), QStringLiteral("Level H"));  // kept
 
-        ed.window().menus().action(Item::EditLevelH).trigger();
+        ed.window().Parts().menus->action(Item::EditLevelH).trigger();
         ed.store().Modified = false;
         Exchange(ed, 2);  // B
         QVERIFY(ed.store().Modified);
@@ -114,10 +114,10 @@ private slots:
     {
         EditorUnderTest ed(DistinctSet());
         ed.store().Modified = false;
-        ed.window().menus().action(Item::ExchangeLevels).trigger();
+        ed.window().Parts().menus->action(Item::ExchangeLevels).trigger();
         ed.editor().exchangeDialog().levelList()->setCurrentIndex(3);
         ed.editor().exchangeDialog().cancelButton()->click();
-        ed.window().menus().action(Item::ClearLevel).trigger();
+        ed.window().Parts().menus->action(Item::ClearLevel).trigger();
         ed.editor().clearLevelDialog().close();
         QVERIFY(ed.window().isEnabled());
         QCOMPARE(ed.store().Levels, DistinctSet());
@@ -127,9 +127,9 @@ private slots:
     void clearLevelDLeavesTheOthers()
     {
         EditorUnderTest ed(DistinctSet());
-        ed.window().menus().action(Item::EditLevelD).trigger();
+        ed.window().Parts().menus->action(Item::EditLevelD).trigger();
         ed.store().Modified = false;
-        ed.window().menus().action(Item::ClearLevel).trigger();
+        ed.window().Parts().menus->action(Item::ClearLevel).trigger();
         QVERIFY(!ed.window().isEnabled());
         ed.editor().clearLevelDialog().okButton()->click();
         QVERIFY(ed.window().isEnabled());
@@ -154,10 +154,10 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, blank);
         EditorUnderTest ed(DistinctSet());
-        ed.window().menus().action(Item::EditLevelF).trigger();
+        ed.window().Parts().menus->action(Item::EditLevelF).trigger();
         ed.store().Modified = true;
         ed.test.script->answers = {Answer(answer)};
-        ed.window().menus().action(Item::NewLevelSet).trigger();
+        ed.window().Parts().menus->action(Item::NewLevelSet).trigger();
         QCOMPARE(ed.shown().size(), std::size_t(1));
         QCOMPARE(ed.shown()[0].text, QStringLiteral("Save changes to Untitled?"));
         QCOMPARE(ed.store().Levels == BlankLevelSet(), blank);
@@ -172,13 +172,13 @@ private slots:
         EditorUnderTest ed(DistinctSet());
         const QString path = ed.folder.file(QStringLiteral("mine.pbl"));
         ed.test.script->fileNames = {path};
-        ed.window().menus().action(Item::SaveAs).trigger();
-        QVERIFY(ed.window().menus().action(Item::Save).isEnabled());
-        ed.window().menus().action(Item::NewLevelSet).trigger();
+        ed.window().Parts().menus->action(Item::SaveAs).trigger();
+        QVERIFY(ed.window().Parts().menus->action(Item::Save).isEnabled());
+        ed.window().Parts().menus->action(Item::NewLevelSet).trigger();
         QVERIFY(ed.shown().empty());
         QCOMPARE(ed.store().Levels, BlankLevelSet());
         QVERIFY(ed.store().CurrentFileName.empty());
-        QVERIFY(!ed.window().menus().action(Item::Save).isEnabled());
+        QVERIFY(!ed.window().Parts().menus->action(Item::Save).isEnabled());
         QCOMPARE(ed.window().windowTitle(), QStringLiteral("Ozzle's Garden - Untitled"));
     }
 };

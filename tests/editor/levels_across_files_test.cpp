@@ -35,7 +35,7 @@ namespace {
 
 void Trigger(EditorUnderTest& ed, Item item)
 {
-    ed.window().menus().action(item).trigger();
+    ed.window().Parts().menus->action(item).trigger();
 }
 
 // WalkRightSet with level B's password WALKER.
@@ -52,8 +52,8 @@ const std::string kWalkRight = "ozzle-replay 1\nlevel 2\n60 R\n";
 struct SolvedEditor : EditorUnderTest {
     SolvedEditor() : EditorUnderTest(WalkerSet())
     {
-        window().solutions().Level(2) = SolutionFor(store().Levels.Level(2), kWalkRight);
-        window().solutions().Hint(2) = "Walk right.";
+        window().Parts().solutions.Level(2) = SolutionFor(store().Levels.Level(2), kWalkRight);
+        window().Parts().solutions.Hint(2) = "Walk right.";
         Trigger(*this, Item::EditLevelB);
     }
 };
@@ -97,7 +97,7 @@ void SendMouse(QWidget& to, QEvent::Type type, QPoint at)
 void HoldRight(EditorUnderTest& ed)
 {
     for (int tick = 0; tick < 5000 && ed.window().mode() == WindowMode::Game; ++tick) {
-        ed.window().keys().Press(Qt::Key_Right, false);
+        ed.window().Parts().keys.Press(Qt::Key_Right, false);
         ed.window().Tick();
     }
 }
@@ -113,11 +113,11 @@ private slots:
     void aLevelMovedToAnotherFileTakesItsSolutionAndUndoBringsItBack()
     {
         SolvedEditor ed;
-        QCOMPARE(CheckSolution(ed.store().Levels, 2, ed.window().solutions().Level(2)).verdict, SolutionVerdict::Verified);
+        QCOMPARE(CheckSolution(ed.store().Levels, 2, ed.window().Parts().solutions.Level(2)).verdict, SolutionVerdict::Verified);
         const QString other = ed.folder.file(QStringLiteral("other.pbl"));
         WriteLevelFile(other, BlankLevelSet());
         const LevelSet mine = ed.store().Levels;
-        const LevelSolutions mySolutions = ed.window().solutions();
+        const LevelSolutions mySolutions = ed.window().Parts().solutions;
 
         CopyToOtherFile(ed, other, 6, true);
         QVERIFY(ed.shown().empty());
@@ -126,13 +126,13 @@ private slots:
         QCOMPARE(there.solutions.Hint(6), std::string("Walk right."));
         QCOMPARE(CheckSolution(there.levels, 6, there.solutions.Level(6)).verdict, SolutionVerdict::Verified);
         QCOMPARE(ed.store().Levels.Level(2), BlankLevelSet().Level(2));  // moved away: a blank level here
-        QVERIFY(!ed.window().solutions().Level(2));
-        QVERIFY(ed.window().solutions().Hint(2).empty());
+        QVERIFY(!ed.window().Parts().solutions.Level(2));
+        QVERIFY(ed.window().Parts().solutions.Hint(2).empty());
 
         // One step: both files as they were.
         Trigger(ed, Item::Undo);
         QCOMPARE(ed.store().Levels, mine);
-        QCOMPARE(ed.window().solutions(), mySolutions);
+        QCOMPARE(ed.window().Parts().solutions, mySolutions);
         QCOMPARE(Read(other), (LevelsAndSolutions{BlankLevelSet(), {}}));
         QVERIFY(!ed.editor().history().CanUndo());
 
@@ -169,7 +169,7 @@ private slots:
         WriteLevelFile(other, otherSet);
         const QByteArray otherBytes = Bytes(other);
         const LevelSet before = ed.store().Levels;
-        const LevelSolutions solutionsBefore = ed.window().solutions();
+        const LevelSolutions solutionsBefore = ed.window().Parts().solutions;
 
         if (where == 0) {
             Trigger(ed, Item::CopyLevelTo);
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(ed.shown().size(), std::size_t(1));
         QVERIFY2(ed.shown()[0].text.contains(says), qPrintable(ed.shown()[0].text));
         QCOMPARE(ed.store().Levels, before);
-        QCOMPARE(ed.window().solutions(), solutionsBefore);
+        QCOMPARE(ed.window().Parts().solutions, solutionsBefore);
         QVERIFY(!ed.store().Modified);
         QVERIFY(!ed.editor().history().CanUndo());
         QCOMPARE(Bytes(other), otherBytes);
@@ -208,8 +208,8 @@ private slots:
         const int from[] = {1, 3, 4, 5, 2, 6, 7, 8, 9, 10};
         for (int n = 1; n <= kLevelCount; ++n) QCOMPARE(ed.store().Levels.Level(n), before.Level(from[n - 1]));
         QCOMPARE(ed.editor().EditLevel(), 5);
-        QVERIFY(ed.window().menus().action(Item::EditLevelE).isChecked());
-        QCOMPARE(ed.window().solutions().Hint(5), std::string("Walk right."));
+        QVERIFY(ed.window().Parts().menus->action(Item::EditLevelE).isChecked());
+        QCOMPARE(ed.window().Parts().solutions.Hint(5), std::string("Walk right."));
         QTRY_COMPARE(ed.editor().status().LetterText(5), QStringLiteral("E \u2713"));  // its solution still verified
         QCOMPARE(ed.window().statusBar()->currentMessage(), QStringLiteral("Level B is now level E."));
 
@@ -238,7 +238,7 @@ private slots:
         QVERIFY(dialog.FitText().startsWith(QStringLiteral("Too long: 8 lines")));
         dialog.text().setPlainText(QStringLiteral("  ") + hint + QStringLiteral("\n"));
         dialog.accept();
-        QCOMPARE(ed.window().solutions().Hint(1), hint.toStdString());
+        QCOMPARE(ed.window().Parts().solutions.Hint(1), hint.toStdString());
         QVERIFY(ed.store().Modified);
 
         const QString path = ed.folder.file(QStringLiteral("hinted.pbl"));
@@ -247,27 +247,27 @@ private slots:
         QVERIFY(Bytes(ed.folder.file(QStringLiteral("hinted.solutions"))).contains("#hint A \"" + hint.toUtf8() + "\"\n"));
 
         Trigger(ed, Item::Undo);
-        QVERIFY(ed.window().solutions().Hint(1).empty());
+        QVERIFY(ed.window().Parts().solutions.Hint(1).empty());
         Trigger(ed, Item::Redo);
 
         // In a game, the player asks: the game pauses and the hint shows under the banner.
         Trigger(ed, Item::TestLevel);
         Trigger(ed, Item::GameHint);
-        QVERIFY(ed.window().menus().Paused());
-        QCOMPARE(ed.window().gameScreen().view().hint(),
+        QVERIFY(ed.window().Parts().menus->Paused());
+        QCOMPARE(ed.window().Parts().screen->view().hint(),
                  QStringList({QStringLiteral("The door is behind the hedge:"), QStringLiteral("dig round it from the left.")}));
-        const QImage withHint = ed.window().gameScreen().view().buffer();
+        const QImage withHint = ed.window().Parts().screen->view().buffer();
         Trigger(ed, Item::Pause);  // on with the game: the hint goes
-        QVERIFY(ed.window().gameScreen().view().hint().isEmpty());
+        QVERIFY(ed.window().Parts().screen->view().hint().isEmpty());
         Trigger(ed, Item::Pause);
-        QVERIFY(ed.window().gameScreen().view().buffer() != withHint);
+        QVERIFY(ed.window().Parts().screen->view().buffer() != withHint);
 
         // A level without one says so.
         Trigger(ed, Item::ExitGame);
         Trigger(ed, Item::EditLevelC);
         Trigger(ed, Item::TestLevel);
         Trigger(ed, Item::GameHint);
-        QCOMPARE(ed.window().gameScreen().view().hint(), QStringList(QStringLiteral("There is no hint for this level.")));
+        QCOMPARE(ed.window().Parts().screen->view().hint(), QStringList(QStringLiteral("There is no hint for this level.")));
     }
 
     // The hero starts at the cursor; the level is otherwise as drawn (its own
@@ -284,23 +284,23 @@ private slots:
         Click(ed.window(), CellCentre(5, 5));
         Trigger(ed, Item::TestFromCursor);
         QCOMPARE(ed.window().mode(), WindowMode::Game);
-        QCOMPARE(int(ed.window().game().vars().HeroX), 5);
-        QCOMPARE(int(ed.window().game().vars().HeroY), 5);
-        QCOMPARE(ed.window().game().grid().at(2, 9).Code, int(tcEmpty));
-        QCOMPARE(ed.window().menus().action(Item::TestFromCursor).shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+T")));
+        QCOMPARE(int(ed.window().Parts().game.vars().HeroX), 5);
+        QCOMPARE(int(ed.window().Parts().game.vars().HeroY), 5);
+        QCOMPARE(ed.window().Parts().game.grid().at(2, 9).Code, int(tcEmpty));
+        QCOMPARE(ed.window().Parts().menus->action(Item::TestFromCursor).shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+T")));
 
         HoldRight(ed);  // the apple, then the door: the level is finished
         QCOMPARE(ed.window().mode(), WindowMode::Edit);
         QTest::qWait(50);  // an offer would come after the game's last tick
         QVERIFY(ed.shown().empty());
-        QVERIFY(!ed.window().solutions().Level(2));
+        QVERIFY(!ed.window().Parts().solutions.Level(2));
         QCOMPARE(ed.store().Levels, set);
         QVERIFY(!ed.store().Modified);
 
         // Test Level starts where the level says again.
         Trigger(ed, Item::TestLevel);
-        QCOMPARE(int(ed.window().game().vars().HeroX), 2);
-        QCOMPARE(int(ed.window().game().vars().HeroY), 9);
+        QCOMPARE(int(ed.window().Parts().game.vars().HeroX), 2);
+        QCOMPARE(int(ed.window().Parts().game.vars().HeroY), 9);
         Trigger(ed, Item::ExitGame);
 
         // Never on the exit door.

@@ -279,7 +279,7 @@ private slots:
         LevelSet set = BlankLevelSet();
         set.Level(1).Map.set(31, 24, tcApple);
         EditorUnderTest ed(set);
-        const QImage shot = ed.window().gameScreen().canvas().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shot = ed.window().Parts().screen->canvas().grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage icons = ed.editor().view().icons().convertToFormat(QImage::Format_RGB32);
         for (const auto& [cell, code] : {std::pair{MapCell{31, 24}, int(tcApple)}, std::pair{MapCell{0, 0}, 0},
                                          std::pair{MapCell{5, 5}, int(tcEmpty)}})

@@ -38,7 +38,7 @@ private slots:
     void levelSettingsStoreWhatIsTyped()
     {
         EditorUnderTest ed;
-        ed.window().menus().action(Item::LevelSettings).trigger();
+        ed.window().Parts().menus->action(Item::LevelSettings).trigger();
         LevelSettingsDialog& dialog = ed.editor().levelSettingsDialog();
         QVERIFY(!ed.window().isEnabled());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Level Settings - Untitled"));
@@ -103,7 +103,7 @@ private slots:
         EditorUnderTest ed;
         for (const bool ok : {false, true}) {
             ed.store().Modified = false;
-            ed.window().menus().action(Item::LevelSettings).trigger();
+            ed.window().Parts().menus->action(Item::LevelSettings).trigger();
             Retype(ed.editor().levelSettingsDialog().passwordField(1), ok ? QStringLiteral("OZZLEA") : QStringLiteral("OTHER"));
             if (ok)
                 ed.editor().levelSettingsDialog().okButton()->click();
@@ -134,11 +134,11 @@ private slots:
     {
         EditorUnderTest ed;
         QVERIFY(ed.editor().editPasswordDialog().isHidden());
-        ed.window().menus().action(Item::LevelSettings).trigger();
+        ed.window().Parts().menus->action(Item::LevelSettings).trigger();
         Retype(ed.editor().levelSettingsDialog().editPasswordField(), QStringLiteral("key"));
         ed.editor().levelSettingsDialog().okButton()->click();
-        ed.window().menus().action(Item::ExitEditor).trigger();
-        ed.window().menus().action(Item::Editor).trigger();
+        ed.window().Parts().menus->action(Item::ExitEditor).trigger();
+        ed.window().Parts().menus->action(Item::Editor).trigger();
         QVERIFY(ed.editor().editPasswordDialog().isVisible());
         QVERIFY(!ed.window().isEnabled());
     }
@@ -180,8 +180,8 @@ private slots:
             QCOMPARE(ed.shown()[0].box, QStringLiteral("Warning"));
             QCOMPARE(ed.shown()[0].text, QStringLiteral("Incorrect Password. Unable to edit levels"));
             QCOMPARE(ed.window().mode(), WindowMode::Title);
-            QVERIFY(ed.window().menus().IsShown(MenuName::TitleLevels));
-            QVERIFY(!ed.window().menus().IsShown(MenuName::EditorOptions));
+            QVERIFY(ed.window().Parts().menus->IsShown(MenuName::TitleLevels));
+            QVERIFY(!ed.window().Parts().menus->IsShown(MenuName::EditorOptions));
         }
     }
 
@@ -196,10 +196,10 @@ private slots:
             QVERIFY(ed.window().isEnabled());
             QVERIFY(ed.shown().empty());
             QCOMPARE(ed.window().mode(), WindowMode::Title);
-            QVERIFY(ed.window().menus().IsShown(MenuName::TitleGame));
+            QVERIFY(ed.window().Parts().menus->IsShown(MenuName::TitleGame));
             QCOMPARE(ed.store().Levels, Protected("KEY"));  // still loaded
             // Asked again on the next entry, with an empty field.
-            ed.window().menus().action(Item::Editor).trigger();
+            ed.window().Parts().menus->action(Item::Editor).trigger();
             QVERIFY(ed.editor().editPasswordDialog().isVisible());
             QVERIFY(ed.editor().editPasswordDialog().passwordField()->text().isEmpty());
         }
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(ed.store().CurrentFileName.empty());
         QCOMPARE(ed.window().windowTitle(), QStringLiteral("Ozzle's Garden - Untitled"));
         // The locked set cannot come back by undo.
-        ed.window().menus().action(Item::Undo).trigger();
+        ed.window().Parts().menus->action(Item::Undo).trigger();
         QCOMPARE(ed.store().Levels, BlankLevelSet());
     }
 
@@ -228,11 +228,11 @@ private slots:
             EditorUnderTest ed;
             const QString path = ed.folder.file(QStringLiteral("locked.pbl"));
             WriteLevelFile(path, Protected("KEY"));
-            if (!inEditor) ed.window().menus().action(Item::ExitEditor).trigger();
-            ed.window().menus().action(Item::Editor).trigger();
-            if (!inEditor) ed.window().menus().action(Item::ExitEditor).trigger();
+            if (!inEditor) ed.window().Parts().menus->action(Item::ExitEditor).trigger();
+            ed.window().Parts().menus->action(Item::Editor).trigger();
+            if (!inEditor) ed.window().Parts().menus->action(Item::ExitEditor).trigger();
             ed.test.script->fileNames = {path};
-            ed.window().menus().action(inEditor ? Item::EditorOpen : Item::TitleOpen).trigger();
+            ed.window().Parts().menus->action(inEditor ? Item::EditorOpen : Item::TitleOpen).trigger();
             QCOMPARE(ed.store().Levels, Protected("KEY"));
             QCOMPARE(ed.editor().editPasswordDialog().isVisible(), inEditor);
             QCOMPARE(ed.window().isEnabled(), !inEditor);
@@ -242,11 +242,11 @@ private slots:
     void twelveCharactersMatchTheirFirstTen()
     {
         EditorUnderTest ed;
-        ed.window().menus().action(Item::LevelSettings).trigger();
+        ed.window().Parts().menus->action(Item::LevelSettings).trigger();
         Retype(ed.editor().levelSettingsDialog().editPasswordField(), QStringLiteral("abcdefghijkl"));
         ed.editor().levelSettingsDialog().okButton()->click();
-        ed.window().menus().action(Item::ExitEditor).trigger();
-        ed.window().menus().action(Item::Editor).trigger();
+        ed.window().Parts().menus->action(Item::ExitEditor).trigger();
+        ed.window().Parts().menus->action(Item::Editor).trigger();
         QTest::keyClicks(ed.editor().editPasswordDialog().passwordField(), QStringLiteral("abcdefghijkl"));
         QCOMPARE(ed.editor().editPasswordDialog().passwordField()->text(), QStringLiteral("ABCDEFGHIJ"));
         ed.editor().editPasswordDialog().okButton()->click();

@@ -4,6 +4,7 @@
 // is saved and comes back when it is opened; a damaged one loses nothing.
 #include "editor_fixture.h"
 
+#include "app/level_file_commands.h"
 #include "app/main_menus.h"
 #include "editor/editor_status.h"
 #include "editor/solution_checks.h"
@@ -21,7 +22,7 @@ namespace {
 
 void Trigger(EditorUnderTest& ed, Item item)
 {
-    ed.window().menus().action(item).trigger();
+    ed.window().Parts().menus->action(item).trigger();
 }
 
 // A recorded test game of level B with Right held until it ends.
@@ -30,9 +31,9 @@ void RecordWalkingRight(EditorUnderTest& ed, Answer keep)
     Trigger(ed, Item::EditLevelB);
     ed.test.script->answers = {keep};
     Trigger(ed, Item::RecordSolution);
-    QVERIFY(ed.window().test().Recording());
+    QVERIFY(ed.window().Parts().test.Recording());
     for (int tick = 0; tick < 5000 && ed.window().mode() == WindowMode::Game; ++tick) {
-        ed.window().keys().Press(Qt::Key_Right, false);
+        ed.window().Parts().keys.Press(Qt::Key_Right, false);
         ed.window().Tick();
     }
     QCOMPARE(ed.window().mode(), WindowMode::Edit);
@@ -59,9 +60,9 @@ private slots:
         RecordWalkingRight(ed, Answer::Yes);
         QCOMPARE(ed.shown().back().box, QStringLiteral("Confirm"));
         QCOMPARE(ed.shown().back().text, QStringLiteral("Level B was finished. Keep this game as the level's solution?"));
-        QVERIFY(ed.window().solutions().Level(2).has_value());
+        QVERIFY(ed.window().Parts().solutions.Level(2).has_value());
         // It carries checkpoints, and they match the level it was made on.
-        const ParsedReplay kept = ParseReplay(ed.window().solutions().Level(2)->replay);
+        const ParsedReplay kept = ParseReplay(ed.window().Parts().solutions.Level(2)->replay);
         QVERIFY(kept.script);
         QVERIFY(!kept.script->checkpoints.empty());
         QVERIFY(!RunReplay(ed.store().Levels, *kept.script).divergence);
@@ -76,7 +77,7 @@ private slots:
     {
         EditorUnderTest ed(WalkRightSet());
         RecordWalkingRight(ed, Answer::No);
-        QVERIFY(!ed.window().solutions().Level(2).has_value());
+        QVERIFY(!ed.window().Parts().solutions.Level(2).has_value());
         QCOMPARE(StateOf(ed, 2), SolutionState::None);
     }
 
@@ -98,7 +99,7 @@ private slots:
 
         Click(ed.window(), CellCentre(20, 20));  // far from the walk
         QTRY_COMPARE(StateOf(ed, 2), SolutionState::Verified);
-        QCOMPARE(ed.window().solutions().Level(2)->recordSha256, LevelRecordSha256(ed.store().Levels.Level(2)));
+        QCOMPARE(ed.window().Parts().solutions.Level(2)->recordSha256, LevelRecordSha256(ed.store().Levels.Level(2)));
     }
 
     // Save As writes NAME.solutions beside NAME.pbl; opening the level file
@@ -114,16 +115,16 @@ private slots:
         const SolutionsFileRead read = ReadSolutionsFile(ed.folder.file(QStringLiteral("walk.solutions")).toStdString());
         QVERIFY(read.exists);
         QVERIFY(read.parsed.problems.empty());
-        QCOMPARE(read.parsed.solutions, ed.window().solutions());
+        QCOMPARE(read.parsed.solutions, ed.window().Parts().solutions);
 
-        const LevelSolutions saved = ed.window().solutions();
+        const LevelSolutions saved = ed.window().Parts().solutions;
         ed.test.script->answers = {Answer::No};
         Trigger(ed, Item::NewLevelSet);
-        QCOMPARE(ed.window().solutions(), LevelSolutions{});
+        QCOMPARE(ed.window().Parts().solutions, LevelSolutions{});
         QCOMPARE(StateOf(ed, 2), SolutionState::None);
         ed.test.script->fileNames = {path};
         Trigger(ed, Item::EditorOpen);
-        QCOMPARE(ed.window().solutions(), saved);
+        QCOMPARE(ed.window().Parts().solutions, saved);
         QTRY_COMPARE(StateOf(ed, 2), SolutionState::Verified);
     }
 
@@ -133,7 +134,7 @@ private slots:
     {
         EditorUnderTest ed(WalkRightSet());
         RecordWalkingRight(ed, Answer::Yes);
-        const LevelSolutions good = ed.window().solutions();
+        const LevelSolutions good = ed.window().Parts().solutions;
         const QString levelPath = ed.folder.file(QStringLiteral("hurt.pbl"));
         const QString solutionsPath = ed.folder.file(QStringLiteral("hurt.solutions"));
         WriteLevelFile(levelPath, WalkRightSet());
@@ -151,9 +152,9 @@ private slots:
         QCOMPARE(ed.shown()[0].box, QStringLiteral("Warning"));
         QVERIFY(ed.shown()[0].text.contains(solutionsPath));
         QVERIFY(ed.shown()[0].text.contains(QStringLiteral("line ")));
-        QCOMPARE(ed.window().solutions(), good);
+        QCOMPARE(ed.window().Parts().solutions, good);
 
-        ed.window().files().Save();
+        ed.window().Parts().files->Save();
         QFile kept(solutionsPath + QStringLiteral(".bak"));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), damaged);
@@ -172,7 +173,7 @@ private slots:
         const QString levelPath = ed.folder.file(QStringLiteral("hurt.pbl"));
         const QString solutionsPath = ed.folder.file(QStringLiteral("hurt.solutions"));
         WriteLevelFile(levelPath, WalkRightSet());
-        QByteArray damaged = QByteArray::fromStdString(WriteSolutions(ed.window().solutions()));
+        QByteArray damaged = QByteArray::fromStdString(WriteSolutions(ed.window().Parts().solutions));
         const qsizetype record = damaged.indexOf("record ");
         damaged.remove(record, damaged.indexOf('\n', record) + 1 - record);
         const auto readAll = [](const QString& path) {
@@ -189,7 +190,7 @@ private slots:
             ed.store().Modified = false;
             ed.test.script->fileNames = {levelPath};
             Trigger(ed, Item::EditorOpen);
-            ed.window().files().Save();
+            ed.window().Parts().files->Save();
             if (round == 1) firstSave = readAll(solutionsPath);
             QCOMPARE(readAll(solutionsPath), firstSave);
             QCOMPARE(readAll(solutionsPath + QStringLiteral(".bak")), damaged);

@@ -35,7 +35,7 @@ std::optional<MapCell> FindCode(const LevelMap& map, int code)
 
 void Trigger(EditorUnderTest& ed, Item item)
 {
-    ed.window().menus().action(item).trigger();
+    ed.window().Parts().menus->action(item).trigger();
 }
 
 void Choose(EditorUnderTest& ed, int code)
@@ -271,11 +271,11 @@ private slots:
         EditorUnderTest ed;
         Trigger(ed, Item::Rectangle);
         QCOMPARE(ed.editor().Tool(), EditorTool::Rectangle);
-        QVERIFY(ed.window().menus().action(Item::Rectangle).isChecked());
-        QVERIFY(!ed.window().menus().action(Item::Pencil).isChecked());
-        QCOMPARE(ed.window().menus().action(Item::Fill).shortcut(), QKeySequence(QStringLiteral("Ctrl+5")));
+        QVERIFY(ed.window().Parts().menus->action(Item::Rectangle).isChecked());
+        QVERIFY(!ed.window().Parts().menus->action(Item::Pencil).isChecked());
+        QCOMPARE(ed.window().Parts().menus->action(Item::Fill).shortcut(), QKeySequence(QStringLiteral("Ctrl+5")));
         Trigger(ed, Item::Rectangle);  // choosing it again keeps it chosen
-        QVERIFY(ed.window().menus().action(Item::Rectangle).isChecked());
+        QVERIFY(ed.window().Parts().menus->action(Item::Rectangle).isChecked());
     }
 
     // The status bar names the tile under the mouse and its cell as the game
@@ -289,13 +289,13 @@ private slots:
         Move(ed.window(), CellCentre(31, 24), Qt::NoButton);
         QCOMPARE(ed.editor().status().TileText(), QStringLiteral("Empty ground \u2014 column 31, row 24"));
         Move(ed.window(), PaletteCell(tcRockRoundTL), Qt::NoButton);
-        QCOMPARE(ed.window().gameScreen().canvas().toolTip(), QStringLiteral("Rock, rounded top-left"));
+        QCOMPARE(ed.window().Parts().screen->canvas().toolTip(), QStringLiteral("Rock, rounded top-left"));
         Move(ed.window(), PaletteCell(tcDoorClosed), Qt::NoButton);
-        QCOMPARE(ed.window().gameScreen().canvas().toolTip(), QStringLiteral("Exit door"));
+        QCOMPARE(ed.window().Parts().screen->canvas().toolTip(), QStringLiteral("Exit door"));
         QCOMPARE(ed.map(), Patterned().Level(1).Map);  // hovering paints nothing
-        ed.window().menus().action(Item::ExitEditor).trigger();
+        ed.window().Parts().menus->action(Item::ExitEditor).trigger();
         QVERIFY(!ed.window().statusBar()->isVisibleTo(&ed.window()));
-        QCOMPARE(ed.window().gameScreen().canvas().size(), QSize(638, 414));
+        QCOMPARE(ed.window().Parts().screen->canvas().size(), QSize(638, 414));
     }
 
     // What changes under the resting mouse shows at once: the status bar

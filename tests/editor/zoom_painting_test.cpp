@@ -21,10 +21,10 @@ class ZoomPaintingTest : public QObject {
         MainWindow& window = ed.window();
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) return {};
-        window.viewOptions().ChooseZoom(zoom);
+        window.Parts().viewOptions->ChooseZoom(zoom);
         const QSize expected = GameCanvas::kClientSize * zoom;
-        if (!QTest::qWaitFor([&] { return window.gameScreen().canvas().size() == expected; })) return {};
-        const QPoint origin = window.gameScreen().canvas().scaler().placement().origin;
+        if (!QTest::qWaitFor([&] { return window.Parts().screen->canvas().size() == expected; })) return {};
+        const QPoint origin = window.Parts().screen->canvas().scaler().placement().origin;
         const auto onScreen = [&](QPoint canvas) { return origin + canvas * zoom; };
         Click(window, onScreen(PaletteCell(tcRock)));
         Press(window, onScreen(from));
@@ -67,10 +67,10 @@ private slots:
         MainWindow& window = ed.window();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.viewOptions().ChooseZoom(3);
-        QTRY_COMPARE(window.gameScreen().canvas().size(), GameCanvas::kClientSize * 3);
+        window.Parts().viewOptions->ChooseZoom(3);
+        QTRY_COMPARE(window.Parts().screen->canvas().size(), GameCanvas::kClientSize * 3);
         Click(window, PaletteCell(tcRock) * 3);
-        Click(window, window.gameScreen().canvas().scaler().placement().origin + device);
+        Click(window, window.Parts().screen->canvas().scaler().placement().origin + device);
         for (int c = 0; c < kMapColumns; ++c) QCOMPARE(ed.map().at(c, 2) == tcRock, c == column);
     }
 };

@@ -1,5 +1,6 @@
 #include "app/launch/launch_file.h"
 
+#include "app/level_file_commands.h"
 #include "app/main_window.h"
 #include "app/replays/replay_desk.h"
 #include "replay/replay_file.h"
@@ -57,7 +58,7 @@ void OpenAtStart(MainWindow& window, const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (KindOf(absolute) == LaunchFileKind::LevelFile) {
-        window.files().OpenPath(absolute);
+        window.Parts().files->OpenPath(absolute);
         return;
     }
     // A recording played on another set goes its own way from the first
@@ -66,13 +67,13 @@ void OpenAtStart(MainWindow& window, const QString& path)
     if (const std::optional<std::string> text = ReadTextFile(absolute.toStdString(), &ignored)) {
         const ParsedReplay parsed = ParseReplay(*text);
         const bool otherSet = parsed.script && parsed.script->levelFileSha256 &&
-                              *parsed.script->levelFileSha256 != LevelSetSha256(window.levelStore().Levels);
+                              *parsed.script->levelFileSha256 != LevelSetSha256(window.Parts().levelStore.Levels);
         if (otherSet) {
             const QString levels = FindLevelFile(*parsed.script->levelFileSha256, LevelFoldersFor(absolute));
-            if (!levels.isEmpty()) window.files().OpenPath(levels);
+            if (!levels.isEmpty()) window.Parts().files->OpenPath(levels);
         }
     }
-    window.replays().WatchFile(absolute);
+    window.Parts().replays->WatchFile(absolute);
 }
 
 }  // namespace ozzle

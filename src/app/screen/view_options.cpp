@@ -32,22 +32,27 @@ bool OnSomeScreen(QPoint place)
 
 }  // namespace
 
-ViewOptions::ViewOptions(QMainWindow& window, GameCanvas& canvas, const SettingsStore& settings,
+ViewOptions::ViewOptions(QMainWindow& window, GameCanvas& canvas, const SettingsStore& settings, ViewItems items,
                          ViewCallbacks callbacks)
     : window_(window),
       canvas_(canvas),
+      items_(items),
+      tileLookChanged_(std::move(callbacks.tileLook)),
       save_(std::move(callbacks.save)),
       settings_(ViewSettings::Read(settings)),
       pause_(std::move(callbacks.running), std::move(callbacks.pause))
 {
     pause_.SetEnabled(settings_.pauseWhenInactive);
-    BuildMenu();
-    connect(controls_, &QAction::triggered, this, [controls = std::move(callbacks.controls)] { controls(); });
-    connect(highContrast_, &QAction::toggled, this, [this, changed = std::move(callbacks.tileLook)](bool on) {
-        settings_.tileLook = on ? pictures::TileLook::HighContrast : pictures::TileLook::Main;
-        changed(settings_.tileLook);
-        save_(settings_.Values());
+    // The zooms that fit the screen may have changed since it was last open.
+    connect(&items_.menu, &QMenu::aboutToShow, this, &ViewOptions::FollowScreen);
+    leaveFullScreen_ = new QAction(&window_);
+    leaveFullScreen_->setShortcut(QKeySequence(Qt::Key_Escape));
+    window_.addAction(leaveFullScreen_);
+    connect(leaveFullScreen_, &QAction::triggered, this, [this] {
+        if (ShowsFullScreen()) ToggleFullScreen();
     });
+    items_.highContrast.setChecked(settings_.tileLook == pictures::TileLook::HighContrast);
+    items_.pauseWhenInactive.setChecked(settings_.pauseWhenInactive);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { pause_.ApplicationStateChanged(state); });
     window_.installEventFilter(this);
@@ -70,52 +75,31 @@ ViewOptions::ViewOptions(QMainWindow& window, GameCanvas& canvas, const Settings
 
 ViewOptions::~ViewOptions() = default;
 
-void ViewOptions::BuildMenu()
+void ViewOptions::ZoomIn()
 {
-    menu_ = new QMenu(QStringLiteral("&View"), &window_);
-    auto* zooms = new QActionGroup(menu_);
-    for (int zoom = kMinZoom; zoom <= kMaxZoom; ++zoom) {
-        QAction* item = menu_->addAction(QStringLiteral("Zoom &%1×").arg(zoom));
-        item->setCheckable(true);
-        zooms->addAction(item);
-        connect(item, &QAction::triggered, this, [this, zoom] { ChooseZoom(zoom); });
-        zoomItems_[static_cast<std::size_t>(zoom - 1)] = item;
-    }
-    // Ctrl+1 … Ctrl+6 are the editor's tools: the zoom steps with Ctrl++ and Ctrl+−.
-    QAction* zoomIn = menu_->addAction(QStringLiteral("Zoom &In"));
-    zoomIn->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
-    connect(zoomIn, &QAction::triggered, this, [this] { ChooseZoom(zoom() + 1); });
-    zoomIn_ = zoomIn;
-    // The zooms that fit the screen may have changed since it was last open.
-    connect(menu_, &QMenu::aboutToShow, this, &ViewOptions::FollowScreen);
-    QAction* zoomOut = menu_->addAction(QStringLiteral("Zoom &Out"));
-    zoomOut->setShortcut(QKeySequence(QStringLiteral("Ctrl+-")));
-    connect(zoomOut, &QAction::triggered, this, [this] { ChooseZoom(std::max(zoom() - 1, kMinZoom)); });
-    menu_->addSeparator();
-    fullScreen_ = menu_->addAction(QStringLiteral("&Full Screen"));
-    fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
-    fullScreen_->setCheckable(true);
-    // The check follows the window's state, not the click.
-    connect(fullScreen_, &QAction::triggered, this, [this] { ToggleFullScreen(); });
-    leaveFullScreen_ = new QAction(&window_);
-    leaveFullScreen_->setShortcut(QKeySequence(Qt::Key_Escape));
-    window_.addAction(leaveFullScreen_);
-    connect(leaveFullScreen_, &QAction::triggered, this, [this] {
-        if (ShowsFullScreen()) ToggleFullScreen();
-    });
-    highContrast_ = menu_->addAction(QStringLiteral("&High Contrast Tiles"));
-    highContrast_->setCheckable(true);
-    highContrast_->setChecked(settings_.tileLook == pictures::TileLook::HighContrast);
-    menu_->addSeparator();
-    pauseWhenInactive_ = menu_->addAction(QStringLiteral("&Pause When Inactive"));
-    pauseWhenInactive_->setCheckable(true);
-    pauseWhenInactive_->setChecked(settings_.pauseWhenInactive);
-    connect(pauseWhenInactive_, &QAction::toggled, this, [this](bool on) {
-        settings_.pauseWhenInactive = on;
-        pause_.SetEnabled(on);
-        save_(settings_.Values());
-    });
-    controls_ = menu_->addAction(QStringLiteral("&Controls…"));
+    ChooseZoom(zoom() + 1);
+}
+
+void ViewOptions::ZoomOut()
+{
+    ChooseZoom(std::max(zoom() - 1, kMinZoom));
+}
+
+void ViewOptions::ToggleHighContrast()
+{
+    const bool on = settings_.tileLook != pictures::TileLook::HighContrast;
+    items_.highContrast.setChecked(on);
+    settings_.tileLook = on ? pictures::TileLook::HighContrast : pictures::TileLook::Main;
+    tileLookChanged_(settings_.tileLook);
+    save_(settings_.Values());
+}
+
+void ViewOptions::TogglePauseWhenInactive()
+{
+    settings_.pauseWhenInactive = !settings_.pauseWhenInactive;
+    items_.pauseWhenInactive.setChecked(settings_.pauseWhenInactive);
+    pause_.SetEnabled(settings_.pauseWhenInactive);
+    save_(settings_.Values());
 }
 
 void ViewOptions::ChooseZoom(int zoom)
@@ -225,7 +209,7 @@ void ViewOptions::FollowScreen()
 {
     const int largest = LargestFittingZoom();
     for (int zoom = kMinZoom; zoom <= kMaxZoom; ++zoom) zoomItem(zoom).setEnabled(zoom <= largest);
-    zoomIn_->setEnabled(zoom() < largest);
+    items_.zoomIn.setEnabled(zoom() < largest);
 }
 
 // A zoom that does not fit (a remembered one, another screen, a bar that now
@@ -287,7 +271,7 @@ void ViewOptions::PlaceOnScreen()
 void ViewOptions::FollowWindowState()
 {
     const bool full = ShowsFullScreen();
-    fullScreen_->setChecked(full);
+    items_.fullScreen.setChecked(full);
     leaveFullScreen_->setEnabled(full);
 }
 

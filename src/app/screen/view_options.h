@@ -1,7 +1,8 @@
-// The "&View" menu and what it does to the window: the zoom (1× to 4×, but
+// What the "&View" menu's items do to the window: the zoom (1× to 4×, but
 // never larger than the screen can show: the zooms that do not fit are
 // disabled; Ctrl++ and Ctrl+− step it), full screen (F11; Escape or F11 leaves it),
-// "&High Contrast Tiles", "&Pause When Inactive" and "&Controls…". It
+// "&High Contrast Tiles" and "&Pause When Inactive" ("&Controls…" is the
+// window's). It
 // remembers the zoom, full screen, the window's place, the tiles' look and the
 // pause option in the settings, and on the first start chooses the largest
 // zoom that fits about 80 % of the screen.
@@ -29,10 +30,19 @@ namespace ozzle {
 class GameCanvas;
 class SettingsStore;
 
+// The items of the "&View" menu whose checks and states this keeps.
+struct ViewItems {
+    QMenu& menu;
+    std::array<QAction*, 4> zooms;  // "Zoom &1×" … "Zoom &4×"
+    QAction& zoomIn;
+    QAction& fullScreen;
+    QAction& highContrast;
+    QAction& pauseWhenInactive;
+};
+
 struct ViewCallbacks {
     std::function<bool()> running;   // a game in progress, not paused
     std::function<void()> pause;     // the Pause command
-    std::function<void()> controls;  // "&Controls…" chosen
     std::function<void(pictures::TileLook)> tileLook;  // "&High Contrast Tiles" turned on or off
     std::function<void(const SettingValues&)> save;  // how the window saves settings
 };
@@ -41,19 +51,22 @@ class ViewOptions : public QObject {
     Q_OBJECT
 public:
     // Applies the remembered zoom, place and full screen to the (hidden) window.
-    ViewOptions(QMainWindow& window, GameCanvas& canvas, const SettingsStore& settings, ViewCallbacks callbacks);
+    ViewOptions(QMainWindow& window, GameCanvas& canvas, const SettingsStore& settings, ViewItems items,
+                ViewCallbacks callbacks);
     ~ViewOptions() override;
 
-    QMenu& menu() const { return *menu_; }
-    QAction& zoomItem(int zoom) const { return *zoomItems_.at(static_cast<std::size_t>(zoom - 1)); }
-    QAction& fullScreenItem() const { return *fullScreen_; }
-    QAction& pauseWhenInactiveItem() const { return *pauseWhenInactive_; }
-    QAction& highContrastItem() const { return *highContrast_; }
-    QAction& controlsItem() const { return *controls_; }
+    QAction& zoomItem(int zoom) const { return *items_.zooms.at(static_cast<std::size_t>(zoom - 1)); }
+    QAction& fullScreenItem() const { return items_.fullScreen; }
+    QAction& pauseWhenInactiveItem() const { return items_.pauseWhenInactive; }
+    QAction& highContrastItem() const { return items_.highContrast; }
     PauseWhenInactive& pauseWhenInactive() { return pause_; }
 
-    void ChooseZoom(int zoom);  // "Zoom &1×" … "Zoom &4×", Zoom In and Out
+    void ChooseZoom(int zoom);  // "Zoom &1×" … "Zoom &4×"
+    void ZoomIn();
+    void ZoomOut();
     void ToggleFullScreen();    // F11
+    void ToggleHighContrast();
+    void TogglePauseWhenInactive();
     int zoom() const { return settings_.zoom.value_or(1); }
     pictures::TileLook tileLook() const { return settings_.tileLook; }
 
@@ -72,7 +85,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildMenu();
     const QScreen* Screen() const;
     // The largest zoom at which the window fits the screen it is on.
     int LargestFittingZoom() const;
@@ -89,16 +101,11 @@ private:
 
     QMainWindow& window_;
     GameCanvas& canvas_;
+    ViewItems items_;
+    std::function<void(pictures::TileLook)> tileLookChanged_;
     std::function<void(const SettingValues&)> save_;
     ViewSettings settings_;
     PauseWhenInactive pause_;
-    QMenu* menu_ = nullptr;
-    std::array<QAction*, 4> zoomItems_{};
-    QAction* zoomIn_ = nullptr;
-    QAction* fullScreen_ = nullptr;
-    QAction* pauseWhenInactive_ = nullptr;
-    QAction* highContrast_ = nullptr;
-    QAction* controls_ = nullptr;
     QAction* leaveFullScreen_ = nullptr;  // Escape, only while full screen
     QPoint placeBeforeFullScreen_;        // where the window goes back to
     // A window manager (one that frames the window) makes it full screen and
