@@ -102,6 +102,165 @@
     </message>
 </context>
 <context>
+    <name>ozzle::EditorMenus</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As..</source>
+        <translation>Speichern &amp;unter..</translation>
+    </message>
+    <message>
+        <source>Export &amp;Picture…</source>
+        <translation>Bild e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Editor</source>
+        <translation>Editor &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Level &amp;A</source>
+        <translation>Level &amp;A</translation>
+    </message>
+    <message>
+        <source>Level &amp;B</source>
+        <translation>Level &amp;B</translation>
+    </message>
+    <message>
+        <source>Level &amp;C</source>
+        <translation>Level &amp;C</translation>
+    </message>
+    <message>
+        <source>Level &amp;D</source>
+        <translation>Level &amp;D</translation>
+    </message>
+    <message>
+        <source>Level &amp;E</source>
+        <translation>Level &amp;E</translation>
+    </message>
+    <message>
+        <source>Level &amp;F</source>
+        <translation>Level &amp;F</translation>
+    </message>
+    <message>
+        <source>Level &amp;G</source>
+        <translation>Level &amp;G</translation>
+    </message>
+    <message>
+        <source>Level &amp;H</source>
+        <translation>Level &amp;H</translation>
+    </message>
+    <message>
+        <source>Level &amp;I</source>
+        <translation>Level &amp;I</translation>
+    </message>
+    <message>
+        <source>Level &amp;J</source>
+        <translation>Level &amp;J</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Level To…</source>
+        <translation>Level k&amp;opieren nach…</translation>
+    </message>
+    <message>
+        <source>Hi&amp;nt…</source>
+        <translation>Hi&amp;nweis…</translation>
+    </message>
+    <message>
+        <source>&amp;Level Settings</source>
+        <translation>&amp;Level-Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Exchange Levels</source>
+        <translation>Level t&amp;auschen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Level</source>
+        <translation>Level l&amp;eeren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Test Level</source>
+        <translation>Level &amp;testen</translation>
+    </message>
+    <message>
+        <source>Test &amp;From Cursor</source>
+        <translation>Ab &amp;Cursor testen</translation>
+    </message>
+    <message>
+        <source>&amp;Record Solution</source>
+        <translation>Lösung auf&amp;zeichnen</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>Level &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Level &amp;Statistics</source>
+        <translation>Level-&amp;Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Pencil</source>
+        <translation>&amp;Stift</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>&amp;Linie</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rechteck</translation>
+    </message>
+    <message>
+        <source>F&amp;illed Rectangle</source>
+        <translation>&amp;Gefülltes Rechteck</translation>
+    </message>
+    <message>
+        <source>&amp;Flood Fill</source>
+        <translation>&amp;Füllen</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>A&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>P&amp;aste at the Cursor</source>
+        <translation>Am Cursor &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontally</source>
+        <translation>&amp;Waagrecht spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Vertically</source>
+        <translation>Se&amp;nkrecht spiegeln</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::EditorStatus</name>
     <message>
         <source>verified</source>
@@ -261,6 +420,13 @@
     </message>
 </context>
 <context>
+    <name>ozzle::LanguageChoice</name>
+    <message>
+        <source>The game will speak %1 from its next start.</source>
+        <translation>Sprache des Spiels ab dem nächsten Start: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::LevelEditor</name>
     <message>
         <source>Incorrect Password. Unable to edit levels</source>
@@ -398,6 +564,165 @@ Zeile %1: %2.</translation>
     <message>
         <source>Level Settings - </source>
         <translation>Level-Einstellungen - </translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::MainMenus</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Passwort</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Last Game</source>
+        <translation>Letztes Spiel an&amp;sehen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Replay…</source>
+        <translation>Aufzeichnung ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Save Replay &amp;As…</source>
+        <translation>Aufzeichnung speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear High Scores</source>
+        <translation>Bestenliste &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Game &amp;Speed</source>
+        <translation>Spiel&amp;tempo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Hinweis</translation>
+    </message>
+    <message>
+        <source>Sou&amp;nd</source>
+        <translation>T&amp;on</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>&amp;Suicide</source>
+        <translation>&amp;Aufgeben</translation>
+    </message>
+    <message>
+        <source>&amp;Take Over</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Game</source>
+        <translation>Spiel b&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;1×</source>
+        <translation>Zoom &amp;1×</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;2×</source>
+        <translation>Zoom &amp;2×</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;3×</source>
+        <translation>Zoom &amp;3×</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;4×</source>
+        <translation>Zoom &amp;4×</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast Tiles</source>
+        <translation>Kontrast&amp;reiche Felder</translation>
+    </message>
+    <message>
+        <source>&amp;Pause When Inactive</source>
+        <translation>&amp;Pause im Hintergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Controls…</source>
+        <translation>S&amp;teuerung…</translation>
+    </message>
+    <message>
+        <source>&amp;System Language</source>
+        <translation>&amp;Systemsprache</translation>
+    </message>
+    <message>
+        <source>&amp;Help on Ozzle</source>
+        <translation>&amp;Hilfe zu Ozzle</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,165 @@
     </message>
 </context>
 <context>
+    <name>ozzle::EditorMenus</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As..</source>
+        <translation>Guardar &amp;como..</translation>
+    </message>
+    <message>
+        <source>Export &amp;Picture…</source>
+        <translation>E&amp;xportar imagen…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Editor</source>
+        <translation>&amp;Salir del editor</translation>
+    </message>
+    <message>
+        <source>Level &amp;A</source>
+        <translation>Nivel &amp;A</translation>
+    </message>
+    <message>
+        <source>Level &amp;B</source>
+        <translation>Nivel &amp;B</translation>
+    </message>
+    <message>
+        <source>Level &amp;C</source>
+        <translation>Nivel &amp;C</translation>
+    </message>
+    <message>
+        <source>Level &amp;D</source>
+        <translation>Nivel &amp;D</translation>
+    </message>
+    <message>
+        <source>Level &amp;E</source>
+        <translation>Nivel &amp;E</translation>
+    </message>
+    <message>
+        <source>Level &amp;F</source>
+        <translation>Nivel &amp;F</translation>
+    </message>
+    <message>
+        <source>Level &amp;G</source>
+        <translation>Nivel &amp;G</translation>
+    </message>
+    <message>
+        <source>Level &amp;H</source>
+        <translation>Nivel &amp;H</translation>
+    </message>
+    <message>
+        <source>Level &amp;I</source>
+        <translation>Nivel &amp;I</translation>
+    </message>
+    <message>
+        <source>Level &amp;J</source>
+        <translation>Nivel &amp;J</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Level To…</source>
+        <translation>C&amp;opiar nivel a…</translation>
+    </message>
+    <message>
+        <source>Hi&amp;nt…</source>
+        <translation>Pi&amp;sta…</translation>
+    </message>
+    <message>
+        <source>&amp;Level Settings</source>
+        <translation>&amp;Ajustes del nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Exchange Levels</source>
+        <translation>&amp;Intercambiar niveles</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Level</source>
+        <translation>&amp;Vaciar nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Test Level</source>
+        <translation>&amp;Probar nivel</translation>
+    </message>
+    <message>
+        <source>Test &amp;From Cursor</source>
+        <translation>Probar desde el &amp;cursor</translation>
+    </message>
+    <message>
+        <source>&amp;Record Solution</source>
+        <translation>&amp;Grabar solución</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>C&amp;omprobar nivel</translation>
+    </message>
+    <message>
+        <source>Level &amp;Statistics</source>
+        <translation>&amp;Estadísticas del nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Pencil</source>
+        <translation>&amp;Lápiz</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>Lí&amp;nea</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rectángulo</translation>
+    </message>
+    <message>
+        <source>F&amp;illed Rectangle</source>
+        <translation>Rectángulo &amp;macizo</translation>
+    </message>
+    <message>
+        <source>&amp;Flood Fill</source>
+        <translation>Rell&amp;enar</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Seleccionar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>P&amp;aste at the Cursor</source>
+        <translation>&amp;Pegar en el cursor</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontally</source>
+        <translation>Voltear &amp;horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Vertically</source>
+        <translation>Voltear &amp;verticalmente</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::EditorStatus</name>
     <message>
         <source>verified</source>
@@ -261,6 +420,13 @@
     </message>
 </context>
 <context>
+    <name>ozzle::LanguageChoice</name>
+    <message>
+        <source>The game will speak %1 from its next start.</source>
+        <translation>Idioma del juego desde el próximo inicio: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::LevelEditor</name>
     <message>
         <source>Incorrect Password. Unable to edit levels</source>
@@ -398,6 +564,165 @@ Línea %1: %2.</translation>
     <message>
         <source>Level Settings - </source>
         <translation>Ajustes del nivel - </translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::MainMenus</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Niveles</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Last Game</source>
+        <translation>&amp;Ver la última partida</translation>
+    </message>
+    <message>
+        <source>Open &amp;Replay…</source>
+        <translation>&amp;Abrir grabación…</translation>
+    </message>
+    <message>
+        <source>Save Replay &amp;As…</source>
+        <translation>&amp;Guardar grabación como…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear High Scores</source>
+        <translation>&amp;Borrar récords</translation>
+    </message>
+    <message>
+        <source>Game &amp;Speed</source>
+        <translation>V&amp;elocidad del juego</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>P&amp;ista</translation>
+    </message>
+    <message>
+        <source>Sou&amp;nd</source>
+        <translation>S&amp;onido</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>&amp;Suicide</source>
+        <translation>&amp;Rendirse</translation>
+    </message>
+    <message>
+        <source>&amp;Take Over</source>
+        <translation>&amp;Tomar el control</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Game</source>
+        <translation>&amp;Salir de la partida</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;1×</source>
+        <translation>Zoom &amp;1×</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;2×</source>
+        <translation>Zoom &amp;2×</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;3×</source>
+        <translation>Zoom &amp;3×</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;4×</source>
+        <translation>Zoom &amp;4×</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>A&amp;mpliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast Tiles</source>
+        <translation>Casillas de alto &amp;contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Pause When Inactive</source>
+        <translation>Pa&amp;usa en segundo plano</translation>
+    </message>
+    <message>
+        <source>&amp;Controls…</source>
+        <translation>C&amp;ontroles…</translation>
+    </message>
+    <message>
+        <source>&amp;System Language</source>
+        <translation>Idioma del &amp;sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Help on Ozzle</source>
+        <translation>&amp;Ayuda de Ozzle</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
     </message>
 </context>
 <context>

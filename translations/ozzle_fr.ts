@@ -102,6 +102,165 @@
     </message>
 </context>
 <context>
+    <name>ozzle::EditorMenus</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As..</source>
+        <translation>Enregistrer &amp;sous..</translation>
+    </message>
+    <message>
+        <source>Export &amp;Picture…</source>
+        <translation>E&amp;xporter l'image…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Editor</source>
+        <translation>&amp;Quitter l'éditeur</translation>
+    </message>
+    <message>
+        <source>Level &amp;A</source>
+        <translation>Niveau &amp;A</translation>
+    </message>
+    <message>
+        <source>Level &amp;B</source>
+        <translation>Niveau &amp;B</translation>
+    </message>
+    <message>
+        <source>Level &amp;C</source>
+        <translation>Niveau &amp;C</translation>
+    </message>
+    <message>
+        <source>Level &amp;D</source>
+        <translation>Niveau &amp;D</translation>
+    </message>
+    <message>
+        <source>Level &amp;E</source>
+        <translation>Niveau &amp;E</translation>
+    </message>
+    <message>
+        <source>Level &amp;F</source>
+        <translation>Niveau &amp;F</translation>
+    </message>
+    <message>
+        <source>Level &amp;G</source>
+        <translation>Niveau &amp;G</translation>
+    </message>
+    <message>
+        <source>Level &amp;H</source>
+        <translation>Niveau &amp;H</translation>
+    </message>
+    <message>
+        <source>Level &amp;I</source>
+        <translation>Niveau &amp;I</translation>
+    </message>
+    <message>
+        <source>Level &amp;J</source>
+        <translation>Niveau &amp;J</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Level To…</source>
+        <translation>C&amp;opier le niveau vers…</translation>
+    </message>
+    <message>
+        <source>Hi&amp;nt…</source>
+        <translation>I&amp;ndice…</translation>
+    </message>
+    <message>
+        <source>&amp;Level Settings</source>
+        <translation>&amp;Paramètres du niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Exchange Levels</source>
+        <translation>É&amp;changer les niveaux</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Level</source>
+        <translation>&amp;Vider le niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Test Level</source>
+        <translation>&amp;Tester le niveau</translation>
+    </message>
+    <message>
+        <source>Test &amp;From Cursor</source>
+        <translation>Tester depuis le c&amp;urseur</translation>
+    </message>
+    <message>
+        <source>&amp;Record Solution</source>
+        <translation>&amp;Enregistrer une solution</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>Vér&amp;ifier le niveau</translation>
+    </message>
+    <message>
+        <source>Level &amp;Statistics</source>
+        <translation>&amp;Statistiques du niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Pencil</source>
+        <translation>&amp;Crayon</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>&amp;Ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rectangle</translation>
+    </message>
+    <message>
+        <source>F&amp;illed Rectangle</source>
+        <translation>Rectangle &amp;plein</translation>
+    </message>
+    <message>
+        <source>&amp;Flood Fill</source>
+        <translation>Re&amp;mplir</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Sélection</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opier</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>P&amp;aste at the Cursor</source>
+        <translation>Coller &amp;au curseur</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontally</source>
+        <translation>Retourner &amp;horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Vertically</source>
+        <translation>Retourner &amp;verticalement</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::EditorStatus</name>
     <message>
         <source>verified</source>
@@ -261,6 +420,13 @@
     </message>
 </context>
 <context>
+    <name>ozzle::LanguageChoice</name>
+    <message>
+        <source>The game will speak %1 from its next start.</source>
+        <translation>Langue du jeu dès le prochain démarrage : %1.</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::LevelEditor</name>
     <message>
         <source>Incorrect Password. Unable to edit levels</source>
@@ -398,6 +564,165 @@ Ligne %1 : %2.</translation>
     <message>
         <source>Level Settings - </source>
         <translation>Paramètres du niveau - </translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::MainMenus</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>O&amp;utils</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Niveaux</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affi&amp;chage</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Mot de passe</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Last Game</source>
+        <translation>&amp;Revoir la dernière partie</translation>
+    </message>
+    <message>
+        <source>Open &amp;Replay…</source>
+        <translation>&amp;Ouvrir un enregistrement…</translation>
+    </message>
+    <message>
+        <source>Save Replay &amp;As…</source>
+        <translation>Enregistrer la partie &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear High Scores</source>
+        <translation>&amp;Effacer les records</translation>
+    </message>
+    <message>
+        <source>Game &amp;Speed</source>
+        <translation>&amp;Vitesse du jeu</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Sou&amp;nd</source>
+        <translation>S&amp;on</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>&amp;Suicide</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Take Over</source>
+        <translation>&amp;Reprendre la main</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Game</source>
+        <translation>&amp;Quitter la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Éditeur</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;1×</source>
+        <translation>Zoom &amp;1×</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;2×</source>
+        <translation>Zoom &amp;2×</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;3×</source>
+        <translation>Zoom &amp;3×</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;4×</source>
+        <translation>Zoom &amp;4×</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast Tiles</source>
+        <translation>Cases à &amp;fort contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Pause When Inactive</source>
+        <translation>Pa&amp;use en arrière-plan</translation>
+    </message>
+    <message>
+        <source>&amp;Controls…</source>
+        <translation>&amp;Commandes…</translation>
+    </message>
+    <message>
+        <source>&amp;System Language</source>
+        <translation>Langue du &amp;système</translation>
+    </message>
+    <message>
+        <source>&amp;Help on Ozzle</source>
+        <translation>&amp;Aide sur Ozzle</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>

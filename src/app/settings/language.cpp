@@ -12,8 +12,6 @@ namespace ozzle {
 
 namespace {
 
-const QString kLanguageSetting = QStringLiteral("Language");
-
 bool Speaks(const QString& code)
 {
     for (const Language& language : kLanguages)
@@ -30,11 +28,6 @@ QString ReadLanguageChoice(const SettingsStore& store)
     if (!QFileInfo(SettingsStore::FilePath()).isFile()) return {};
     const QString code = store.ReadText(kLanguageSetting);
     return Speaks(code) ? code : QString();
-}
-
-bool WriteLanguageChoice(const SettingsStore& store, const QString& code)
-{
-    return store.WriteText(kLanguageSetting, code);
 }
 
 QString SpokenLanguage(const QString& choice, const QStringList& systemLanguages)

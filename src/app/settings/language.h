@@ -28,10 +28,12 @@ inline constexpr std::array<Language, 4> kLanguages{{
     {"es", "Espa\u00f1ol"},
 }};
 
+// The store's name for the choice.
+inline const QString kLanguageSetting = QStringLiteral("Language");
+
 // The language remembered in the store: one of kLanguages' codes, or empty
 // for the system's (never chosen, or a value this game does not know).
 QString ReadLanguageChoice(const SettingsStore& store);
-bool WriteLanguageChoice(const SettingsStore& store, const QString& code);
 
 // The language the game speaks: the choice when there is one, else the
 // first of the system's languages (QLocale::uiLanguages(), best first) that
