@@ -5,6 +5,7 @@
 
 #include "app/editor_host.h"
 #include "app/input/pad_control.h"
+#include "app/language_choice.h"
 #include "app/level_file_commands.h"
 #include "app/level_recovery.h"
 #include "app/levels/progress_desk.h"
@@ -165,6 +166,11 @@ void MainWindow::MakeParts(const QString& startDir)
                           if (parts_->screen->GamePicturesLoaded() && mode_ == WindowMode::Game) DrawGame();
                       },
                       [this](const SettingValues& values) { parts_->writes.Write(values); }});
+    p.language = std::make_unique<LanguageChoice>(
+        p.settings, [this](const SettingValues& values) { parts_->writes.Write(values); }, *p.prompter,
+        std::array<QAction*, 5>{&p.menus->action(Item::SystemLanguage), &p.menus->action(Item::English),
+                                &p.menus->action(Item::Deutsch), &p.menus->action(Item::Francais),
+                                &p.menus->action(Item::Espanol)});
     // The editor's status bar, hidden until the editor shows it.
     statusBar()->hide();
     p.viewOptions->FollowBar(*statusBar());

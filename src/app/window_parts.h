@@ -24,6 +24,7 @@ namespace ozzle {
 
 class EditorHost;
 class GameAudio;
+class LanguageChoice;
 class LevelFileCommands;
 class MainMenus;
 class PadControl;
@@ -54,6 +55,7 @@ struct WindowParts {
     std::unique_ptr<Screen> screen;  // the canvas, the status panel and the pictures they show
     std::unique_ptr<MainMenus> menus;
     std::unique_ptr<ViewOptions> viewOptions;
+    std::unique_ptr<LanguageChoice> language;  // "View, Language"
     std::unique_ptr<LevelFileCommands> files;
     std::unique_ptr<WindowDialogs> dialogs;
     std::unique_ptr<EditorHost> editor;
