@@ -7,7 +7,7 @@ packages=(
   # toolchain and test libraries
   cmake ninja-build g++ clang-14 libclang-rt-14-dev pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   # Qt 6, music, fonts, gamepads (SDL's game controller part)
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont fonts-liberation2
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libfluidsynth-dev fluidsynth timgm6mb-soundfont fonts-liberation2
   libsdl2-dev
   # a display for trying the game without a screen, and picture and sound tools
   xvfb xauth xdotool x11-utils imagemagick sox pulseaudio pulseaudio-utils

@@ -5,12 +5,15 @@
 #include "app/replays/replay_desk.h"
 #include "app/screen/game_canvas.h"
 #include "app/screen/screen.h"
+#include "app/settings/language.h"
+#include "app/settings/settings_store.h"
 #include "app/state_report.h"
 #include "widgets/data_files.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -55,6 +58,14 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("org.ozzlesgarden.ozzle"));
     const QIcon icon(QStringLiteral(":/pictures/icon.png"));
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
+
+    // The texts are chosen before the first widget is built with them.
+    ozzle::Translations translations;
+    const QString language =
+        ozzle::SpokenLanguage(ozzle::ReadLanguageChoice(ozzle::SettingsStore()), QLocale::system().uiLanguages());
+    if (!translations.Install(language, ozzle::TranslationsFolder()))
+        std::fprintf(stderr, "ozzle: the texts in \"%s\" were not found in %s; speaking English\n", qPrintable(language),
+                     qPrintable(ozzle::TranslationsFolder()));
 
     // One file at most: a level file to open, or a replay to watch.
     QCommandLineParser arguments;

@@ -21,8 +21,9 @@ struct ViewItems;
 
 // The menus of the bar, left to right: the title's "&Game", the editor's
 // "&File", "&Level", "&Options" and "&Tools", the game's "&Game", the title's
-// "&Levels", "&View" (every mode), "&Help" (every mode).
-enum class MenuName { TitleGame, EditorFile, EditorLevel, EditorOptions, EditorTools, PlayingGame, TitleLevels, View, Help };
+// "&Levels", "&View" (every mode), "&Help" (every mode); and "&Language",
+// the submenu at the foot of "&View".
+enum class MenuName { TitleGame, EditorFile, EditorLevel, EditorOptions, EditorTools, PlayingGame, TitleLevels, View, Help, Language };
 
 // Every command item, grouped by its menu.
 enum class Item {
@@ -35,6 +36,7 @@ enum class Item {
     Pause, GameHint, Sound, Music, Suicide, TakeOver, SaveReplayAs, GameSpeed, ExitGame,
     TitleOpen, Editor,
     Zoom1, Zoom2, Zoom3, Zoom4, ZoomIn, ZoomOut, FullScreen, HighContrastTiles, PauseWhenInactive, Controls,
+    SystemLanguage, English, Deutsch, Francais, Espanol,
     HelpContents, About,
 };
 

@@ -4,6 +4,8 @@
 #include "app/main_window.h"
 
 #include "app/editor_host.h"
+#include "app/input/pad_control.h"
+#include "app/language_choice.h"
 #include "app/level_file_commands.h"
 #include "app/level_recovery.h"
 #include "app/levels/progress_desk.h"
@@ -164,9 +166,36 @@ void MainWindow::MakeParts(const QString& startDir)
                           if (parts_->screen->GamePicturesLoaded() && mode_ == WindowMode::Game) DrawGame();
                       },
                       [this](const SettingValues& values) { parts_->writes.Write(values); }});
+    p.language = std::make_unique<LanguageChoice>(
+        p.settings, [this](const SettingValues& values) { parts_->writes.Write(values); }, *p.prompter,
+        std::array<QAction*, 5>{&p.menus->action(Item::SystemLanguage), &p.menus->action(Item::English),
+                                &p.menus->action(Item::Deutsch), &p.menus->action(Item::Francais),
+                                &p.menus->action(Item::Espanol)});
     // The editor's status bar, hidden until the editor shows it.
     statusBar()->hide();
     p.viewOptions->FollowBar(*statusBar());
+    p.pad = std::make_unique<PadControl>(
+        *this,
+        PadWindow{[this] { return isEnabled() && !closing_; }, [this] { return mode_ == WindowMode::Title; },
+                  [this] { return mode_ == WindowMode::Game; },
+                  [this] { return parts_->replays->Watching() ? parts_->replays->watch()->Playing() : Running(); },
+                  // A on the title chooses a level, as Enter does.
+                  [this] { TogglePause(); }, [this] { parts_->levels->ChooseLevel(); },
+                  // A pad has no Alt key: it starts on the menus from the first one the title shows.
+                  [this] {
+                      for (QAction* menu : menuBar()->actions())
+                          if (menu->isVisible()) return menuBar()->setActiveAction(menu);
+                  },
+                  [this] {
+                      ExitGame();  // the chooser starts its games from the title
+                      parts_->levels->ChooseLevel();
+                  },
+                  [this] {
+                      ExitGame();  // a recording is watched from the title
+                      parts_->replays->WatchLastGame();
+                  },
+                  [this] { parts_->dialogs->ChooseControls(); }, [this] { ExitGame(); }});
+    p.pad->Listen(p.gamepad);
     p.dialogs = std::make_unique<WindowDialogs>(
         *this, p, startDir, [this] { return mode_ == WindowMode::Game; }, [this] { return Running(); });
     connect(p.dialogs.get(), &WindowDialogs::levelChosen, this, [this](int level) { startLevel_ = level; });
@@ -176,9 +205,6 @@ void MainWindow::MakeParts(const QString& startDir)
     p.bindings = KeyBindings::Read(p.settings);
     p.dialogs->ApplyBindings();
     p.keys.SetOtherDevice([this] { return parts_->gamepad.Held(); });
-    connect(&p.gamepad, &GamepadInput::pausePressed, this, [this] {
-        if (mode_ == WindowMode::Game && isEnabled()) TogglePause();
-    });
     p.files = std::make_unique<LevelFileCommands>(
         p.levelStore, p.solutions, *p.prompter, p.menus->action(Item::Save),
         LevelFileCommands::Window{[this](const QString& caption) { setWindowTitle(caption); },
@@ -267,10 +293,6 @@ void MainWindow::MakeParts(const QString& startDir)
         p.game, p.levelStore, p.solutions, *p.replays,
         [this](const QStringList& names) { return parts_->settings.ReadTexts(names); },
         [this](const SettingValues& values) { parts_->writes.Write(values); }, std::move(progress));
-    // A pad's A on the title chooses a level, as Enter does.
-    connect(&p.gamepad, &GamepadInput::buttonPressed, this, [this](PadButton button) {
-        if (button == PadButton::A && mode_ == WindowMode::Title && isEnabled()) parts_->levels->ChooseLevel();
-    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -330,7 +352,6 @@ void MainWindow::Tick()
     // Also when the game has just ended in this tick.
     if (mode_ == WindowMode::Title) {
         parts_->screen->StepTitle();
-        parts_->levels->TitleTick();
         if (startLevel_ > 0) NewGame();
     }
 }

@@ -5,7 +5,9 @@
 #include "app/dialogs/password_dialog.h"
 #include "app/dialogs/speed_dialog.h"
 #include "app/input/controls_dialog.h"
+#include "app/input/pad_control.h"
 #include "app/main_menus.h"
+#include "app/pad/picker_dialog.h"
 #include "app/screen/game_canvas.h"
 #include "app/screen/screen.h"
 #include "app/screen/view_options.h"
@@ -33,21 +35,28 @@ void WindowDialogs::Create()
     about_ = std::make_unique<AboutDialog>();
     connect(about_.get(), &AboutDialog::closedByOk, this, [this] { Closed(true); });
 
-    highScore_ = std::make_unique<HighScoreDialog>();
-    connect(highScore_.get(), &HighScoreDialog::nameConfirmed, this, [this](const QString& name) {
+    // The letter pickers a pad types with answer as the dialogs typed into do.
+    const auto nameConfirmed = [this](const QString& name) {
         emit nameGiven(name);
         Closed(false);
-    });
+    };
+    highScore_ = std::make_unique<HighScoreDialog>();
+    connect(highScore_.get(), &HighScoreDialog::nameConfirmed, this, nameConfirmed);
+    connect(&parts_.pad->namePicker(), &PickerDialog::closedByOk, this, nameConfirmed);
 
-    password_ = std::make_unique<PasswordDialog>();
-    connect(password_.get(), &PasswordDialog::closedByOk, this, [this](const QString& text) {
+    const auto passwordGiven = [this](const QString& text) {
         emit levelChosen(LevelForPassword(parts_.levelStore.Levels, text));
         Closed(false);
-    });
-    connect(password_.get(), &PasswordDialog::closedByCancel, this, [this] {
+    };
+    const auto passwordCancelled = [this] {
         emit levelChosen(0);
         Closed(false);
-    });
+    };
+    password_ = std::make_unique<PasswordDialog>();
+    connect(password_.get(), &PasswordDialog::closedByOk, this, passwordGiven);
+    connect(password_.get(), &PasswordDialog::closedByCancel, this, passwordCancelled);
+    connect(&parts_.pad->passwordPicker(), &PickerDialog::closedByOk, this, passwordGiven);
+    connect(&parts_.pad->passwordPicker(), &PickerDialog::closedByCancel, this, passwordCancelled);
 
     speed_ = std::make_unique<SpeedDialog>([this] { return parts_.timer.interval(); });
     connect(speed_.get(), &SpeedDialog::closedByOk, this, [this](int interval) {
@@ -97,9 +106,12 @@ void WindowDialogs::Closed(bool frozeGame)
     if (frozeGame && running_()) parts_.timer.start();
 }
 
-// The title's walk goes on behind it.
+// The title's walk goes on behind it. A player whose last input came from a
+// pad types with the letter picker.
 void WindowDialogs::OfferPassword()
 {
+    Create();
+    if (parts_.pad->FromPad()) return Open(parts_.pad->passwordPicker());
     password().Offer(parts_.reached.For(parts_.levelStore.Levels));
     Open(password());
 }
@@ -126,7 +138,9 @@ void WindowDialogs::ChooseControls()
 
 void WindowDialogs::AskName()
 {
-    if (!highScore().isVisible()) Open(highScore());
+    PickerDialog& picker = parts_.pad->namePicker();
+    if (highScore().isVisible() || picker.isVisible()) return;
+    Open(parts_.pad->FromPad() ? static_cast<QWidget&>(picker) : highScore());
 }
 
 QString WindowDialogs::HelpFile() const
@@ -170,7 +184,8 @@ std::optional<QString> WindowDialogs::MenuItemWithKey(const QKeySequence& key) c
 void WindowDialogs::HideAll()
 {
     for (QWidget* dialog : std::initializer_list<QWidget*>{about_.get(), highScore_.get(), password_.get(), speed_.get(),
-                                                           controls_.get(), help_.get()})
+                                                           controls_.get(), help_.get(), &parts_.pad->passwordPicker(),
+                                                           &parts_.pad->namePicker()})
         if (dialog) dialog->hide();
 }
 

@@ -24,8 +24,10 @@ namespace ozzle {
 
 class EditorHost;
 class GameAudio;
+class LanguageChoice;
 class LevelFileCommands;
 class MainMenus;
+class PadControl;
 class ProgressDesk;
 class ReplayDesk;
 class Screen;
@@ -47,11 +49,13 @@ struct WindowParts {
     ReachedPasswords reached{settings, [this](const SettingValues& values) { writes.Write(values); }};
     KeyBindings bindings;
     GamepadInput gamepad;
+    std::unique_ptr<PadControl> pad;  // what the pad's buttons do in the window
     QTimer timer;  // one tick per timeout, in every mode; its interval is the game's speed
     std::unique_ptr<GameAudio> audio;
     std::unique_ptr<Screen> screen;  // the canvas, the status panel and the pictures they show
     std::unique_ptr<MainMenus> menus;
     std::unique_ptr<ViewOptions> viewOptions;
+    std::unique_ptr<LanguageChoice> language;  // "View, Language"
     std::unique_ptr<LevelFileCommands> files;
     std::unique_ptr<WindowDialogs> dialogs;
     std::unique_ptr<EditorHost> editor;

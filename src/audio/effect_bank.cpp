@@ -3,6 +3,7 @@
 #include "audio/effect_files.h"
 #include "audio/wave_reader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdint>
@@ -25,12 +26,12 @@ std::optional<Effect> EffectFromWave(const QByteArray& bytes, QString* why)
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     if (!ReadWave(std::span(data, static_cast<std::size_t>(bytes.size())), wave, error))
         return Refuse(why, QString::fromStdString(error));
-    if (wave.format != 1) return Refuse(why, QStringLiteral("not PCM"));
-    if (wave.channels != 1) return Refuse(why, QStringLiteral("%1 channels, not one").arg(wave.channels));
+    if (wave.format != 1) return Refuse(why, QCoreApplication::translate("ozzle::EffectBank", "not PCM", "a sound file"));
+    if (wave.channels != 1) return Refuse(why, QCoreApplication::translate("ozzle::EffectBank", "%1 channels, not one", "a sound file").arg(wave.channels));
     const int bits = wave.bitsPerSample;
-    if (bits != 8 && bits != 16) return Refuse(why, QStringLiteral("%1 bits a sample").arg(bits));
+    if (bits != 8 && bits != 16) return Refuse(why, QCoreApplication::translate("ozzle::EffectBank", "%1 bits a sample", "a sound file").arg(bits));
     if (wave.rate <= 0 || kOutputRate % wave.rate != 0 || kOutputRate / wave.rate > 4)
-        return Refuse(why, QStringLiteral("%1 samples a second").arg(wave.rate));
+        return Refuse(why, QCoreApplication::translate("ozzle::EffectBank", "%1 samples a second", "a sound file").arg(wave.rate));
     const int step = kOutputRate / wave.rate;
     const std::size_t count = wave.data.size() / static_cast<std::size_t>(bits / 8);
     std::vector<float> source(count);

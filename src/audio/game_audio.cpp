@@ -81,7 +81,7 @@ void GameAudio::InitMusic(const QString& musicFile, const QString& soundFont)
         std::string why;
         QString error;
         if (!sequencer_.HasSoundFont() && !sequencer_.LoadSoundFont(soundFont.toStdString(), kMusicGain, why)) {
-            ShowError(QStringLiteral("Cannot play music: %1").arg(QString::fromStdString(why)));
+            ShowError(tr("Cannot play music: %1").arg(QString::fromStdString(why)));
         } else if (!player_.Open(error)) {
             ShowError(error);
         } else {

@@ -24,7 +24,7 @@ bool MusicPlayer::Open(QString& error)
     Close();
     QFile file(fileName_);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Cannot open the music file %1: %2").arg(fileName_, file.errorString());
+        error = tr("Cannot open the music file %1: %2").arg(fileName_, file.errorString());
         return false;
     }
     const QByteArray data = file.readAll();
@@ -32,7 +32,7 @@ bool MusicPlayer::Open(QString& error)
     MidiSchedule schedule;
     std::string why;
     if (!ScheduleMidi(bytes, kOutputRate, schedule, why)) {
-        error = QStringLiteral("Cannot play the music file %1: %2").arg(fileName_, QString::fromStdString(why));
+        error = tr("Cannot play the music file %1: %2").arg(fileName_, QString::fromStdString(why));
         return false;
     }
     sequencer_.SetSchedule(std::move(schedule));

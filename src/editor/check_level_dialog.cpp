@@ -10,12 +10,12 @@ namespace ozzle {
 
 CheckLevelDialog::CheckLevelDialog() : list_(new QListWidget(this))
 {
-    setWindowTitle(QStringLiteral("Check Level"));
+    setWindowTitle(tr("Check Level"));
     auto* column = new QVBoxLayout(this);
     column->addWidget(list_);
     auto* buttons = new QDialogButtonBox(this);
-    goTo_ = buttons->addButton(QStringLiteral("&Go To"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+    goTo_ = buttons->addButton(tr("&Go To"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
     column->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &CheckLevelDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CheckLevelDialog::reject);
@@ -39,7 +39,7 @@ void CheckLevelDialog::Fill(int n, std::vector<LevelFinding> findings)
         if (!text.isEmpty()) text[0] = text[0].toUpper();
         list_->addItem(text);
     }
-    if (findings_.empty()) list_->addItem(QStringLiteral("No problems found."));
+    if (findings_.empty()) list_->addItem(tr("No problems found."));
     list_->setCurrentRow(0);
     goTo_->setEnabled(!findings_.empty());
     list_->setFocus();

@@ -7,14 +7,14 @@
 
 namespace ozzle {
 
-ClearLevelDialog::ClearLevelDialog() : FixedDialog(QStringLiteral("Clear Level"), {205, 114})
+ClearLevelDialog::ClearLevelDialog() : FixedDialog(tr("Clear Level"), {205, 114})
 {
     AddBevel({8, 8, 185, 57});
-    QLabel* question = AddLabel(QStringLiteral("Clear current level?"), {32, 24}, SansFont(16));
+    QLabel* question = AddLabel(tr("Clear current level?"), {32, 24}, SansFont(16));
     question->setStyleSheet(QStringLiteral("color: black"));
     AddButtons({7, 76, 75, 25}, {119, 76, 75, 25});
-    okButton_->setText(QStringLiteral("Yes"));
-    cancelButton_->setText(QStringLiteral("No"));
+    okButton_->setText(tr("Yes"));
+    cancelButton_->setText(tr("No"));
     okButton_->setFocus();
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 QString LevelLine(int n, const LevelRecord& level)
 {
-    const QString password = level.Password.empty() ? QStringLiteral("(no password)") : QStringFromWindows1252(level.Password);
-    return QStringLiteral("Level %1   %2").arg(QChar::fromLatin1(LevelLetter(n)), password);
+    const QString password = level.Password.empty() ? CopyLevelDialog::tr("(no password)") : QStringFromWindows1252(level.Password);
+    return CopyLevelDialog::tr("Level %1   %2").arg(QChar::fromLatin1(LevelLetter(n)), password);
 }
 
 }  // namespace
@@ -26,20 +26,20 @@ QString LevelLine(int n, const LevelRecord& level)
 CopyLevelDialog::CopyLevelDialog()
     : what_(new QLabel(this)),
       files_(new QComboBox(this)),
-      browse_(new QPushButton(QStringLiteral("&Browse\u2026"), this)),
+      browse_(new QPushButton(tr("&Browse\u2026"), this)),
       levels_(new QListWidget(this)),
-      move_(new QCheckBox(QStringLiteral("&Move: the level leaves its place"), this))
+      move_(new QCheckBox(tr("&Move: the level leaves its place"), this))
 {
-    setWindowTitle(QStringLiteral("Copy Level To"));
+    setWindowTitle(tr("Copy Level To"));
     auto* column = new QVBoxLayout(this);
     column->addWidget(what_);
     auto* grid = new QGridLayout;
-    auto* fileLabel = new QLabel(QStringLiteral("&File:"), this);
+    auto* fileLabel = new QLabel(tr("&File:"), this);
     fileLabel->setBuddy(files_);
     grid->addWidget(fileLabel, 0, 0);
     grid->addWidget(files_, 0, 1);
     grid->addWidget(browse_, 0, 2);
-    auto* levelLabel = new QLabel(QStringLiteral("&Level:"), this);
+    auto* levelLabel = new QLabel(tr("&Level:"), this);
     levelLabel->setBuddy(levels_);
     grid->addWidget(levelLabel, 1, 0, Qt::AlignTop);
     grid->addWidget(levels_, 1, 1, 1, 2);
@@ -66,13 +66,13 @@ void CopyLevelDialog::Fill(int n, const LevelSet& thisSet, const QString& thisNa
     level_ = n;
     thisSet_ = thisSet;
     const LevelRecord& level = thisSet.Level(n);
-    what_->setText(QStringLiteral("Level %1 (%2), with its solution and hint, goes to:")
+    what_->setText(tr("Level %1 (%2), with its solution and hint, goes to:")
                        .arg(QChar::fromLatin1(LevelLetter(n)),
-                            level.Password.empty() ? QStringLiteral("no password")
+                            level.Password.empty() ? tr("no password")
                                                    : QStringFromWindows1252(level.Password)));
     const QSignalBlocker quiet(files_);
     files_->clear();
-    files_->addItem(QStringLiteral("This file (%1)").arg(thisName));
+    files_->addItem(tr("This file (%1)").arg(thisName));
     otherSet_.reset();
     move_->setChecked(false);
     ShowLevels();

@@ -16,16 +16,16 @@ bool EditPasswordAccepted(const QString& typed, const std::string& editPassword,
     return text == editPassword && text != Windows1252FromQString(refused);
 }
 
-EditPasswordDialog::EditPasswordDialog() : FixedDialog(QStringLiteral("Password Protected Levels"), {255, 164})
+EditPasswordDialog::EditPasswordDialog() : FixedDialog(tr("Password Protected Levels"), {255, 164})
 {
     AddBevel({8, 8, 241, 113});
-    for (QLabel* line : {AddLabel(QStringLiteral("Levels are password protected. "), {16, 24}, SansFont(16)),
-                         AddLabel(QStringLiteral("Enter edit password to unlock:"), {16, 48}, SansFont(16))})
+    for (QLabel* line : {AddLabel(tr("Levels are password protected. "), {16, 24}, SansFont(16)),
+                         AddLabel(tr("Enter edit password to unlock:"), {16, 48}, SansFont(16))})
         line->setStyleSheet(QStringLiteral("color: black"));
     passwordField_ = new UpperCaseField(static_cast<int>(kMaxTextLength), this);
     passwordField_->setGeometry(64, 80, 121, 21);
     AddButtons({7, 132, 75, 25}, {175, 132, 75, 25});
-    newButton_ = new QPushButton(QStringLiteral("New"), this);
+    newButton_ = new QPushButton(tr("New"), this);
     newButton_->setGeometry(91, 132, 75, 25);
     newButton_->setAutoDefault(false);
     connect(newButton_, &QPushButton::clicked, this, [this] {

@@ -110,12 +110,12 @@ private:
 QString SolutionStateName(SolutionState state)
 {
     switch (state) {
-    case SolutionState::Verified: return QStringLiteral("verified");
-    case SolutionState::Stale: return QStringLiteral("stale");
-    case SolutionState::Checking: return QStringLiteral("checking");
+    case SolutionState::Verified: return QCoreApplication::translate("ozzle::EditorStatus", "verified", "a level's solution");
+    case SolutionState::Stale: return QCoreApplication::translate("ozzle::EditorStatus", "stale", "a level's solution");
+    case SolutionState::Checking: return QCoreApplication::translate("ozzle::EditorStatus", "checking", "a level's solution");
     case SolutionState::None: break;
     }
-    return QStringLiteral("none");
+    return QCoreApplication::translate("ozzle::EditorStatus", "none", "a level's solution");
 }
 
 EditorStatus::EditorStatus(QStatusBar& bar, std::function<void(int from, int to)> dropped)
@@ -170,7 +170,7 @@ void EditorStatus::ShowSolution(int level, SolutionState state)
     label.setText(QString(QChar::fromLatin1(LevelLetter(level))) + QChar(' ') + QString::fromUtf8(look.mark));
     label.setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold } QLabel[%2=\"true\"] { background: #c8d4ff }")
                             .arg(QString::fromLatin1(look.colour), QString::fromLatin1(kDropTarget)));
-    label.setToolTip(QStringLiteral("Level %1: %2").arg(QChar::fromLatin1(LevelLetter(level)), SolutionStateName(state)));
+    label.setToolTip(tr("Level %1: %2").arg(QChar::fromLatin1(LevelLetter(level)), SolutionStateName(state)));
     label.setMargin(2);  // room round the mark of where a dragged letter goes
 }
 

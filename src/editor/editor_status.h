@@ -7,6 +7,7 @@
 
 #include "world/level_set.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -22,6 +23,8 @@ namespace ozzle {
 enum class SolutionState { None, Checking, Verified, Stale };
 
 class EditorStatus {
+    Q_DECLARE_TR_FUNCTIONS(ozzle::EditorStatus)
+
 public:
     // `dropped` is told when the letter of level `from` is dropped on that of level `to`.
     EditorStatus(QStatusBar& bar, std::function<void(int from, int to)> dropped = {});

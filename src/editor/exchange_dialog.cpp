@@ -8,20 +8,13 @@
 
 namespace ozzle {
 
-int LevelOfItem(const QString& item)
-{
-    constexpr int kLetterPosition = 6;  // "Level A": the seventh character
-    if (item.size() <= kLetterPosition) return 0;
-    return item.at(kLetterPosition).unicode() - 64;
-}
-
-ExchangeDialog::ExchangeDialog() : FixedDialog(QStringLiteral("Exchange Level"), {179, 135})
+ExchangeDialog::ExchangeDialog() : FixedDialog(tr("Exchange Level"), {179, 135})
 {
     AddBevel({8, 8, 161, 73});
-    AddLabel(QStringLiteral("Exchange current level with:"), {23, 24}, SansFont(11));
+    AddLabel(tr("Exchange current level with:"), {23, 24}, SansFont(11));
     levelList_ = new QComboBox(this);
     levelList_->setEditable(false);
-    for (int n = 1; n <= kLevelCount; ++n) levelList_->addItem(QStringLiteral("Level %1").arg(QChar::fromLatin1(LevelLetter(n))));
+    for (int n = 1; n <= kLevelCount; ++n) levelList_->addItem(tr("Level %1").arg(QChar::fromLatin1(LevelLetter(n))));
     levelList_->setCurrentIndex(-1);
     levelList_->setGeometry(19, 42, 142, 21);
     AddButtons({7, 100, 75, 25}, {95, 100, 75, 25});
@@ -33,7 +26,8 @@ ExchangeDialog::ExchangeDialog() : FixedDialog(QStringLiteral("Exchange Level"),
 void ExchangeDialog::accept()
 {
     Finish(Accepted);
-    emit closedByOk(LevelOfItem(levelList_->currentText()));
+    // The items are levels A..J in order, whatever the language calls them.
+    emit closedByOk(levelList_->currentIndex() + 1);
 }
 
 void ExchangeDialog::reject()

@@ -8,10 +8,6 @@ class QComboBox;
 
 namespace ozzle {
 
-// The level an item of the list names ("Level A" … "Level J"): the code of
-// its seventh character minus 64; 0 for no item.
-int LevelOfItem(const QString& item);
-
 class ExchangeDialog : public FixedDialog {
     Q_OBJECT
 public:

@@ -11,17 +11,17 @@ namespace ozzle {
 
 ExportPictureDialog::ExportPictureDialog() : scales_(new QComboBox(this))
 {
-    setWindowTitle(QStringLiteral("Export Picture"));
+    setWindowTitle(tr("Export Picture"));
     auto* form = new QFormLayout(this);
     // The game's cell halved and quartered for a small picture, doubled for print.
     for (const int cell : {12, 16, 24, kGameCellPixels, 2 * kGameCellPixels}) {
         const QString size = QStringLiteral("%1 \u00d7 %2").arg(kMapColumns * cell).arg(kMapRows * cell);
-        scales_->addItem(cell == kGameCellPixels ? QStringLiteral("%1 pixels a cell, as the game (%2)").arg(cell).arg(size)
-                                                 : QStringLiteral("%1 pixels a cell (%2)").arg(cell).arg(size),
+        scales_->addItem(cell == kGameCellPixels ? tr("%1 pixels a cell, as the game (%2)").arg(cell).arg(size)
+                                                 : tr("%1 pixels a cell (%2)").arg(cell).arg(size),
                          cell);
     }
     scales_->setCurrentIndex(scales_->findData(kGameCellPixels));
-    form->addRow(QStringLiteral("&Scale:"), scales_);
+    form->addRow(tr("&Scale:"), scales_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &ExportPictureDialog::accept);

@@ -13,7 +13,7 @@ namespace ozzle {
 
 HintDialog::HintDialog() : what_(new QLabel(this)), text_(new QTextEdit(this)), fit_(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("Hint"));
+    setWindowTitle(tr("Hint"));
     auto* column = new QVBoxLayout(this);
     what_->setWordWrap(true);
     what_->setBuddy(text_);
@@ -40,7 +40,7 @@ HintDialog::HintDialog() : what_(new QLabel(this)), text_(new QTextEdit(this)), 
 
 void HintDialog::Fill(int n, const QString& hint)
 {
-    what_->setText(QStringLiteral("&Hint for level %1, shown to a player who asks for it in the pause "
+    what_->setText(tr("&Hint for level %1, shown to a player who asks for it in the pause "
                                   "(Game, Hint). Leave it empty for none.")
                        .arg(QChar::fromLatin1(LevelLetter(n))));
     text_->setPlainText(hint);
@@ -59,10 +59,10 @@ void HintDialog::ShowFit()
     const std::string hint = text_->toPlainText().trimmed().toStdString();
     const int lines = static_cast<int>(HintLines(hint).size());
     if (lines <= kHintLines) {
-        fit_->setText(QStringLiteral("%1 of %2 lines of %3 characters").arg(lines).arg(kHintLines).arg(kHintColumns));
+        fit_->setText(tr("%1 of %2 lines of %3 characters").arg(lines).arg(kHintLines).arg(kHintColumns));
         fit_->setStyleSheet(QString());
     } else {
-        fit_->setText(QStringLiteral("Too long: %1 lines, the pause shows %2 of %3 characters")
+        fit_->setText(tr("Too long: %1 lines, the pause shows %2 of %3 characters")
                           .arg(lines)
                           .arg(kHintLines)
                           .arg(kHintColumns));

@@ -14,6 +14,7 @@
 #include "editor/map_tools.h"
 #include "world/level_store.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -74,6 +75,8 @@ struct EditorItems {
 };
 
 class LevelEditor {
+    Q_DECLARE_TR_FUNCTIONS(ozzle::LevelEditor)
+
 public:
     // `canvas` is the client area: the editor paints onto it and puts levelLetter
     // there. `statusBar` is the window's, shown while the editor is. `solutions`

@@ -24,7 +24,10 @@
 namespace ozzle {
 namespace {
 
-const QString kIncorrectPassword = QStringLiteral("Incorrect Password. Unable to edit levels");
+QString IncorrectPasswordText()
+{
+    return QCoreApplication::translate("ozzle::LevelEditor", "Incorrect Password. Unable to edit levels");
+}
 
 }  // namespace
 
@@ -174,7 +177,7 @@ void LevelEditor::CheckEditPassword(const QString& typed)
         return;
     }
     window_.dialogClosed();  // the box must not sit over a disabled window
-    window_.warning(kIncorrectPassword);
+    window_.warning(IncorrectPasswordText());
     LeaveLocked();
 }
 
@@ -230,10 +233,13 @@ void LevelEditor::StepHistory(bool undo)
     if (const OtherFileState* other = undo ? history_.NextUndoOther() : history_.NextRedoOther()) {
         const LevelsAndSolutionsRead read = ReadLevelsAndSolutions(other->path);
         if (!read.contents) {
-            window_.warning(QStringLiteral("This step changed another level file, which cannot be read now, so it "
-                                           "cannot be %1:\n%2")
-                                .arg(undo ? QStringLiteral("undone") : QStringLiteral("redone"),
-                                     QString::fromStdString(read.error)));
+            const QString why = QString::fromStdString(read.error);
+            window_.warning(undo ? tr("This step changed another level file, which cannot be read now, so it "
+                                      "cannot be undone:\n%1")
+                                       .arg(why)
+                                 : tr("This step changed another level file, which cannot be read now, so it "
+                                      "cannot be redone:\n%1")
+                                       .arg(why));
             return;
         }
         now.other = OtherFileState{other->path, *read.contents};
@@ -268,7 +274,7 @@ void LevelEditor::TestFromCursor()
     if (!Editing()) return;
     const MapCell start = canvas_.underMouse() && hoverCell_ ? *hoverCell_ : cursor_;
     if (Map().at(start.column, start.row) == tcDoorClosed) {
-        status_->ShowHint(QStringLiteral("The hero cannot start on the exit door: put the cursor elsewhere."));
+        status_->ShowHint(tr("The hero cannot start on the exit door: put the cursor elsewhere."));
         return;
     }
     Leave();
@@ -291,14 +297,14 @@ void LevelEditor::OfferSolution(int n, const std::string& replay)
     const QString letter(QChar::fromLatin1(LevelLetter(n)));
     const SolutionPlay play = PlaySolution(store_.Levels, n, replay);
     if (!play.finishes) {
-        window_.warning(QStringLiteral("The recorded game does not finish level %1 when it is played again (tick %2: %3). "
+        window_.warning(tr("The recorded game does not finish level %1 when it is played again (tick %2: %3). "
                                        "It was not kept.")
                             .arg(letter)
                             .arg(play.tick)
                             .arg(QString::fromStdString(play.why)));
         return;
     }
-    if (!window_.confirm(QStringLiteral("Level %1 was finished. Keep this game as the level's solution?").arg(letter)))
+    if (!window_.confirm(tr("Level %1 was finished. Keep this game as the level's solution?").arg(letter)))
         return;
     Record();  // undo gives the old solution back
     solutions_.Level(n) = SolutionFor(store_.Levels.Level(n), replay);

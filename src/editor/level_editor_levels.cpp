@@ -32,12 +32,22 @@ bool SameFile(const std::string& a, const std::string& b)
 
 QString FileName(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
 
-// "Passwords must differ within a file: level B of orchard.pbl has SPRING already."
-QString ClashText(int holder, const QString& where, const std::string& password)
+// "Passwords must differ within a level file: level B of orchard.pbl has the
+// password SPRING already. ..."; `file` is empty for the file being edited.
+QString ClashText(int holder, const QString& file, const std::string& password)
 {
-    return QStringLiteral("Passwords must differ within a level file: level %1%2 has the password %3 already. "
-                          "Nothing was changed; give one of them another password in Level Settings first.")
-        .arg(Letter(holder), where, QStringFromWindows1252(password));
+    const QString text =
+        file.isEmpty()
+            ? QCoreApplication::translate("ozzle::LevelEditor",
+                                          "Passwords must differ within a level file: level %1 has the password %2 "
+                                          "already. Nothing was changed; give one of them another password in "
+                                          "Level Settings first.")
+            : QCoreApplication::translate("ozzle::LevelEditor",
+                                          "Passwords must differ within a level file: level %1 of %3 has the "
+                                          "password %2 already. Nothing was changed; give one of them another "
+                                          "password in Level Settings first.");
+    return file.isEmpty() ? text.arg(Letter(holder), QStringFromWindows1252(password))
+                          : text.arg(Letter(holder), QStringFromWindows1252(password), file);
 }
 
 }  // namespace
@@ -102,7 +112,7 @@ void LevelEditor::BrowseOtherFile()
         return;
     }
     if (!read.contents->levels.EditPassword.empty()) {
-        window_.warning(QStringLiteral("%1 has an edit password: open it in the editor to change its levels.").arg(*path));
+        window_.warning(tr("%1 has an edit password: open it in the editor to change its levels.").arg(*path));
         return;
     }
     otherFile_ = OtherFileState{path->toStdString(), *read.contents};
@@ -122,7 +132,7 @@ void LevelEditor::CopyLevelChosen(const CopyLevelChoice& choice)
 void LevelEditor::CopyWithinFile(const CopyLevelChoice& choice)
 {
     if (choice.level == editLevel_) {
-        status_->ShowHint(QStringLiteral("Level %1 is already there.").arg(Letter(editLevel_)));
+        status_->ShowHint(tr("Level %1 is already there.").arg(Letter(editLevel_)));
         return;
     }
     if (choice.move) return MoveLevel(editLevel_, choice.level);
@@ -136,7 +146,7 @@ void LevelEditor::CopyWithinFile(const CopyLevelChoice& choice)
     LevelsAndSolutions file{store_.Levels, solutions_};
     CopyLevel(file, editLevel_, file, choice.level);
     Restore(file);
-    status_->ShowHint(QStringLiteral("Level %1 was copied to level %2.").arg(Letter(editLevel_), Letter(choice.level)));
+    status_->ShowHint(tr("Level %1 was copied to level %2.").arg(Letter(editLevel_), Letter(choice.level)));
 }
 
 // The other file is written at once, with its solutions file; the step that
@@ -153,7 +163,7 @@ void LevelEditor::CopyToOtherFile(const CopyLevelChoice& choice)
     }
     const std::string& password = store_.Levels.Level(editLevel_).Password;
     if (const std::optional<int> holder = PasswordClash(read.contents->levels, choice.level, password)) {
-        window_.warning(ClashText(*holder, QStringLiteral(" of ") + name, password));
+        window_.warning(ClashText(*holder, name, password));
         return;
     }
     LevelsAndSolutions mine{store_.Levels, solutions_};
@@ -175,9 +185,9 @@ void LevelEditor::CopyToOtherFile(const CopyLevelChoice& choice)
     history_.Record({{store_.Levels, solutions_}, OtherFileState{path, *read.contents}});
     otherFile_->contents = target;
     if (choice.move) Restore(mine);
-    status_->ShowHint(QStringLiteral("Level %1 was %2 to level %3 of %4.")
-                          .arg(Letter(editLevel_), choice.move ? QStringLiteral("moved") : QStringLiteral("copied"),
-                               Letter(choice.level), name));
+    status_->ShowHint((choice.move ? tr("Level %1 was moved to level %2 of %3.")
+                                   : tr("Level %1 was copied to level %2 of %3."))
+                          .arg(Letter(editLevel_), Letter(choice.level), name));
 }
 
 // The levels between close up; the editor stays on the level it shows, which
@@ -197,7 +207,7 @@ void LevelEditor::MoveLevel(int from, int to)
         ++shown;
     Restore(file);
     ShowLevel(shown);
-    status_->ShowHint(QStringLiteral("Level %1 is now level %2.").arg(Letter(from), Letter(to)));
+    status_->ShowHint(tr("Level %1 is now level %2.").arg(Letter(from), Letter(to)));
 }
 
 // --- The hint -----------------------------------------------------------------
@@ -219,7 +229,7 @@ void LevelEditor::StoreHint(const QString& hint)
     solutions_.Hint(editLevel_) = text;
     store_.Modified = true;
     if (!HintFits(text))
-        status_->ShowHint(QStringLiteral("The hint is longer than the pause shows: it is cut after %1 lines.").arg(kHintLines));
+        status_->ShowHint(tr("The hint is longer than the pause shows: it is cut after %1 lines.").arg(kHintLines));
 }
 
 // --- The picture ----------------------------------------------------------------
@@ -241,12 +251,12 @@ void LevelEditor::ExportPictureAt(int cellPixels)
     const std::optional<std::string> png = GardenPng(Map(), cellPixels);
     const WriteResult written = png ? WriteFileSafely(path->toStdString(), *png) : WriteResult{};
     if (!png || !written.Succeeded()) {
-        window_.warning(QStringLiteral("The picture was not saved:\n%1\n\n%2")
+        window_.warning(tr("The picture was not saved:\n%1\n\n%2")
                             .arg(*path, png ? QString::fromStdString(written.error)
-                                            : QStringLiteral("the game's pictures are missing")));
+                                            : tr("the game's pictures are missing")));
         return;
     }
-    status_->ShowHint(QStringLiteral("Level %1 was saved as %2.").arg(Letter(editLevel_), *path));
+    status_->ShowHint(tr("Level %1 was saved as %2.").arg(Letter(editLevel_), *path));
 }
 
 }  // namespace ozzle

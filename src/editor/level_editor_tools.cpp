@@ -178,7 +178,7 @@ void LevelEditor::Copy()
 {
     const CellArea area = selection_.value_or(CellAreaOf(cursor_));
     PutOnClipboard(CopyArea(Map(), area, false), CopyArea(Map(), area, true), editLevel_);
-    status_->ShowHint(QStringLiteral("Copied; the hero's start and the exit door are never copied."));
+    status_->ShowHint(tr("Copied; the hero's start and the exit door are never copied."));
 }
 
 void LevelEditor::Cut()
@@ -198,17 +198,23 @@ void LevelEditor::Paste()
     if (const std::optional<Clip> own = ParseClipData(data->data(QString::fromLatin1(kClipMimeType)).toStdString()))
         return PasteClip(*own);
     if (!data->hasText()) {
-        status_->ShowHint(QStringLiteral("The clipboard holds no cells to paste."));
+        status_->ShowHint(tr("The clipboard holds no cells to paste."));
         return;
     }
     const ParsedClipText parsed = ParseClipText(data->text().toStdString());
     if (!parsed.clip) {
         const ClipTextError& error = parsed.error;
-        window_.warning(QStringLiteral("Nothing was pasted: the clipboard's text is not a block of garden cells.\n\n"
-                                       "Line %1%2: %3.")
-                            .arg(error.line)
-                            .arg(error.column > 0 ? QStringLiteral(", column %1").arg(error.column) : QString())
-                            .arg(QString::fromStdString(error.what)));
+        const QString what = QString::fromStdString(error.what);
+        window_.warning(error.column > 0
+                            ? tr("Nothing was pasted: the clipboard's text is not a block of garden cells.\n\n"
+                                 "Line %1, column %2: %3.")
+                                  .arg(error.line)
+                                  .arg(error.column)
+                                  .arg(what)
+                            : tr("Nothing was pasted: the clipboard's text is not a block of garden cells.\n\n"
+                                 "Line %1: %2.")
+                                  .arg(error.line)
+                                  .arg(what));
         return;
     }
     PasteClip(*parsed.clip);
@@ -226,7 +232,7 @@ void LevelEditor::PasteClip(const Clip& clip)
 void LevelEditor::Flip(bool horizontally)
 {
     if (!selection_) {
-        status_->ShowHint(QStringLiteral("Select the cells to flip first."));
+        status_->ShowHint(tr("Select the cells to flip first."));
         return;
     }
     const CellArea area = *selection_;

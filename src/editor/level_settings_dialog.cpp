@@ -41,13 +41,13 @@ std::int32_t MaskedNumber(const QString& shown)
     return ParseNumberField(shown.toStdString());
 }
 
-LevelSettingsDialog::LevelSettingsDialog() : FixedDialog(QStringLiteral("Level Settings"), {304, 361})
+LevelSettingsDialog::LevelSettingsDialog() : FixedDialog(tr("Level Settings"), {304, 361})
 {
     AddBevel({8, 8, 289, 313});
     const QFont font = SansFont(11);
-    AddLabel(QStringLiteral("Password"), {48, 16}, font);
-    AddLabel(QStringLiteral("Time"), {176, 16}, font);
-    AddLabel(QStringLiteral("Bonus"), {224, 16}, font);
+    AddLabel(tr("Password"), {48, 16}, font);
+    AddLabel(tr("Time"), {176, 16}, font);
+    AddLabel(tr("Bonus"), {224, 16}, font);
     QWidget* previous = nullptr;
     auto chain = [this, &previous](QWidget* next) {
         if (previous) setTabOrder(previous, next);
@@ -65,7 +65,7 @@ LevelSettingsDialog::LevelSettingsDialog() : FixedDialog(QStringLiteral("Level S
         chain(timeFields_[Index(n)]);
         chain(bonusFields_[Index(n)]);
     }
-    AddLabel(QStringLiteral("Edit Password"), kEditPassLabel + QPoint(0, 3), font);
+    AddLabel(tr("Edit Password"), kEditPassLabel + QPoint(0, 3), font);
     editPasswordField_ = new UpperCaseField(kUnlimited, this);
     editPasswordField_->setGeometry(kEditPassField);
     chain(editPasswordField_);
@@ -84,7 +84,7 @@ QLineEdit* LevelSettingsDialog::NumberField(QPoint at)
 
 void LevelSettingsDialog::Fill(const LevelSet& set, const QString& displayName)
 {
-    setWindowTitle(QStringLiteral("Level Settings - ") + displayName);
+    setWindowTitle(tr("Level Settings - ") + displayName);
     for (int n = 1; n <= kLevelCount; ++n) {
         const LevelRecord& level = set.Level(n);
         passwordField(n)->setText(FromLevelText(level.Password));

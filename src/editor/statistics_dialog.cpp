@@ -8,7 +8,7 @@ namespace ozzle {
 
 StatisticsDialog::StatisticsDialog() : text_(new QPlainTextEdit(this))
 {
-    setWindowTitle(QStringLiteral("Level Statistics"));
+    setWindowTitle(tr("Level Statistics"));
     auto* column = new QVBoxLayout(this);
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -8,6 +8,7 @@
 #include "world/level_set.h"
 #include "widgets/windows1252_text.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -150,13 +151,13 @@ void GameView::DrawLevelEndBanner(QPainter& painter, const DrawState& picture, c
     const auto text = [&](const CellFont& font, QPoint at, const QString& words) {
         DrawTextOnBox(painter, font, at + scroll, words, Qt::white, Qt::black);
     };
-    text(levelEndFont_, kBonusText, QStringLiteral("Bonus: %1").arg(vars.BonusLeft));
+    text(levelEndFont_, kBonusText, QCoreApplication::translate("ozzle::GameView", "Bonus: %1").arg(vars.BonusLeft));
     if (lastLevel) {
-        text(gardenSavedFont_, kFirstTextLine, QStringLiteral("ALL APPLES COLLECTED"));
-        text(gardenSavedFont_, kSecondTextLine, QStringLiteral("THE GARDEN IS SAVED!"));
+        text(gardenSavedFont_, kFirstTextLine, QCoreApplication::translate("ozzle::GameView", "ALL APPLES COLLECTED"));
+        text(gardenSavedFont_, kSecondTextLine, QCoreApplication::translate("ozzle::GameView", "THE GARDEN IS SAVED!"));
         return;
     }
-    text(levelEndFont_, kFirstTextLine, QStringLiteral("Level %1 Password:").arg(QChar(u'A' + vars.LevelNo)));
+    text(levelEndFont_, kFirstTextLine, QCoreApplication::translate("ozzle::GameView", "Level %1 Password:").arg(QChar(u'A' + vars.LevelNo)));
     const int next = vars.LevelNo + 1;
     if (next < 1 || next > kLevelCount) return;
     const std::string& password = levels.Level(next).Password;

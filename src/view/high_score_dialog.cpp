@@ -22,15 +22,15 @@ struct LabelRow {
     bool bold;
 };
 constexpr LabelRow kLabels[] = {
-    {"CONGRATULATIONS!", kHighLabel1, true},
-    {"You have a new high score.", kHighLabel2, false},
-    {"Please enter your name:", kHighLabel3, false},
+    {QT_TRANSLATE_NOOP("ozzle::HighScoreDialog", "CONGRATULATIONS!"), kHighLabel1, true},
+    {QT_TRANSLATE_NOOP("ozzle::HighScoreDialog", "You have a new high score."), kHighLabel2, false},
+    {QT_TRANSLATE_NOOP("ozzle::HighScoreDialog", "Please enter your name:"), kHighLabel3, false},
 };
 
 }  // namespace
 
 HighScoreDialog::HighScoreDialog(QWidget* parent)
-    : FixedDialog(QStringLiteral("High Score"), kHighDialogSize, parent)
+    : FixedDialog(tr("High Score"), kHighDialogSize, parent)
 {
     setObjectName(QStringLiteral("dHigh"));
     AddBevel(kHighBevel)->setObjectName(QStringLiteral("Bevel1"));
@@ -38,7 +38,7 @@ HighScoreDialog::HighScoreDialog(QWidget* parent)
     // The object names are the form's own; the checks of the dialog find its parts by them.
     int number = 1;
     for (const LabelRow& row : kLabels) {
-        auto* label = new QLabel(QLatin1String(row.text), this);
+        auto* label = new QLabel(tr(row.text), this);
         label->setObjectName(QStringLiteral("Label%1").arg(number++));
         label->setGeometry(row.place);
         label->setFont(SansFont(kHighDialogFontEmHeight, row.bold));

@@ -45,12 +45,12 @@ QLabel* FixedDialog::AddLabel(const QString& text, QPoint at, const QFont& font)
 
 void FixedDialog::AddButtons(const QRect& ok, const QRect& cancel)
 {
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setGeometry(ok);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     if (cancel.isNull()) return;
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_ = new QPushButton(tr("Cancel"), this);
     cancelButton_->setGeometry(cancel);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }

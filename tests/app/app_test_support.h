@@ -23,7 +23,7 @@ char* toString(const HeldKeys& keys);
 char* toString(const LevelMap& map);
 
 struct Shown {
-    QString box;  // "Warning", "Error" or "Confirm"
+    QString box;  // "Warning", "Error", "Information" or "Confirm"
     QString text;
 };
 
@@ -40,6 +40,7 @@ public:
 
     void Warning(const QString& text) override { script_->shown.push_back({QStringLiteral("Warning"), text}); }
     void Error(const QString& text) override { script_->shown.push_back({QStringLiteral("Error"), text}); }
+    void Information(const QString& text) override { script_->shown.push_back({QStringLiteral("Information"), text}); }
     Answer Confirm(const QString& text, bool withCancel) override;
     std::optional<QString> OpenLevelFile() override { return NextFileName(); }
     std::optional<QString> SaveLevelFile(const QString&) override { return NextFileName(); }

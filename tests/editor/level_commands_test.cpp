@@ -110,13 +110,6 @@ private slots:
         QVERIFY(ed.store().Modified);
     }
 
-    void levelOfItemReadsTheSeventhCharacter()
-    {
-        QCOMPARE(LevelOfItem(QStringLiteral("Level A")), 1);
-        QCOMPARE(LevelOfItem(QStringLiteral("Level J")), 10);
-        QCOMPARE(LevelOfItem(QString()), 0);
-    }
-
     void cancelAndCloseBoxChangeNothing()
     {
         EditorUnderTest ed(DistinctSet());

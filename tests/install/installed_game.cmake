@@ -77,3 +77,17 @@ run_game(out code one.pbl two.pbl)
 if(NOT code EQUAL 2 OR NOT out MATCHES "one file at most")
   message(FATAL_ERROR "ozzle with two files (${code}):\n${out}")
 endif()
+
+# On a desktop in another language the game finds that language's texts in
+# its data folder (it says so on the error stream when it does not).
+foreach(language de fr es)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen OZZLE_QUIT_AT_TITLE=1 LANGUAGE=${language} LC_ALL=C.UTF-8
+            XDG_CONFIG_HOME=${elsewhere}/config XDG_DATA_HOME=${elsewhere}/data ${PREFIX}/bin/ozzle
+    WORKING_DIRECTORY ${elsewhere}
+    TIMEOUT 60
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+  if(NOT code EQUAL 0 OR err MATCHES "were not found")
+    message(FATAL_ERROR "the installed game in \"${language}\" (${code}):\n${out}${err}")
+  endif()
+endforeach()

@@ -4,8 +4,8 @@
 // the designer's solutions as the viewer is given them: only verified ones.
 #include "recording_fixture.h"
 
-#include "app/practice/practice_game.h"
-#include "app/practice/solution_watch.h"
+#include "replay/practice_game.h"
+#include "solutions/solution_watch.h"
 #include "replay/replay_player.h"
 #include "replay/replay_recorder.h"
 #include "world/tiles.h"
@@ -30,10 +30,11 @@ std::vector<TickInput> Inputs(const ReplayScript& script)
 }
 
 // The window's game with a practice of `level` begun on it.
+// It keeps its own copy of the levels, which the game refers to.
 struct PracticeRun {
-    PracticeRun(const LevelSet& levels, int level, std::uint32_t rng = 0,
+    PracticeRun(const LevelSet& set, int level, std::uint32_t rng = 0,
                 const HighScoreTable& table = HighScoreTable::Default())
-        : game(levels), practice(game)
+        : levels(set), game(levels), practice(game)
     {
         game.highScores() = table;
         game.random().SetState(rng);
@@ -47,6 +48,7 @@ struct PracticeRun {
         return report.ran && practice.Played(input, report.highScoreDialogWanted);
     }
 
+    LevelSet levels;
     Game game;
     PracticeGame practice;
 };

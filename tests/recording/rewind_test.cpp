@@ -14,11 +14,12 @@ namespace ozzle::recording {
 namespace {
 
 // A practice game as the window would play it: every tick that ran goes to
-// the rewinder, a rewind restores the game; the trace is ozzle-replay's.
+// the rewinder, a rewind restores the game; the trace is ozzle-replay's. It
+// keeps its own copy of the levels, which the game and the rewinder refer to.
 struct Practice {
-    Practice(const LevelSet& levels, int level, std::uint32_t rng = 0,
+    Practice(const LevelSet& set, int level, std::uint32_t rng = 0,
              const HighScoreTable& table = HighScoreTable::Default())
-        : game(levels), rewinder([&] {
+        : levels(set), game(levels), rewinder([&] {
               game.highScores() = table;
               game.random().SetState(rng);
               game.StartGame(level);
@@ -46,6 +47,7 @@ struct Practice {
         trace.resize(rewinder.Ticks() + 1);
     }
 
+    LevelSet levels;
     Game game;
     Rewinder rewinder;
     std::vector<std::string> trace;  // t=0 … t=Ticks()

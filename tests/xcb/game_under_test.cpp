@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace ozzle::xcb {
 namespace {
@@ -19,14 +20,14 @@ QByteArray ReadAll(const QString& path)
 
 }  // namespace
 
-GameUnderTest::GameUnderTest(XSession& x, Options options) : x_(x)
+GameUnderTest::GameUnderTest(XSession& x, Options options) : x_(x), options_(std::move(options))
 {
     for (const char* folder : {"home", "config/Ozzle", "data", "start"}) QDir(root_.path()).mkpath(QString::fromLatin1(folder));
     // The home folder is also the runtime folder, which only its owner may enter.
     QFile::setPermissions(root_.path() + QStringLiteral("/home"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (!options.settings.isEmpty()) {
+    if (!options_.settings.isEmpty()) {
         QFile settings(SettingsFile());
-        if (settings.open(QIODevice::WriteOnly)) settings.write(options.settings);
+        if (settings.open(QIODevice::WriteOnly)) settings.write(options_.settings);
     }
 }
 
@@ -44,11 +45,11 @@ bool GameUnderTest::Start(bool playable)
 {
     QFile::remove(root_.path() + QStringLiteral("/state"));
     const std::string root = root_.path().toStdString();
-    process_ = xcb::Start(OZZLE_PROGRAM, {},
-                          {"DISPLAY=" + x_.Name(), "QT_QPA_PLATFORM=xcb", "HOME=" + root + "/home",
-                           "XDG_CONFIG_HOME=" + root + "/config", "XDG_DATA_HOME=" + root + "/data",
-                           "XDG_RUNTIME_DIR=" + root + "/home", "OZZLE_STATE_REPORT=" + root + "/state"},
-                          root + "/start", root + "/ozzle.log");
+    std::vector<std::string> environment{"DISPLAY=" + x_.Name(), "QT_QPA_PLATFORM=xcb", "HOME=" + root + "/home",
+                                         "XDG_CONFIG_HOME=" + root + "/config", "XDG_DATA_HOME=" + root + "/data",
+                                         "XDG_RUNTIME_DIR=" + root + "/home", "OZZLE_STATE_REPORT=" + root + "/state"};
+    environment.insert(environment.end(), options_.environment.begin(), options_.environment.end());
+    process_ = xcb::Start(options_.program, {}, environment, root + "/start", root + "/ozzle.log");
     window_ = 0;
     const bool shown = WaitUntil(
         [this] {

@@ -19,6 +19,8 @@ class GameUnderTest {
 public:
     struct Options {
         QByteArray settings;  // the settings file as it is at the start; none when empty
+        std::string program = OZZLE_PROGRAM;
+        std::vector<std::string> environment = {};  // "NAME=value", besides the folders and the state report
     };
 
     GameUnderTest(XSession& x, Options options);
@@ -58,6 +60,7 @@ public:
 private:
     XSession& x_;
     QTemporaryDir root_;
+    Options options_;
     Child process_;
     XWindow window_ = 0;
 };

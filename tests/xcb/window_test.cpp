@@ -527,4 +527,69 @@ INSTANTIATE_TEST_SUITE_P(SIGINTandSIGHUP, EndedWithUnsavedLevels, ::testing::Val
                          });
 
 }  // namespace
+// --- The gamepad alone ---------------------------------------------------------
+
+// The pad of the game the pad driver plays (pad_driver.cpp), through its file of commands.
+class DriverPad {
+public:
+    explicit DriverPad(const GameUnderTest& game) : path_(game.StartFolder() + QStringLiteral("/pad-commands")) {}
+
+    static std::string Environment() { return "OZZLE_PAD_COMMANDS=pad-commands"; }  // in the start folder
+
+    bool PluggedIn() { return WaitUntil([this] { return Done() == 0; }, 20s); }
+    // Taps the buttons (letters as tests/app/virtual_pad.h names them), and waits until they are tapped.
+    bool Tap(const char* buttons)
+    {
+        QFile file(path_);
+        if (!file.open(QIODevice::Append)) return false;
+        file.write(QByteArray(buttons) + '\n');
+        file.close();
+        ++lines_;
+        return WaitUntil([this] { return Done() == lines_; }, 30s);
+    }
+
+private:
+    int Done() const
+    {
+        const QByteArray done = ReadFile(path_ + QStringLiteral(".done"));
+        return done.isEmpty() ? -1 : done.toInt();
+    }
+
+    QString path_;
+    int lines_ = 0;
+};
+
+// A whole game with a pad and no key: A on the title opens the level chooser
+// and A there starts level A, Start pauses
+// it under the pause menu and B resumes, and once the time has run out on
+// every life the window manager makes the letter picker active, where the
+// pad types the name.
+TEST_F(PlayerSession, AWholeGameWithThePadAlone)
+{
+    GameUnderTest& game = Game({LowTableSettings(), OZZLE_PAD_DRIVER, {DriverPad::Environment(), "OZZLE_PAD_LEVEL_TIME=5"}});
+    ASSERT_TRUE(game.Start());
+    DriverPad pad(game);
+    ASSERT_TRUE(pad.PluggedIn());
+    ASSERT_TRUE(pad.Tap("a"));
+    const XWindow chooser = game.WaitForOtherActiveWindow();
+    ASSERT_NE(chooser, 0u) << "no level chooser";
+    EXPECT_EQ(x().Title(chooser), "Choose Level");
+    ASSERT_TRUE(pad.Tap("a"));  // level A, chosen when the chooser opens
+    ASSERT_TRUE(game.WaitFor("mode", "Game"));
+    ASSERT_TRUE(pad.Tap("s"));
+    EXPECT_TRUE(game.WaitFor("popup", "1"));
+    EXPECT_TRUE(game.WaitFor("paused", "1"));
+    ASSERT_TRUE(pad.Tap("b"));
+    EXPECT_TRUE(game.WaitFor("popup", "0"));
+    EXPECT_TRUE(game.WaitFor("paused", "0"));
+
+    const XWindow picker = game.WaitForOtherActiveWindow(40s);
+    ASSERT_NE(picker, 0u) << "no name picker";
+    EXPECT_EQ(x().Title(picker), "High Score");
+    ASSERT_TRUE(pad.Tap("arrarras"));  // A; two right, C; two right, E; Start
+    EXPECT_TRUE(WaitUntil([&] { return StoredValue(game, QStringLiteral("HiName0")) == "ACE"; }))
+        << "HiName0 is " << StoredValue(game, QStringLiteral("HiName0")).toStdString();
+    EXPECT_TRUE(game.WaitFor("mode", "Title", 20s));
+}
+
 }  // namespace ozzle::xcb

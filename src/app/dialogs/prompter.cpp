@@ -57,6 +57,11 @@ void BoxPrompter::Error(const QString& text)
     QMessageBox::critical(parent_, QStringLiteral("Error"), text);
 }
 
+void BoxPrompter::Information(const QString& text)
+{
+    QMessageBox::information(parent_, QStringLiteral("Information"), text);
+}
+
 Answer BoxPrompter::Confirm(const QString& text, bool withCancel)
 {
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;

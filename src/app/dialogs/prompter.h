@@ -1,5 +1,5 @@
 // The modal questions and reports of the program: message boxes captioned
-// "Warning", "Error" and "Confirm", and the level-file open and save dialogs.
+// "Warning", "Error", "Information" and "Confirm", and the level-file open and save dialogs.
 // They wait for their answer; tests put a scripted prompter in their place.
 #pragma once
 
@@ -19,6 +19,7 @@ public:
 
     virtual void Warning(const QString& text) = 0;
     virtual void Error(const QString& text) = 0;
+    virtual void Information(const QString& text) = 0;
     // A question with Yes and No (withCancel: and Cancel). Closing the box is Cancel, or No without one.
     virtual Answer Confirm(const QString& text, bool withCancel) = 0;
     // The level-file dialogs: a full path, or nothing when cancelled. Save
@@ -39,6 +40,7 @@ public:
 
     void Warning(const QString& text) override;
     void Error(const QString& text) override;
+    void Information(const QString& text) override;
     Answer Confirm(const QString& text, bool withCancel) override;
     std::optional<QString> OpenLevelFile() override;
     std::optional<QString> SaveLevelFile(const QString& currentFile) override;

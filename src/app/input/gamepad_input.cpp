@@ -83,7 +83,6 @@ void GamepadInput::Poll()
         case SDL_CONTROLLERDEVICEADDED: Open(event.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: Close(event.cdevice.which); break;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) emit pausePressed();
             if (const auto button = PadButtonOfSdl(event.cbutton.button)) emit buttonPressed(*button);
             break;
         case SDL_CONTROLLERBUTTONUP:

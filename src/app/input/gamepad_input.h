@@ -1,5 +1,7 @@
 // Gamepads through SDL's game controller interface, for input only: the D-pad
-// and the left stick walk, A is Space, B rewinds a practice, Start is Pause. Pads may come and go
+// and the left stick walk, A is Space, B rewinds a practice; every button
+// menus and dialogs answer to is told as it is pressed and released (Start
+// among them, which pauses: see PadControl). Pads may come and go
 // while the game runs. With no pad, or an SDL that cannot start, nothing
 // happens and the keyboard alone plays.
 #pragma once
@@ -33,12 +35,11 @@ public:
     bool RewindHeld();
     int PadCount() const { return static_cast<int>(pads_.size()); }
 
-    // Handles SDL's pending events: pads plugged in or out, Start pressed.
+    // Handles SDL's pending events: pads plugged in or out, buttons pressed and released.
     // A timer calls it; tests call it directly.
     void Poll();
 
 signals:
-    void pausePressed();
     // Each press and release of a button menus and dialogs answer to, as it comes.
     void buttonPressed(ozzle::PadButton button);
     void buttonReleased(ozzle::PadButton button);

@@ -2,7 +2,7 @@
 
 #include "app/chooser/level_chooser.h"
 #include "app/chooser/level_files.h"
-#include "app/practice/solution_watch.h"
+#include "solutions/solution_watch.h"
 #include "app/replays/recording_writer.h"
 #include "app/replays/replay_desk.h"
 #include "app/settings/reached_passwords.h"
@@ -142,11 +142,6 @@ void ProgressDesk::TakenOver()
 {
     // The level the replay stood on was not all played by him: it earns nothing.
     ownGame_.emplace(progress_, SetHash(), game_, false);
-}
-
-void ProgressDesk::TitleTick()
-{
-    if (chooser_) chooser_->FollowPad(window_.padHeld());
 }
 
 RecordingKind ProgressDesk::Kind(bool test) const

@@ -8,7 +8,7 @@
 // for what only the window can do.
 #pragma once
 
-#include "app/practice/practice_game.h"
+#include "replay/practice_game.h"
 #include "app/progress/own_game_progress.h"
 #include "app/progress/progress_store.h"
 #include "app/replays/game_recorder_host.h"
@@ -79,8 +79,6 @@ public:
     void GameLeft(GameEnd end);
     // The player took over a replay: his own game from the next level on.
     void TakenOver();
-    // Each tick of the title: the chooser follows what the pads hold.
-    void TitleTick();
 
     // Whose game is played now, as its recording is named.
     RecordingKind Kind(bool test) const;

@@ -1,4 +1,4 @@
-#include "app/practice/practice_game.h"
+#include "replay/practice_game.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/practice/solution_watch.h"
+#include "solutions/solution_watch.h"
 
 namespace ozzle {
 

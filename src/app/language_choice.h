@@ -1,0 +1,37 @@
+// "View, Language": the language chosen among those the game speaks, or the
+// desktop's. The choice is remembered at once and takes effect at the next
+// start, when every text is made in it (the window's texts are made once).
+#pragma once
+
+#include "app/settings/settings_store.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QAction;
+
+namespace ozzle {
+
+class Prompter;
+
+class LanguageChoice {
+public:
+    // `items`: "&System Language" first, then one per kLanguages, in order.
+    LanguageChoice(const SettingsStore& settings, std::function<void(const SettingValues&)> write, Prompter& prompter,
+                   std::array<QAction*, 5> items);
+
+    // `code` is one of kLanguages' codes, or empty for the desktop's.
+    void Choose(const QString& code);
+
+private:
+    void Check(const QString& code);
+
+    std::function<void(const SettingValues&)> write_;
+    Prompter& prompter_;
+    std::array<QAction*, 5> items_;
+    QString spoken_;  // in this run: chosen at the start from the same store
+};
+
+}  // namespace ozzle
