@@ -129,8 +129,7 @@ TEST(PracticeGame, IsOverWhenTheGameEndsWithoutAName)
         SCOPED_TRACE(c.name);
         ReplayScript table;
         table.tenthScore = c.tenth;
-        const LevelSet levels = ApplesInARow();  // the game keeps a reference to it
-        PracticeRun run(levels, 1, 0, HighScoresFor(table));
+        PracticeRun run(ApplesInARow(), 1, 0, HighScoresFor(table));
         bool over = false;
         std::uint64_t tick = 0;
         while (!over && tick < 3000) {

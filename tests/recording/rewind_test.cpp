@@ -164,8 +164,7 @@ TEST(Rewinder, ANameGivenAfterTheRewindIsCut)
 {
     ReplayScript lowTable;
     lowTable.tenthScore = 3;  // four apples earn a place
-    const LevelSet levels = ApplesInARow();  // the game keeps a reference to it
-    Practice practice(levels, 1, 0, HighScoresFor(lowTable));
+    Practice practice(ApplesInARow(), 1, 0, HighScoresFor(lowTable));
     std::uint64_t dialogAt = 0;
     for (std::uint64_t tick = 1; tick <= 1500 && practice.game.Playing(); ++tick) {
         TickInput input;
