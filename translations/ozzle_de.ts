@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ozzle::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>For Linux desktops</source>
+        <translation>Für Linux-Desktops</translation>
+    </message>
+    <message>
+        <source>Version 1.1</source>
+        <translation>Version 1.1</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::CheckLevelDialog</name>
     <message>
         <source>Check Level</source>
@@ -21,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ozzle::ChooserCards</name>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::ClearLevelDialog</name>
     <message>
         <source>Clear Level</source>
@@ -37,6 +59,51 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::ControlsDialog</name>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Aktion&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Key&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Taste&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Other key&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Andere Taste&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Click a key, then press the key you want for it.
+Backspace clears it; Escape keeps it.</source>
+        <translation>Klick auf eine Taste und drück dann die Taste, die du dafür willst.
+Rücktaste löscht sie, Escape behält sie.</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>Taste drücken…</translation>
+    </message>
+    <message>
+        <source>Press the key for %1.</source>
+        <translation>Drück die Taste für %1.</translation>
+    </message>
+    <message>
+        <source>%1 is already taken by %2. Choose another key, or change %2 first.</source>
+        <translation>%1 ist schon an %2 vergeben. Wähl eine andere Taste oder ändere zuerst %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already taken by the menu item %2. Choose another key.</source>
+        <translation>%1 ist schon an den Menüpunkt %2 vergeben. Wähl eine andere Taste.</translation>
     </message>
 </context>
 <context>
@@ -420,10 +487,270 @@
     </message>
 </context>
 <context>
+    <name>ozzle::KeyBindings</name>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Space to finish a level</source>
+        <translation>Leertaste zum Beenden eines Levels</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Suicide</source>
+        <translation>Aufgeben</translation>
+    </message>
+    <message>
+        <source>Rewind (in a practice)</source>
+        <translation>Zurückspulen (beim Üben)</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::LanguageChoice</name>
     <message>
         <source>The game will speak %1 from its next start.</source>
         <translation>Sprache des Spiels ab dem nächsten Start: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::LetterPicker</name>
+    <message>
+        <source>Arrows or the D-pad choose a letter, Return or A types it, Escape or B deletes the last one</source>
+        <translation>Pfeiltasten oder Steuerkreuz wählen einen Buchstaben, Eingabe oder A tippt ihn, Escape oder B löscht den letzten</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::LevelChecks</name>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Level %1 has no hero start</source>
+        <translation>Level %1 hat keinen Heldenstart</translation>
+    </message>
+    <message>
+        <source>Level %1 has another hero start at %2: the game starts the hero at %3 and this cell stays a block</source>
+        <translation>Level %1 hat einen weiteren Heldenstart bei %2: Das Spiel startet den Helden bei %3, und dieses Feld bleibt ein Block</translation>
+    </message>
+    <message>
+        <source>Level %1 has no exit door</source>
+        <translation>Level %1 hat keine Ausgangstür</translation>
+    </message>
+    <message>
+        <source>Level %1 has another exit door at %2 besides the one at %3</source>
+        <translation>Level %1 hat außer der Ausgangstür bei %3 noch eine bei %2</translation>
+    </message>
+    <message>
+        <source>Level %1 has no apples: the exit opens at once</source>
+        <translation>Level %1 hat keine Äpfel: Der Ausgang öffnet sich sofort</translation>
+    </message>
+    <message>
+        <source>Level %1 has %2 at %3 but no axe the hero can reach</source>
+        <translation>Level %1: %2 bei %3, aber keine Axt, die der Held erreichen kann</translation>
+    </message>
+    <message>
+        <source>Level %1 has %2 at %3 that the hero cannot reach from the start, even by digging</source>
+        <translation>Level %1: %2 bei %3 ist vom Start aus nicht erreichbar, auch nicht durch Graben</translation>
+    </message>
+    <message>
+        <source>Level %1 has a gate at %2 but no key</source>
+        <translation>Level %1 hat ein Tor bei %2, aber keinen Schlüssel</translation>
+    </message>
+    <message>
+        <source>Level %1 has a key at %2 but no gate</source>
+        <translation>Level %1 hat einen Schlüssel bei %2, aber kein Tor</translation>
+    </message>
+    <message>
+        <source>Level %1 has time %2: the hero dies before he can finish (the shortest walk to every apple and out is at least %3 steps, time %4, counting every hourglass)</source>
+        <translation>Level %1 hat Zeit %2: Der Held stirbt, bevor er fertig wird (der kürzeste Weg zu allen Äpfeln und hinaus hat mindestens %3 Schritte, Zeit %4, jede Sanduhr mitgezählt)</translation>
+    </message>
+    <message>
+        <source>Level %1 has time %2: the hero dies before he can finish (the shortest walk to every apple and out is at least %3 steps, time %4)</source>
+        <translation>Level %1 hat Zeit %2: Der Held stirbt, bevor er fertig wird (der kürzeste Weg zu allen Äpfeln und hinaus hat mindestens %3 Schritte, Zeit %4)</translation>
+    </message>
+    <message>
+        <source>Level %1 has %2 at %3 that may grow into the hero's start at any tick</source>
+        <translation>Level %1: %2 bei %3 kann jederzeit in den Start des Helden wachsen</translation>
+    </message>
+    <message>
+        <source>Level %1 has %2 at %3 that falls onto the hero's head at the first tick</source>
+        <translation>Level %1: %2 bei %3 fällt beim ersten Tick auf den Kopf des Helden</translation>
+    </message>
+    <message>
+        <source>Level %1 has %2 at %3 that gets into the hero's start at the first tick</source>
+        <translation>Level %1: %2 bei %3 gelangt beim ersten Tick auf den Start des Helden</translation>
+    </message>
+    <message>
+        <source>a monster</source>
+        <translation>ein Monster</translation>
+    </message>
+    <message>
+        <source>a snail</source>
+        <translation>eine Schnecke</translation>
+    </message>
+    <message>
+        <source>a butterfly</source>
+        <translation>ein Schmetterling</translation>
+    </message>
+    <message>
+        <source>a bush</source>
+        <translation>ein Busch</translation>
+    </message>
+    <message>
+        <source>a nut</source>
+        <translation>eine Nuss</translation>
+    </message>
+    <message>
+        <source>an egg</source>
+        <translation>ein Ei</translation>
+    </message>
+    <message>
+        <source>a bomb</source>
+        <translation>eine Bombe</translation>
+    </message>
+    <message>
+        <source>an apple</source>
+        <translation>ein Apfel</translation>
+    </message>
+    <message>
+        <source>an apple tree</source>
+        <translation>ein Apfelbaum</translation>
+    </message>
+    <message>
+        <source>a key</source>
+        <translation>ein Schlüssel</translation>
+    </message>
+    <message>
+        <source>a gate</source>
+        <translation>ein Tor</translation>
+    </message>
+    <message>
+        <source>an exit door</source>
+        <translation>eine Ausgangstür</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::LevelChooser</name>
+    <message>
+        <source>No solution of this level is recorded.</source>
+        <translation>Für dieses Level ist keine Lösung aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The level has changed since its solution was recorded.</source>
+        <translation>Das Level hat sich geändert, seit seine Lösung aufgezeichnet wurde.</translation>
+    </message>
+    <message>
+        <source>Its recorded solution no longer finishes the level.</source>
+        <translation>Die aufgezeichnete Lösung schafft das Level nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Geschafft</translation>
+    </message>
+    <message>
+        <source>Reached</source>
+        <translation>Erreicht</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Type its password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>No password</source>
+        <translation>Kein Passwort</translation>
+    </message>
+    <message>
+        <source>Password %1</source>
+        <translation>Passwort %1</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Beste %1</translation>
+    </message>
+    <message>
+        <source>Fastest %1</source>
+        <translation>Schnellste %1</translation>
+    </message>
+    <message>
+        <source>%1 ticks at %2 ms</source>
+        <translation>%1 Ticks zu %2 ms</translation>
+    </message>
+    <message>
+        <source>Choose Level</source>
+        <translation>Level wählen</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Üben</translation>
+    </message>
+    <message>
+        <source>Watch S&amp;olution</source>
+        <translation>&amp;Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Watch &amp;Best Score</source>
+        <translation>&amp;Bestwert zeigen</translation>
+    </message>
+    <message>
+        <source>Watch &amp;Fastest</source>
+        <translation>&amp;Rekordzeit zeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Level %1 is locked: type its password to open it.</source>
+        <translation>Level %1 ist gesperrt: Gib sein Passwort ein, um es zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Watch Solution: %1</source>
+        <translation>Lösung zeigen: %1</translation>
     </message>
 </context>
 <context>
@@ -540,6 +867,33 @@ Zeile %1: %2.</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::LevelFileCommands</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>The solutions file %1 is damaged:</source>
+        <translation>Die Lösungsdatei %1 ist beschädigt:</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>The solutions that could be read are kept.</source>
+        <translation>Die lesbaren Lösungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>When the levels are saved, the damaged file is kept as %1.bak.</source>
+        <translation>Beim Speichern der Level wird die beschädigte Datei als %1.bak aufbewahrt.</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::LevelSettingsDialog</name>
     <message>
         <source>Level Settings</source>
@@ -564,6 +918,41 @@ Zeile %1: %2.</translation>
     <message>
         <source>Level Settings - </source>
         <translation>Level-Einstellungen - </translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::LevelStore</name>
+    <message>
+        <source>The Default Level File</source>
+        <translation>Die Standard-Level-Datei</translation>
+    </message>
+    <message>
+        <source>Cannot be located. Please re-install Ozzle's Garden.</source>
+        <translation>wurde nicht gefunden. Bitte installiere Ozzle's Garden neu.</translation>
+    </message>
+    <message>
+        <source>Application will now terminate.</source>
+        <translation>Das Programm wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>The Level File</source>
+        <translation>Die Level-Datei</translation>
+    </message>
+    <message>
+        <source>Cannot be located. Please check file.</source>
+        <translation>wurde nicht gefunden. Bitte prüfe die Datei.</translation>
+    </message>
+    <message>
+        <source>Is not an Ozzle's Garden Level File or is corrupted.</source>
+        <translation>ist keine Level-Datei von Ozzle's Garden oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Cleared all levels in memory to prevent system failure.</source>
+        <translation>Alle Level im Speicher wurden geleert, um Schaden zu vermeiden.</translation>
+    </message>
+    <message>
+        <source>Has been corrupted. Please re-install Ozzle's Garden.</source>
+        <translation>ist beschädigt. Bitte installiere Ozzle's Garden neu.</translation>
     </message>
 </context>
 <context>
@@ -730,6 +1119,29 @@ Zeile %1: %2.</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::MainWindow</name>
+    <message>
+        <source>The changes to %1 were not saved when Ozzle's Garden was last ended.
+
+Restore them?</source>
+        <translation>Die Änderungen an %1 wurden beim letzten Beenden von Ozzle's Garden nicht gespeichert.
+
+Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Watch a &amp;High Score</source>
+        <translation>Bestleistung &amp;ansehen</translation>
+    </message>
+    <message>
+        <source>There is no hint for this level.</source>
+        <translation>Für dieses Level gibt es keinen Hinweis.</translation>
+    </message>
+    <message>
+        <source>Clear High Score Table?</source>
+        <translation>Bestenliste löschen?</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::MusicPlayer</name>
     <message>
         <source>Cannot open the music file %1: %2</source>
@@ -741,10 +1153,640 @@ Zeile %1: %2.</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::PasswordDialog</name>
+    <message>
+        <source>Level Password</source>
+        <translation>Level-Passwort</translation>
+    </message>
+    <message>
+        <source>Enter password to access level:</source>
+        <translation>Passwort für das Level:</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::PauseMenu</name>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Level…</source>
+        <translation>Level &amp;wählen…</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Last Game</source>
+        <translation>Letztes Spiel an&amp;sehen</translation>
+    </message>
+    <message>
+        <source>&amp;Controls…</source>
+        <translation>S&amp;teuerung…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Game</source>
+        <translation>Spiel b&amp;eenden</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::PickerDialog</name>
+    <message>
+        <source>Level Password</source>
+        <translation>Level-Passwort</translation>
+    </message>
+    <message>
+        <source>Enter password to access level:</source>
+        <translation>Passwort für das Level:</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Bestleistung</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS!</source>
+        <translation>GLÜCKWUNSCH!</translation>
+    </message>
+    <message>
+        <source>You have a new high score.</source>
+        <translation>Du hast eine neue Bestleistung.</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translation>Bitte gib deinen Namen ein:</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::Prompter</name>
+    <message>
+        <source>Ozzle's Garden Replays (*.ozr);;All Files (*)</source>
+        <translation>Aufzeichnungen von Ozzle's Garden (*.ozr);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>%1
+This file is set to read-only.</source>
+        <translation>%1
+Diese Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Aufzeichnung öffnen</translation>
+    </message>
+    <message>
+        <source>Save Replay As</source>
+        <translation>Aufzeichnung speichern unter</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::RecordingLibrary</name>
+    <message>
+        <source>The folder cannot be made</source>
+        <translation>Der Ordner lässt sich nicht anlegen</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::ReplayBar</name>
+    <message>
+        <source>Timeline: drag or click to go to any tick</source>
+        <translation>Zeitleiste: ziehen oder klicken, um zu einem Tick zu springen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Play or pause the replay</source>
+        <translation>Aufzeichnung abspielen oder anhalten</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>One tick forward</source>
+        <translation>Einen Tick weiter</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Go to the start of a level</source>
+        <translation>Zum Anfang eines Levels springen</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Play on from here yourself</source>
+        <translation>Ab hier selbst weiterspielen</translation>
+    </message>
+    <message>
+        <source>Level %1 – tick %2</source>
+        <translation>Level %1 – Tick %2</translation>
+    </message>
+    <message>
+        <source>Plays differently from tick %1</source>
+        <translation>Läuft ab Tick %1 anders</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Level %1  Tick %2 of %3</source>
+        <translation>Level %1  Tick %2 von %3</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::ReplayDesk</name>
+    <message>
+        <source>The replay file
+
+%1
+
+cannot be watched: line %2: %3</source>
+        <translation>Die Aufzeichnung
+
+%1
+
+lässt sich nicht ansehen: Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>The replay file
+
+%1
+
+cannot be watched: %2</source>
+        <translation>Die Aufzeichnung
+
+%1
+
+lässt sich nicht ansehen: %2</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>No recording of this score is kept.</source>
+        <translation>Von dieser Punktzahl gibt es keine Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Es wurde noch kein Spiel aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>it holds %1 ticks; a replay may hold at most %2</source>
+        <translation>Sie enthält %1 Ticks, eine Aufzeichnung darf höchstens %2 enthalten</translation>
+    </message>
+    <message>
+        <source>Preparing the replay…</source>
+        <translation>Aufzeichnung wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>This recording no longer plays the same from tick %1: it was made with another level file or another version of the game</source>
+        <translation>Diese Aufzeichnung läuft ab Tick %1 anders: Sie entstand mit einer anderen Level-Datei oder einer anderen Version des Spiels</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved:
+
+%1
+
+%2</source>
+        <translation>Die Aufzeichnung ließ sich nicht speichern:
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The recording of this game could not be kept:
+
+%1
+
+%2</source>
+        <translation>Die Aufzeichnung dieses Spiels ließ sich nicht aufbewahren:
+
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::SettingsStore</name>
+    <message>
+        <source>The settings file
+
+%1
+
+is not a regular file. It cannot be set aside (%2): the game starts with its default settings and cannot keep them.</source>
+        <translation>Die Einstellungsdatei
+
+%1
+
+ist keine normale Datei. Sie lässt sich nicht beiseitelegen (%2): Das Spiel startet mit den Standardeinstellungen und kann sie nicht speichern.</translation>
+    </message>
+    <message>
+        <source>The settings file
+
+%1
+
+is not a regular file. It was set aside as
+
+%2
+
+and the game starts with its default settings.</source>
+        <translation>Die Einstellungsdatei
+
+%1
+
+ist keine normale Datei. Sie wurde beiseitegelegt als
+
+%2
+
+und das Spiel startet mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Failed to set data for '%1'</source>
+        <translation>'%1' ließ sich nicht speichern</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It was set aside as
+
+%1
+
+%2</source>
+        <translation>Die Einstellungsdatei ließ sich nicht lesen. Sie wurde beiseitegelegt als
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It was set aside as
+
+%1
+
+and the speed and the high scores were written to a new one.</source>
+        <translation>Die Einstellungsdatei ließ sich nicht lesen. Sie wurde beiseitegelegt als
+
+%1
+
+und Tempo und Bestenliste wurden in eine neue geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::SpeedDialog</name>
+    <message>
+        <source>Game Speed</source>
+        <translation>Spieltempo</translation>
+    </message>
+    <message>
+        <source>Modify Game Speed</source>
+        <translation>Spieltempo ändern</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Langsamer</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Schneller</translation>
+    </message>
+    <message>
+        <source>Speed %1</source>
+        <translation>Tempo %1</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::StatisticsDialog</name>
     <message>
         <source>Level Statistics</source>
         <translation>Level-Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::StatusPanel</name>
+    <message>
+        <source>Lots!</source>
+        <translation>Viele!</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::Tiles</name>
+    <message>
+        <source>Unknown tile</source>
+        <translation>Unbekanntes Feld</translation>
+    </message>
+    <message>
+        <source>Ozzle (start)</source>
+        <translation>Ozzle (Start)</translation>
+    </message>
+    <message>
+        <source>Monster</source>
+        <translation>Monster</translation>
+    </message>
+    <message>
+        <source>Snail (right)</source>
+        <translation>Schnecke (rechts)</translation>
+    </message>
+    <message>
+        <source>Snail (left)</source>
+        <translation>Schnecke (links)</translation>
+    </message>
+    <message>
+        <source>Butterfly (up)</source>
+        <translation>Schmetterling (hoch)</translation>
+    </message>
+    <message>
+        <source>Butterfly (right)</source>
+        <translation>Schmetterling (rechts)</translation>
+    </message>
+    <message>
+        <source>Butterfly (down)</source>
+        <translation>Schmetterling (runter)</translation>
+    </message>
+    <message>
+        <source>Butterfly (left)</source>
+        <translation>Schmetterling (links)</translation>
+    </message>
+    <message>
+        <source>Empty ground</source>
+        <translation>Leerer Boden</translation>
+    </message>
+    <message>
+        <source>Soil</source>
+        <translation>Erde</translation>
+    </message>
+    <message>
+        <source>Soil mound</source>
+        <translation>Erdhügel</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Fels</translation>
+    </message>
+    <message>
+        <source>Rock, rounded top-left</source>
+        <translation>Fels, oben links rund</translation>
+    </message>
+    <message>
+        <source>Rock, rounded top-right</source>
+        <translation>Fels, oben rechts rund</translation>
+    </message>
+    <message>
+        <source>Rock, rounded bottom-left</source>
+        <translation>Fels, unten links rund</translation>
+    </message>
+    <message>
+        <source>Rock, rounded bottom-right</source>
+        <translation>Fels, unten rechts rund</translation>
+    </message>
+    <message>
+        <source>Rock, rounded top</source>
+        <translation>Fels, oben rund</translation>
+    </message>
+    <message>
+        <source>Fence</source>
+        <translation>Zaun</translation>
+    </message>
+    <message>
+        <source>Wall, across</source>
+        <translation>Mauer, quer</translation>
+    </message>
+    <message>
+        <source>Wall, upright</source>
+        <translation>Mauer, hochkant</translation>
+    </message>
+    <message>
+        <source>Skull block</source>
+        <translation>Totenkopfblock</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Stein</translation>
+    </message>
+    <message>
+        <source>Stone, rounded top-left</source>
+        <translation>Stein, oben links rund</translation>
+    </message>
+    <message>
+        <source>Stone, rounded top-right</source>
+        <translation>Stein, oben rechts rund</translation>
+    </message>
+    <message>
+        <source>Stone, rounded bottom-left</source>
+        <translation>Stein, unten links rund</translation>
+    </message>
+    <message>
+        <source>Stone, rounded bottom-right</source>
+        <translation>Stein, unten rechts rund</translation>
+    </message>
+    <message>
+        <source>Stone, rounded top</source>
+        <translation>Stein, oben rund</translation>
+    </message>
+    <message>
+        <source>Turf</source>
+        <translation>Rasen</translation>
+    </message>
+    <message>
+        <source>Hedge</source>
+        <translation>Hecke</translation>
+    </message>
+    <message>
+        <source>Hedge, rounded top-left</source>
+        <translation>Hecke, oben links rund</translation>
+    </message>
+    <message>
+        <source>Hedge, rounded top-right</source>
+        <translation>Hecke, oben rechts rund</translation>
+    </message>
+    <message>
+        <source>Hedge, rounded bottom-left</source>
+        <translation>Hecke, unten links rund</translation>
+    </message>
+    <message>
+        <source>Hedge, rounded bottom-right</source>
+        <translation>Hecke, unten rechts rund</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Water, rounded top-left</source>
+        <translation>Wasser, oben links rund</translation>
+    </message>
+    <message>
+        <source>Water, rounded top-right</source>
+        <translation>Wasser, oben rechts rund</translation>
+    </message>
+    <message>
+        <source>Water, rounded bottom-left</source>
+        <translation>Wasser, unten links rund</translation>
+    </message>
+    <message>
+        <source>Water, rounded bottom-right</source>
+        <translation>Wasser, unten rechts rund</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Tor</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Apple</source>
+        <translation>Apfel</translation>
+    </message>
+    <message>
+        <source>Apple tree</source>
+        <translation>Apfelbaum</translation>
+    </message>
+    <message>
+        <source>Axe</source>
+        <translation>Axt</translation>
+    </message>
+    <message>
+        <source>Toadstool</source>
+        <translation>Giftpilz</translation>
+    </message>
+    <message>
+        <source>Nut</source>
+        <translation>Nuss</translation>
+    </message>
+    <message>
+        <source>Crate</source>
+        <translation>Kiste</translation>
+    </message>
+    <message>
+        <source>Flower</source>
+        <translation>Blume</translation>
+    </message>
+    <message>
+        <source>Thorny bush</source>
+        <translation>Dornbusch</translation>
+    </message>
+    <message>
+        <source>Bomb</source>
+        <translation>Bombe</translation>
+    </message>
+    <message>
+        <source>Flame</source>
+        <translation>Flamme</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Schwert</translation>
+    </message>
+    <message>
+        <source>Snapping plant</source>
+        <translation>Schnappende Pflanze</translation>
+    </message>
+    <message>
+        <source>Statue</source>
+        <translation>Statue</translation>
+    </message>
+    <message>
+        <source>Watering can</source>
+        <translation>Gießkanne</translation>
+    </message>
+    <message>
+        <source>Exit door</source>
+        <translation>Ausgangstür</translation>
+    </message>
+    <message>
+        <source>Exit door (open)</source>
+        <translation>Ausgangstür (offen)</translation>
+    </message>
+    <message>
+        <source>Odd rock</source>
+        <translation>Seltsamer Fels</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Sanduhr</translation>
+    </message>
+    <message>
+        <source>Egg</source>
+        <translation>Ei</translation>
+    </message>
+    <message>
+        <source>Cracked egg</source>
+        <translation>Angeknackstes Ei</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>Bomb (lit)</source>
+        <translation>Bombe (gezündet)</translation>
+    </message>
+    <message>
+        <source>Bomb (falling)</source>
+        <translation>Bombe (fallend)</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::WindowDialogs</name>
+    <message>
+        <source>The Help File
+
+%1
+
+Cannot be located.</source>
+        <translation>Die Hilfedatei
+
+%1
+
+wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Vollbild verlassen</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ozzle::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>For Linux desktops</source>
+        <translation>Para escritorios Linux</translation>
+    </message>
+    <message>
+        <source>Version 1.1</source>
+        <translation>Versión 1.1</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::CheckLevelDialog</name>
     <message>
         <source>Check Level</source>
@@ -21,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ozzle::ChooserCards</name>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::ClearLevelDialog</name>
     <message>
         <source>Clear Level</source>
@@ -37,6 +59,51 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::ControlsDialog</name>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Control&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Key&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Tecla&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Other key&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Otra tecla&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restaurar valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Click a key, then press the key you want for it.
+Backspace clears it; Escape keeps it.</source>
+        <translation>Haz clic en una tecla y pulsa la que quieras para ella.
+Retroceso la borra; Escape la mantiene.</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>Pulsa una tecla…</translation>
+    </message>
+    <message>
+        <source>Press the key for %1.</source>
+        <translation>Pulsa la tecla para %1.</translation>
+    </message>
+    <message>
+        <source>%1 is already taken by %2. Choose another key, or change %2 first.</source>
+        <translation>%1 ya está asignada a %2. Elige otra tecla o cambia primero %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already taken by the menu item %2. Choose another key.</source>
+        <translation>%1 ya está asignada a la opción de menú %2. Elige otra tecla.</translation>
     </message>
 </context>
 <context>
@@ -420,10 +487,270 @@
     </message>
 </context>
 <context>
+    <name>ozzle::KeyBindings</name>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Space to finish a level</source>
+        <translation>Espacio para terminar un nivel</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Suicide</source>
+        <translation>Rendirse</translation>
+    </message>
+    <message>
+        <source>Rewind (in a practice)</source>
+        <translation>Rebobinar (al practicar)</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::LanguageChoice</name>
     <message>
         <source>The game will speak %1 from its next start.</source>
         <translation>Idioma del juego desde el próximo inicio: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::LetterPicker</name>
+    <message>
+        <source>Arrows or the D-pad choose a letter, Return or A types it, Escape or B deletes the last one</source>
+        <translation>Las flechas o la cruceta eligen una letra, Intro o A la escribe, Escape o B borra la última</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::LevelChecks</name>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>Level %1 has no hero start</source>
+        <translation>El nivel %1 no tiene salida del héroe</translation>
+    </message>
+    <message>
+        <source>Level %1 has another hero start at %2: the game starts the hero at %3 and this cell stays a block</source>
+        <translation>El nivel %1 tiene otra salida del héroe en %2: el juego hace salir al héroe en %3 y esta casilla queda como bloque</translation>
+    </message>
+    <message>
+        <source>Level %1 has no exit door</source>
+        <translation>El nivel %1 no tiene puerta de salida</translation>
+    </message>
+    <message>
+        <source>Level %1 has another exit door at %2 besides the one at %3</source>
+        <translation>El nivel %1 tiene otra puerta de salida en %2, además de la de %3</translation>
+    </message>
+    <message>
+        <source>Level %1 has no apples: the exit opens at once</source>
+        <translation>El nivel %1 no tiene manzanas: la salida se abre enseguida</translation>
+    </message>
+    <message>
+        <source>Level %1 has %2 at %3 but no axe the hero can reach</source>
+        <translation>Nivel %1: %2 en %3, pero ningún hacha que el héroe pueda alcanzar</translation>
+    </message>
+    <message>
+        <source>Level %1 has %2 at %3 that the hero cannot reach from the start, even by digging</source>
+        <translation>Nivel %1: %2 en %3 queda fuera del alcance del héroe desde la salida, ni cavando</translation>
+    </message>
+    <message>
+        <source>Level %1 has a gate at %2 but no key</source>
+        <translation>El nivel %1 tiene una verja en %2 pero ninguna llave</translation>
+    </message>
+    <message>
+        <source>Level %1 has a key at %2 but no gate</source>
+        <translation>El nivel %1 tiene una llave en %2 pero ninguna verja</translation>
+    </message>
+    <message>
+        <source>Level %1 has time %2: the hero dies before he can finish (the shortest walk to every apple and out is at least %3 steps, time %4, counting every hourglass)</source>
+        <translation>El nivel %1 tiene tiempo %2: el héroe muere antes de poder terminar (el camino más corto a todas las manzanas y a la salida es de al menos %3 pasos, tiempo %4, contando cada reloj de arena)</translation>
+    </message>
+    <message>
+        <source>Level %1 has time %2: the hero dies before he can finish (the shortest walk to every apple and out is at least %3 steps, time %4)</source>
+        <translation>El nivel %1 tiene tiempo %2: el héroe muere antes de poder terminar (el camino más corto a todas las manzanas y a la salida es de al menos %3 pasos, tiempo %4)</translation>
+    </message>
+    <message>
+        <source>Level %1 has %2 at %3 that may grow into the hero's start at any tick</source>
+        <translation>Nivel %1: %2 en %3 puede crecer en cualquier tick hasta la salida del héroe</translation>
+    </message>
+    <message>
+        <source>Level %1 has %2 at %3 that falls onto the hero's head at the first tick</source>
+        <translation>Nivel %1: %2 en %3 cae sobre la cabeza del héroe en el primer tick</translation>
+    </message>
+    <message>
+        <source>Level %1 has %2 at %3 that gets into the hero's start at the first tick</source>
+        <translation>Nivel %1: %2 en %3 llega a la salida del héroe en el primer tick</translation>
+    </message>
+    <message>
+        <source>a monster</source>
+        <translation>un monstruo</translation>
+    </message>
+    <message>
+        <source>a snail</source>
+        <translation>un caracol</translation>
+    </message>
+    <message>
+        <source>a butterfly</source>
+        <translation>una mariposa</translation>
+    </message>
+    <message>
+        <source>a bush</source>
+        <translation>un arbusto</translation>
+    </message>
+    <message>
+        <source>a nut</source>
+        <translation>una nuez</translation>
+    </message>
+    <message>
+        <source>an egg</source>
+        <translation>un huevo</translation>
+    </message>
+    <message>
+        <source>a bomb</source>
+        <translation>una bomba</translation>
+    </message>
+    <message>
+        <source>an apple</source>
+        <translation>una manzana</translation>
+    </message>
+    <message>
+        <source>an apple tree</source>
+        <translation>un manzano</translation>
+    </message>
+    <message>
+        <source>a key</source>
+        <translation>una llave</translation>
+    </message>
+    <message>
+        <source>a gate</source>
+        <translation>una verja</translation>
+    </message>
+    <message>
+        <source>an exit door</source>
+        <translation>una puerta de salida</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::LevelChooser</name>
+    <message>
+        <source>No solution of this level is recorded.</source>
+        <translation>No hay ninguna solución grabada de este nivel.</translation>
+    </message>
+    <message>
+        <source>The level has changed since its solution was recorded.</source>
+        <translation>El nivel ha cambiado desde que se grabó su solución.</translation>
+    </message>
+    <message>
+        <source>Its recorded solution no longer finishes the level.</source>
+        <translation>Su solución grabada ya no termina el nivel.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Reached</source>
+        <translation>Alcanzado</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Type its password</source>
+        <translation>Escribe su contraseña</translation>
+    </message>
+    <message>
+        <source>No password</source>
+        <translation>Sin contraseña</translation>
+    </message>
+    <message>
+        <source>Password %1</source>
+        <translation>Contraseña %1</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Mejor %1</translation>
+    </message>
+    <message>
+        <source>Fastest %1</source>
+        <translation>Más rápido %1</translation>
+    </message>
+    <message>
+        <source>%1 ticks at %2 ms</source>
+        <translation>%1 ticks a %2 ms</translation>
+    </message>
+    <message>
+        <source>Choose Level</source>
+        <translation>Elegir nivel</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Empezar</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Practicar</translation>
+    </message>
+    <message>
+        <source>Watch S&amp;olution</source>
+        <translation>Ver s&amp;olución</translation>
+    </message>
+    <message>
+        <source>Watch &amp;Best Score</source>
+        <translation>&amp;Mejor puntuación</translation>
+    </message>
+    <message>
+        <source>Watch &amp;Fastest</source>
+        <translation>Más &amp;rápido</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Level %1 is locked: type its password to open it.</source>
+        <translation>El nivel %1 está bloqueado: escribe su contraseña para abrirlo.</translation>
+    </message>
+    <message>
+        <source>Watch Solution: %1</source>
+        <translation>Ver solución: %1</translation>
     </message>
 </context>
 <context>
@@ -540,6 +867,33 @@ Línea %1: %2.</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::LevelFileCommands</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+    <message>
+        <source>The solutions file %1 is damaged:</source>
+        <translation>El archivo de soluciones %1 está dañado:</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>The solutions that could be read are kept.</source>
+        <translation>Se conservan las soluciones que se pudieron leer.</translation>
+    </message>
+    <message>
+        <source>When the levels are saved, the damaged file is kept as %1.bak.</source>
+        <translation>Al guardar los niveles, el archivo dañado se conserva como %1.bak.</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::LevelSettingsDialog</name>
     <message>
         <source>Level Settings</source>
@@ -564,6 +918,41 @@ Línea %1: %2.</translation>
     <message>
         <source>Level Settings - </source>
         <translation>Ajustes del nivel - </translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::LevelStore</name>
+    <message>
+        <source>The Default Level File</source>
+        <translation>El archivo de niveles predeterminado</translation>
+    </message>
+    <message>
+        <source>Cannot be located. Please re-install Ozzle's Garden.</source>
+        <translation>no se encuentra. Vuelve a instalar Ozzle's Garden.</translation>
+    </message>
+    <message>
+        <source>Application will now terminate.</source>
+        <translation>El programa se cerrará ahora.</translation>
+    </message>
+    <message>
+        <source>The Level File</source>
+        <translation>El archivo de niveles</translation>
+    </message>
+    <message>
+        <source>Cannot be located. Please check file.</source>
+        <translation>no se encuentra. Comprueba el archivo.</translation>
+    </message>
+    <message>
+        <source>Is not an Ozzle's Garden Level File or is corrupted.</source>
+        <translation>no es un archivo de niveles de Ozzle's Garden o está dañado.</translation>
+    </message>
+    <message>
+        <source>Cleared all levels in memory to prevent system failure.</source>
+        <translation>Se vaciaron todos los niveles en memoria para evitar un fallo.</translation>
+    </message>
+    <message>
+        <source>Has been corrupted. Please re-install Ozzle's Garden.</source>
+        <translation>está dañado. Vuelve a instalar Ozzle's Garden.</translation>
     </message>
 </context>
 <context>
@@ -730,6 +1119,29 @@ Línea %1: %2.</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::MainWindow</name>
+    <message>
+        <source>The changes to %1 were not saved when Ozzle's Garden was last ended.
+
+Restore them?</source>
+        <translation>Los cambios en %1 no se guardaron la última vez que se cerró Ozzle's Garden.
+
+¿Restaurarlos?</translation>
+    </message>
+    <message>
+        <source>Watch a &amp;High Score</source>
+        <translation>Ver un &amp;récord</translation>
+    </message>
+    <message>
+        <source>There is no hint for this level.</source>
+        <translation>Este nivel no tiene pista.</translation>
+    </message>
+    <message>
+        <source>Clear High Score Table?</source>
+        <translation>¿Borrar la tabla de récords?</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::MusicPlayer</name>
     <message>
         <source>Cannot open the music file %1: %2</source>
@@ -741,10 +1153,640 @@ Línea %1: %2.</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::PasswordDialog</name>
+    <message>
+        <source>Level Password</source>
+        <translation>Contraseña del nivel</translation>
+    </message>
+    <message>
+        <source>Enter password to access level:</source>
+        <translation>Contraseña del nivel:</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::PauseMenu</name>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Level…</source>
+        <translation>E&amp;legir nivel…</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Last Game</source>
+        <translation>&amp;Ver la última partida</translation>
+    </message>
+    <message>
+        <source>&amp;Controls…</source>
+        <translation>C&amp;ontroles…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Game</source>
+        <translation>&amp;Salir de la partida</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::PickerDialog</name>
+    <message>
+        <source>Level Password</source>
+        <translation>Contraseña del nivel</translation>
+    </message>
+    <message>
+        <source>Enter password to access level:</source>
+        <translation>Contraseña del nivel:</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS!</source>
+        <translation>¡ENHORABUENA!</translation>
+    </message>
+    <message>
+        <source>You have a new high score.</source>
+        <translation>Tienes un nuevo récord.</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translation>Escribe tu nombre:</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::Prompter</name>
+    <message>
+        <source>Ozzle's Garden Replays (*.ozr);;All Files (*)</source>
+        <translation>Grabaciones de Ozzle's Garden (*.ozr);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>%1
+This file is set to read-only.</source>
+        <translation>%1
+Este archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Abrir grabación</translation>
+    </message>
+    <message>
+        <source>Save Replay As</source>
+        <translation>Guardar grabación como</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exportar imagen</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::RecordingLibrary</name>
+    <message>
+        <source>The folder cannot be made</source>
+        <translation>No se puede crear la carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::ReplayBar</name>
+    <message>
+        <source>Timeline: drag or click to go to any tick</source>
+        <translation>Línea de tiempo: arrastra o haz clic para ir a cualquier tick</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Play or pause the replay</source>
+        <translation>Reproducir o pausar la grabación</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>One tick forward</source>
+        <translation>Un tick adelante</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Go to the start of a level</source>
+        <translation>Ir al inicio de un nivel</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Tomar el control</translation>
+    </message>
+    <message>
+        <source>Play on from here yourself</source>
+        <translation>Sigue jugando tú desde aquí</translation>
+    </message>
+    <message>
+        <source>Level %1 – tick %2</source>
+        <translation>Nivel %1 – tick %2</translation>
+    </message>
+    <message>
+        <source>Plays differently from tick %1</source>
+        <translation>Se desarrolla distinto desde el tick %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Level %1  Tick %2 of %3</source>
+        <translation>Nivel %1  Tick %2 de %3</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::ReplayDesk</name>
+    <message>
+        <source>The replay file
+
+%1
+
+cannot be watched: line %2: %3</source>
+        <translation>La grabación
+
+%1
+
+no se puede ver: línea %2: %3</translation>
+    </message>
+    <message>
+        <source>The replay file
+
+%1
+
+cannot be watched: %2</source>
+        <translation>La grabación
+
+%1
+
+no se puede ver: %2</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>No recording of this score is kept.</source>
+        <translation>No se guarda ninguna grabación de esta puntuación.</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Aún no se ha grabado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>it holds %1 ticks; a replay may hold at most %2</source>
+        <translation>contiene %1 ticks; una grabación puede tener como mucho %2</translation>
+    </message>
+    <message>
+        <source>Preparing the replay…</source>
+        <translation>Preparando la grabación…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>This recording no longer plays the same from tick %1: it was made with another level file or another version of the game</source>
+        <translation>Esta grabación ya no se desarrolla igual desde el tick %1: se hizo con otro archivo de niveles u otra versión del juego</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved:
+
+%1
+
+%2</source>
+        <translation>No se pudo guardar la grabación:
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The recording of this game could not be kept:
+
+%1
+
+%2</source>
+        <translation>No se pudo conservar la grabación de esta partida:
+
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::SettingsStore</name>
+    <message>
+        <source>The settings file
+
+%1
+
+is not a regular file. It cannot be set aside (%2): the game starts with its default settings and cannot keep them.</source>
+        <translation>El archivo de ajustes
+
+%1
+
+no es un archivo normal. No se puede apartar (%2): el juego empieza con sus ajustes predeterminados y no puede guardarlos.</translation>
+    </message>
+    <message>
+        <source>The settings file
+
+%1
+
+is not a regular file. It was set aside as
+
+%2
+
+and the game starts with its default settings.</source>
+        <translation>El archivo de ajustes
+
+%1
+
+no es un archivo normal. Se apartó como
+
+%2
+
+y el juego empieza con sus ajustes predeterminados.</translation>
+    </message>
+    <message>
+        <source>Failed to set data for '%1'</source>
+        <translation>No se pudo guardar «%1»</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It was set aside as
+
+%1
+
+%2</source>
+        <translation>No se pudo leer el archivo de ajustes. Se apartó como
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It was set aside as
+
+%1
+
+and the speed and the high scores were written to a new one.</source>
+        <translation>No se pudo leer el archivo de ajustes. Se apartó como
+
+%1
+
+y la velocidad y los récords se escribieron en uno nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::SpeedDialog</name>
+    <message>
+        <source>Game Speed</source>
+        <translation>Velocidad del juego</translation>
+    </message>
+    <message>
+        <source>Modify Game Speed</source>
+        <translation>Cambiar la velocidad</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Más lento</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Más rápido</translation>
+    </message>
+    <message>
+        <source>Speed %1</source>
+        <translation>Velocidad %1</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::StatisticsDialog</name>
     <message>
         <source>Level Statistics</source>
         <translation>Estadísticas del nivel</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::StatusPanel</name>
+    <message>
+        <source>Lots!</source>
+        <translation>¡Muchas!</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::Tiles</name>
+    <message>
+        <source>Unknown tile</source>
+        <translation>Casilla desconocida</translation>
+    </message>
+    <message>
+        <source>Ozzle (start)</source>
+        <translation>Ozzle (salida)</translation>
+    </message>
+    <message>
+        <source>Monster</source>
+        <translation>Monstruo</translation>
+    </message>
+    <message>
+        <source>Snail (right)</source>
+        <translation>Caracol (derecha)</translation>
+    </message>
+    <message>
+        <source>Snail (left)</source>
+        <translation>Caracol (izquierda)</translation>
+    </message>
+    <message>
+        <source>Butterfly (up)</source>
+        <translation>Mariposa (arriba)</translation>
+    </message>
+    <message>
+        <source>Butterfly (right)</source>
+        <translation>Mariposa (derecha)</translation>
+    </message>
+    <message>
+        <source>Butterfly (down)</source>
+        <translation>Mariposa (abajo)</translation>
+    </message>
+    <message>
+        <source>Butterfly (left)</source>
+        <translation>Mariposa (izquierda)</translation>
+    </message>
+    <message>
+        <source>Empty ground</source>
+        <translation>Suelo vacío</translation>
+    </message>
+    <message>
+        <source>Soil</source>
+        <translation>Tierra</translation>
+    </message>
+    <message>
+        <source>Soil mound</source>
+        <translation>Montón de tierra</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Roca</translation>
+    </message>
+    <message>
+        <source>Rock, rounded top-left</source>
+        <translation>Roca, redondeada arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rock, rounded top-right</source>
+        <translation>Roca, redondeada arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Rock, rounded bottom-left</source>
+        <translation>Roca, redondeada abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rock, rounded bottom-right</source>
+        <translation>Roca, redondeada abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Rock, rounded top</source>
+        <translation>Roca, redondeada arriba</translation>
+    </message>
+    <message>
+        <source>Fence</source>
+        <translation>Valla</translation>
+    </message>
+    <message>
+        <source>Wall, across</source>
+        <translation>Muro, horizontal</translation>
+    </message>
+    <message>
+        <source>Wall, upright</source>
+        <translation>Muro, vertical</translation>
+    </message>
+    <message>
+        <source>Skull block</source>
+        <translation>Bloque de calavera</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Piedra</translation>
+    </message>
+    <message>
+        <source>Stone, rounded top-left</source>
+        <translation>Piedra, redondeada arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Stone, rounded top-right</source>
+        <translation>Piedra, redondeada arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Stone, rounded bottom-left</source>
+        <translation>Piedra, redondeada abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Stone, rounded bottom-right</source>
+        <translation>Piedra, redondeada abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Stone, rounded top</source>
+        <translation>Piedra, redondeada arriba</translation>
+    </message>
+    <message>
+        <source>Turf</source>
+        <translation>Césped</translation>
+    </message>
+    <message>
+        <source>Hedge</source>
+        <translation>Seto</translation>
+    </message>
+    <message>
+        <source>Hedge, rounded top-left</source>
+        <translation>Seto, redondeado arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Hedge, rounded top-right</source>
+        <translation>Seto, redondeado arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Hedge, rounded bottom-left</source>
+        <translation>Seto, redondeado abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Hedge, rounded bottom-right</source>
+        <translation>Seto, redondeado abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Agua</translation>
+    </message>
+    <message>
+        <source>Water, rounded top-left</source>
+        <translation>Agua, redondeada arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Water, rounded top-right</source>
+        <translation>Agua, redondeada arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Water, rounded bottom-left</source>
+        <translation>Agua, redondeada abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Water, rounded bottom-right</source>
+        <translation>Agua, redondeada abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Verja</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Llave</translation>
+    </message>
+    <message>
+        <source>Apple</source>
+        <translation>Manzana</translation>
+    </message>
+    <message>
+        <source>Apple tree</source>
+        <translation>Manzano</translation>
+    </message>
+    <message>
+        <source>Axe</source>
+        <translation>Hacha</translation>
+    </message>
+    <message>
+        <source>Toadstool</source>
+        <translation>Seta venenosa</translation>
+    </message>
+    <message>
+        <source>Nut</source>
+        <translation>Nuez</translation>
+    </message>
+    <message>
+        <source>Crate</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Flower</source>
+        <translation>Flor</translation>
+    </message>
+    <message>
+        <source>Thorny bush</source>
+        <translation>Arbusto espinoso</translation>
+    </message>
+    <message>
+        <source>Bomb</source>
+        <translation>Bomba</translation>
+    </message>
+    <message>
+        <source>Flame</source>
+        <translation>Llama</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Espada</translation>
+    </message>
+    <message>
+        <source>Snapping plant</source>
+        <translation>Planta carnívora</translation>
+    </message>
+    <message>
+        <source>Statue</source>
+        <translation>Estatua</translation>
+    </message>
+    <message>
+        <source>Watering can</source>
+        <translation>Regadera</translation>
+    </message>
+    <message>
+        <source>Exit door</source>
+        <translation>Puerta de salida</translation>
+    </message>
+    <message>
+        <source>Exit door (open)</source>
+        <translation>Puerta de salida (abierta)</translation>
+    </message>
+    <message>
+        <source>Odd rock</source>
+        <translation>Roca extraña</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Reloj de arena</translation>
+    </message>
+    <message>
+        <source>Egg</source>
+        <translation>Huevo</translation>
+    </message>
+    <message>
+        <source>Cracked egg</source>
+        <translation>Huevo agrietado</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Bomb (lit)</source>
+        <translation>Bomba (encendida)</translation>
+    </message>
+    <message>
+        <source>Bomb (falling)</source>
+        <translation>Bomba (cayendo)</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::WindowDialogs</name>
+    <message>
+        <source>The Help File
+
+%1
+
+Cannot be located.</source>
+        <translation>El archivo de ayuda
+
+%1
+
+no se encuentra.</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Salir de pantalla completa</translation>
     </message>
 </context>
 </TS>

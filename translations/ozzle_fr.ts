@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ozzle::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>For Linux desktops</source>
+        <translation>Pour les bureaux Linux</translation>
+    </message>
+    <message>
+        <source>Version 1.1</source>
+        <translation>Version 1.1</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::CheckLevelDialog</name>
     <message>
         <source>Check Level</source>
@@ -21,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ozzle::ChooserCards</name>
+    <message>
+        <source>Locked</source>
+        <translation>Verrouillé</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::ClearLevelDialog</name>
     <message>
         <source>Clear Level</source>
@@ -37,6 +59,51 @@
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::ControlsDialog</name>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Commande&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Key&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Touche&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Other key&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Autre touche&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Click a key, then press the key you want for it.
+Backspace clears it; Escape keeps it.</source>
+        <translation>Cliquez sur une touche, puis appuyez sur celle que vous voulez.
+Retour arrière l’efface ; Échap la garde.</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>Appuyez sur une touche…</translation>
+    </message>
+    <message>
+        <source>Press the key for %1.</source>
+        <translation>Appuyez sur la touche pour %1.</translation>
+    </message>
+    <message>
+        <source>%1 is already taken by %2. Choose another key, or change %2 first.</source>
+        <translation>%1 est déjà prise par %2. Choisissez une autre touche, ou changez d’abord %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already taken by the menu item %2. Choose another key.</source>
+        <translation>%1 est déjà prise par l’élément de menu %2. Choisissez une autre touche.</translation>
     </message>
 </context>
 <context>
@@ -420,10 +487,270 @@
     </message>
 </context>
 <context>
+    <name>ozzle::KeyBindings</name>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Space to finish a level</source>
+        <translation>Espace pour finir un niveau</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Suicide</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Rewind (in a practice)</source>
+        <translation>Rembobiner (en entraînement)</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::LanguageChoice</name>
     <message>
         <source>The game will speak %1 from its next start.</source>
         <translation>Langue du jeu dès le prochain démarrage : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::LetterPicker</name>
+    <message>
+        <source>Arrows or the D-pad choose a letter, Return or A types it, Escape or B deletes the last one</source>
+        <translation>Les flèches ou la croix choisissent une lettre, Entrée ou A la tape, Échap ou B efface la dernière</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::LevelChecks</name>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>Level %1 has no hero start</source>
+        <translation>Le niveau %1 n’a pas de départ du héros</translation>
+    </message>
+    <message>
+        <source>Level %1 has another hero start at %2: the game starts the hero at %3 and this cell stays a block</source>
+        <translation>Le niveau %1 a un autre départ du héros en %2 : le jeu fait partir le héros de %3 et cette case reste un bloc</translation>
+    </message>
+    <message>
+        <source>Level %1 has no exit door</source>
+        <translation>Le niveau %1 n’a pas de porte de sortie</translation>
+    </message>
+    <message>
+        <source>Level %1 has another exit door at %2 besides the one at %3</source>
+        <translation>Le niveau %1 a une autre porte de sortie en %2, en plus de celle en %3</translation>
+    </message>
+    <message>
+        <source>Level %1 has no apples: the exit opens at once</source>
+        <translation>Le niveau %1 n’a pas de pommes : la sortie s’ouvre tout de suite</translation>
+    </message>
+    <message>
+        <source>Level %1 has %2 at %3 but no axe the hero can reach</source>
+        <translation>Niveau %1 : %2 en %3, mais aucune hache que le héros puisse atteindre</translation>
+    </message>
+    <message>
+        <source>Level %1 has %2 at %3 that the hero cannot reach from the start, even by digging</source>
+        <translation>Niveau %1 : %2 en %3 est hors de portée du héros depuis le départ, même en creusant</translation>
+    </message>
+    <message>
+        <source>Level %1 has a gate at %2 but no key</source>
+        <translation>Le niveau %1 a une grille en %2 mais pas de clé</translation>
+    </message>
+    <message>
+        <source>Level %1 has a key at %2 but no gate</source>
+        <translation>Le niveau %1 a une clé en %2 mais pas de grille</translation>
+    </message>
+    <message>
+        <source>Level %1 has time %2: the hero dies before he can finish (the shortest walk to every apple and out is at least %3 steps, time %4, counting every hourglass)</source>
+        <translation>Le niveau %1 a le temps %2 : le héros meurt avant de pouvoir finir (le plus court chemin vers toutes les pommes et la sortie fait au moins %3 pas, temps %4, en comptant chaque sablier)</translation>
+    </message>
+    <message>
+        <source>Level %1 has time %2: the hero dies before he can finish (the shortest walk to every apple and out is at least %3 steps, time %4)</source>
+        <translation>Le niveau %1 a le temps %2 : le héros meurt avant de pouvoir finir (le plus court chemin vers toutes les pommes et la sortie fait au moins %3 pas, temps %4)</translation>
+    </message>
+    <message>
+        <source>Level %1 has %2 at %3 that may grow into the hero's start at any tick</source>
+        <translation>Niveau %1 : %2 en %3 peut pousser à tout moment jusqu’au départ du héros</translation>
+    </message>
+    <message>
+        <source>Level %1 has %2 at %3 that falls onto the hero's head at the first tick</source>
+        <translation>Niveau %1 : %2 en %3 tombe sur la tête du héros dès le premier tick</translation>
+    </message>
+    <message>
+        <source>Level %1 has %2 at %3 that gets into the hero's start at the first tick</source>
+        <translation>Niveau %1 : %2 en %3 atteint le départ du héros dès le premier tick</translation>
+    </message>
+    <message>
+        <source>a monster</source>
+        <translation>un monstre</translation>
+    </message>
+    <message>
+        <source>a snail</source>
+        <translation>un escargot</translation>
+    </message>
+    <message>
+        <source>a butterfly</source>
+        <translation>un papillon</translation>
+    </message>
+    <message>
+        <source>a bush</source>
+        <translation>un buisson</translation>
+    </message>
+    <message>
+        <source>a nut</source>
+        <translation>une noix</translation>
+    </message>
+    <message>
+        <source>an egg</source>
+        <translation>un œuf</translation>
+    </message>
+    <message>
+        <source>a bomb</source>
+        <translation>une bombe</translation>
+    </message>
+    <message>
+        <source>an apple</source>
+        <translation>une pomme</translation>
+    </message>
+    <message>
+        <source>an apple tree</source>
+        <translation>un pommier</translation>
+    </message>
+    <message>
+        <source>a key</source>
+        <translation>une clé</translation>
+    </message>
+    <message>
+        <source>a gate</source>
+        <translation>une grille</translation>
+    </message>
+    <message>
+        <source>an exit door</source>
+        <translation>une porte de sortie</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::LevelChooser</name>
+    <message>
+        <source>No solution of this level is recorded.</source>
+        <translation>Aucune solution de ce niveau n’est enregistrée.</translation>
+    </message>
+    <message>
+        <source>The level has changed since its solution was recorded.</source>
+        <translation>Le niveau a changé depuis l’enregistrement de sa solution.</translation>
+    </message>
+    <message>
+        <source>Its recorded solution no longer finishes the level.</source>
+        <translation>Sa solution enregistrée ne finit plus le niveau.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Reached</source>
+        <translation>Atteint</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Verrouillé</translation>
+    </message>
+    <message>
+        <source>Type its password</source>
+        <translation>Tapez son mot de passe</translation>
+    </message>
+    <message>
+        <source>No password</source>
+        <translation>Pas de mot de passe</translation>
+    </message>
+    <message>
+        <source>Password %1</source>
+        <translation>Mot de passe %1</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Meilleur %1</translation>
+    </message>
+    <message>
+        <source>Fastest %1</source>
+        <translation>Plus rapide %1</translation>
+    </message>
+    <message>
+        <source>%1 ticks at %2 ms</source>
+        <translation>%1 ticks à %2 ms</translation>
+    </message>
+    <message>
+        <source>Choose Level</source>
+        <translation>Choisir un niveau</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Jouer</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>S’&amp;entraîner</translation>
+    </message>
+    <message>
+        <source>Watch S&amp;olution</source>
+        <translation>Voir la s&amp;olution</translation>
+    </message>
+    <message>
+        <source>Watch &amp;Best Score</source>
+        <translation>Meilleur &amp;score</translation>
+    </message>
+    <message>
+        <source>Watch &amp;Fastest</source>
+        <translation>Le plus &amp;rapide</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Level %1 is locked: type its password to open it.</source>
+        <translation>Le niveau %1 est verrouillé : tapez son mot de passe pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>Watch Solution: %1</source>
+        <translation>Voir la solution : %1</translation>
     </message>
 </context>
 <context>
@@ -540,6 +867,33 @@ Ligne %1 : %2.</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::LevelFileCommands</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>The solutions file %1 is damaged:</source>
+        <translation>Le fichier de solutions %1 est endommagé :</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>The solutions that could be read are kept.</source>
+        <translation>Les solutions lisibles sont conservées.</translation>
+    </message>
+    <message>
+        <source>When the levels are saved, the damaged file is kept as %1.bak.</source>
+        <translation>À l’enregistrement des niveaux, le fichier endommagé est gardé sous %1.bak.</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::LevelSettingsDialog</name>
     <message>
         <source>Level Settings</source>
@@ -564,6 +918,41 @@ Ligne %1 : %2.</translation>
     <message>
         <source>Level Settings - </source>
         <translation>Paramètres du niveau - </translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::LevelStore</name>
+    <message>
+        <source>The Default Level File</source>
+        <translation>Le fichier de niveaux par défaut</translation>
+    </message>
+    <message>
+        <source>Cannot be located. Please re-install Ozzle's Garden.</source>
+        <translation>est introuvable. Veuillez réinstaller Ozzle's Garden.</translation>
+    </message>
+    <message>
+        <source>Application will now terminate.</source>
+        <translation>Le programme va maintenant se fermer.</translation>
+    </message>
+    <message>
+        <source>The Level File</source>
+        <translation>Le fichier de niveaux</translation>
+    </message>
+    <message>
+        <source>Cannot be located. Please check file.</source>
+        <translation>est introuvable. Veuillez vérifier le fichier.</translation>
+    </message>
+    <message>
+        <source>Is not an Ozzle's Garden Level File or is corrupted.</source>
+        <translation>n’est pas un fichier de niveaux d'Ozzle's Garden ou est endommagé.</translation>
+    </message>
+    <message>
+        <source>Cleared all levels in memory to prevent system failure.</source>
+        <translation>Tous les niveaux en mémoire ont été vidés pour éviter une panne.</translation>
+    </message>
+    <message>
+        <source>Has been corrupted. Please re-install Ozzle's Garden.</source>
+        <translation>est endommagé. Veuillez réinstaller Ozzle's Garden.</translation>
     </message>
 </context>
 <context>
@@ -730,6 +1119,29 @@ Ligne %1 : %2.</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::MainWindow</name>
+    <message>
+        <source>The changes to %1 were not saved when Ozzle's Garden was last ended.
+
+Restore them?</source>
+        <translation>Les modifications de %1 n’ont pas été enregistrées à la dernière fermeture d'Ozzle's Garden.
+
+Les restaurer ?</translation>
+    </message>
+    <message>
+        <source>Watch a &amp;High Score</source>
+        <translation>Revoir &amp;un record</translation>
+    </message>
+    <message>
+        <source>There is no hint for this level.</source>
+        <translation>Ce niveau n’a pas d’indice.</translation>
+    </message>
+    <message>
+        <source>Clear High Score Table?</source>
+        <translation>Effacer le tableau des records ?</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::MusicPlayer</name>
     <message>
         <source>Cannot open the music file %1: %2</source>
@@ -741,10 +1153,640 @@ Ligne %1 : %2.</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::PasswordDialog</name>
+    <message>
+        <source>Level Password</source>
+        <translation>Mot de passe du niveau</translation>
+    </message>
+    <message>
+        <source>Enter password to access level:</source>
+        <translation>Mot de passe du niveau :</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::PauseMenu</name>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Level…</source>
+        <translation>&amp;Choisir un niveau…</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Last Game</source>
+        <translation>Revoir la &amp;dernière partie</translation>
+    </message>
+    <message>
+        <source>&amp;Controls…</source>
+        <translation>C&amp;ommandes…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Game</source>
+        <translation>&amp;Quitter la partie</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::PickerDialog</name>
+    <message>
+        <source>Level Password</source>
+        <translation>Mot de passe du niveau</translation>
+    </message>
+    <message>
+        <source>Enter password to access level:</source>
+        <translation>Mot de passe du niveau :</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS!</source>
+        <translation>FÉLICITATIONS !</translation>
+    </message>
+    <message>
+        <source>You have a new high score.</source>
+        <translation>Vous avez un nouveau record.</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translation>Entrez votre nom :</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::Prompter</name>
+    <message>
+        <source>Ozzle's Garden Replays (*.ozr);;All Files (*)</source>
+        <translation>Enregistrements d'Ozzle's Garden (*.ozr);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>%1
+This file is set to read-only.</source>
+        <translation>%1
+Ce fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Ouvrir un enregistrement</translation>
+    </message>
+    <message>
+        <source>Save Replay As</source>
+        <translation>Enregistrer l'enregistrement sous</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exporter l'image</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::RecordingLibrary</name>
+    <message>
+        <source>The folder cannot be made</source>
+        <translation>Impossible de créer le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::ReplayBar</name>
+    <message>
+        <source>Timeline: drag or click to go to any tick</source>
+        <translation>Frise : glissez ou cliquez pour aller à un tick</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Play or pause the replay</source>
+        <translation>Lire ou mettre en pause l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>One tick forward</source>
+        <translation>Un tick en avant</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Go to the start of a level</source>
+        <translation>Aller au début d’un niveau</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Reprendre la main</translation>
+    </message>
+    <message>
+        <source>Play on from here yourself</source>
+        <translation>Continuer à jouer vous-même d’ici</translation>
+    </message>
+    <message>
+        <source>Level %1 – tick %2</source>
+        <translation>Niveau %1 – tick %2</translation>
+    </message>
+    <message>
+        <source>Plays differently from tick %1</source>
+        <translation>Se déroule autrement dès le tick %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Level %1  Tick %2 of %3</source>
+        <translation>Niveau %1  Tick %2 sur %3</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::ReplayDesk</name>
+    <message>
+        <source>The replay file
+
+%1
+
+cannot be watched: line %2: %3</source>
+        <translation>L’enregistrement
+
+%1
+
+ne peut pas être revu : ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>The replay file
+
+%1
+
+cannot be watched: %2</source>
+        <translation>L’enregistrement
+
+%1
+
+ne peut pas être revu : %2</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>No recording of this score is kept.</source>
+        <translation>Aucun enregistrement de ce score n’est gardé.</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Aucune partie n’a encore été enregistrée.</translation>
+    </message>
+    <message>
+        <source>it holds %1 ticks; a replay may hold at most %2</source>
+        <translation>il contient %1 ticks ; un enregistrement en contient au plus %2</translation>
+    </message>
+    <message>
+        <source>Preparing the replay…</source>
+        <translation>Préparation de l’enregistrement…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>This recording no longer plays the same from tick %1: it was made with another level file or another version of the game</source>
+        <translation>Cet enregistrement se déroule autrement dès le tick %1 : il a été fait avec un autre fichier de niveaux ou une autre version du jeu</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved:
+
+%1
+
+%2</source>
+        <translation>L’enregistrement n’a pas pu être sauvegardé :
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The recording of this game could not be kept:
+
+%1
+
+%2</source>
+        <translation>L’enregistrement de cette partie n’a pas pu être gardé :
+
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::SettingsStore</name>
+    <message>
+        <source>The settings file
+
+%1
+
+is not a regular file. It cannot be set aside (%2): the game starts with its default settings and cannot keep them.</source>
+        <translation>Le fichier de réglages
+
+%1
+
+n’est pas un fichier ordinaire. Impossible de le mettre de côté (%2) : le jeu démarre avec ses réglages par défaut et ne peut pas les garder.</translation>
+    </message>
+    <message>
+        <source>The settings file
+
+%1
+
+is not a regular file. It was set aside as
+
+%2
+
+and the game starts with its default settings.</source>
+        <translation>Le fichier de réglages
+
+%1
+
+n’est pas un fichier ordinaire. Il a été mis de côté sous
+
+%2
+
+et le jeu démarre avec ses réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>Failed to set data for '%1'</source>
+        <translation>Impossible d’enregistrer « %1 »</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It was set aside as
+
+%1
+
+%2</source>
+        <translation>Le fichier de réglages est illisible. Il a été mis de côté sous
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It was set aside as
+
+%1
+
+and the speed and the high scores were written to a new one.</source>
+        <translation>Le fichier de réglages est illisible. Il a été mis de côté sous
+
+%1
+
+et la vitesse et les records ont été écrits dans un nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::SpeedDialog</name>
+    <message>
+        <source>Game Speed</source>
+        <translation>Vitesse du jeu</translation>
+    </message>
+    <message>
+        <source>Modify Game Speed</source>
+        <translation>Changer la vitesse</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Plus lent</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Plus vite</translation>
+    </message>
+    <message>
+        <source>Speed %1</source>
+        <translation>Vitesse %1</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::StatisticsDialog</name>
     <message>
         <source>Level Statistics</source>
         <translation>Statistiques du niveau</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::StatusPanel</name>
+    <message>
+        <source>Lots!</source>
+        <translation>Plein !</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::Tiles</name>
+    <message>
+        <source>Unknown tile</source>
+        <translation>Case inconnue</translation>
+    </message>
+    <message>
+        <source>Ozzle (start)</source>
+        <translation>Ozzle (départ)</translation>
+    </message>
+    <message>
+        <source>Monster</source>
+        <translation>Monstre</translation>
+    </message>
+    <message>
+        <source>Snail (right)</source>
+        <translation>Escargot (droite)</translation>
+    </message>
+    <message>
+        <source>Snail (left)</source>
+        <translation>Escargot (gauche)</translation>
+    </message>
+    <message>
+        <source>Butterfly (up)</source>
+        <translation>Papillon (haut)</translation>
+    </message>
+    <message>
+        <source>Butterfly (right)</source>
+        <translation>Papillon (droite)</translation>
+    </message>
+    <message>
+        <source>Butterfly (down)</source>
+        <translation>Papillon (bas)</translation>
+    </message>
+    <message>
+        <source>Butterfly (left)</source>
+        <translation>Papillon (gauche)</translation>
+    </message>
+    <message>
+        <source>Empty ground</source>
+        <translation>Sol nu</translation>
+    </message>
+    <message>
+        <source>Soil</source>
+        <translation>Terre</translation>
+    </message>
+    <message>
+        <source>Soil mound</source>
+        <translation>Butte de terre</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rocher</translation>
+    </message>
+    <message>
+        <source>Rock, rounded top-left</source>
+        <translation>Rocher, arrondi en haut à gauche</translation>
+    </message>
+    <message>
+        <source>Rock, rounded top-right</source>
+        <translation>Rocher, arrondi en haut à droite</translation>
+    </message>
+    <message>
+        <source>Rock, rounded bottom-left</source>
+        <translation>Rocher, arrondi en bas à gauche</translation>
+    </message>
+    <message>
+        <source>Rock, rounded bottom-right</source>
+        <translation>Rocher, arrondi en bas à droite</translation>
+    </message>
+    <message>
+        <source>Rock, rounded top</source>
+        <translation>Rocher, arrondi en haut</translation>
+    </message>
+    <message>
+        <source>Fence</source>
+        <translation>Clôture</translation>
+    </message>
+    <message>
+        <source>Wall, across</source>
+        <translation>Mur, horizontal</translation>
+    </message>
+    <message>
+        <source>Wall, upright</source>
+        <translation>Mur, vertical</translation>
+    </message>
+    <message>
+        <source>Skull block</source>
+        <translation>Bloc à tête de mort</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Pierre</translation>
+    </message>
+    <message>
+        <source>Stone, rounded top-left</source>
+        <translation>Pierre, arrondie en haut à gauche</translation>
+    </message>
+    <message>
+        <source>Stone, rounded top-right</source>
+        <translation>Pierre, arrondie en haut à droite</translation>
+    </message>
+    <message>
+        <source>Stone, rounded bottom-left</source>
+        <translation>Pierre, arrondie en bas à gauche</translation>
+    </message>
+    <message>
+        <source>Stone, rounded bottom-right</source>
+        <translation>Pierre, arrondie en bas à droite</translation>
+    </message>
+    <message>
+        <source>Stone, rounded top</source>
+        <translation>Pierre, arrondie en haut</translation>
+    </message>
+    <message>
+        <source>Turf</source>
+        <translation>Gazon</translation>
+    </message>
+    <message>
+        <source>Hedge</source>
+        <translation>Haie</translation>
+    </message>
+    <message>
+        <source>Hedge, rounded top-left</source>
+        <translation>Haie, arrondie en haut à gauche</translation>
+    </message>
+    <message>
+        <source>Hedge, rounded top-right</source>
+        <translation>Haie, arrondie en haut à droite</translation>
+    </message>
+    <message>
+        <source>Hedge, rounded bottom-left</source>
+        <translation>Haie, arrondie en bas à gauche</translation>
+    </message>
+    <message>
+        <source>Hedge, rounded bottom-right</source>
+        <translation>Haie, arrondie en bas à droite</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Eau</translation>
+    </message>
+    <message>
+        <source>Water, rounded top-left</source>
+        <translation>Eau, arrondie en haut à gauche</translation>
+    </message>
+    <message>
+        <source>Water, rounded top-right</source>
+        <translation>Eau, arrondie en haut à droite</translation>
+    </message>
+    <message>
+        <source>Water, rounded bottom-left</source>
+        <translation>Eau, arrondie en bas à gauche</translation>
+    </message>
+    <message>
+        <source>Water, rounded bottom-right</source>
+        <translation>Eau, arrondie en bas à droite</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <source>Apple</source>
+        <translation>Pomme</translation>
+    </message>
+    <message>
+        <source>Apple tree</source>
+        <translation>Pommier</translation>
+    </message>
+    <message>
+        <source>Axe</source>
+        <translation>Hache</translation>
+    </message>
+    <message>
+        <source>Toadstool</source>
+        <translation>Champignon vénéneux</translation>
+    </message>
+    <message>
+        <source>Nut</source>
+        <translation>Noix</translation>
+    </message>
+    <message>
+        <source>Crate</source>
+        <translation>Caisse</translation>
+    </message>
+    <message>
+        <source>Flower</source>
+        <translation>Fleur</translation>
+    </message>
+    <message>
+        <source>Thorny bush</source>
+        <translation>Buisson épineux</translation>
+    </message>
+    <message>
+        <source>Bomb</source>
+        <translation>Bombe</translation>
+    </message>
+    <message>
+        <source>Flame</source>
+        <translation>Flamme</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Épée</translation>
+    </message>
+    <message>
+        <source>Snapping plant</source>
+        <translation>Plante carnivore</translation>
+    </message>
+    <message>
+        <source>Statue</source>
+        <translation>Statue</translation>
+    </message>
+    <message>
+        <source>Watering can</source>
+        <translation>Arrosoir</translation>
+    </message>
+    <message>
+        <source>Exit door</source>
+        <translation>Porte de sortie</translation>
+    </message>
+    <message>
+        <source>Exit door (open)</source>
+        <translation>Porte de sortie (ouverte)</translation>
+    </message>
+    <message>
+        <source>Odd rock</source>
+        <translation>Rocher étrange</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Sablier</translation>
+    </message>
+    <message>
+        <source>Egg</source>
+        <translation>Œuf</translation>
+    </message>
+    <message>
+        <source>Cracked egg</source>
+        <translation>Œuf fêlé</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Bomb (lit)</source>
+        <translation>Bombe (allumée)</translation>
+    </message>
+    <message>
+        <source>Bomb (falling)</source>
+        <translation>Bombe (en chute)</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::WindowDialogs</name>
+    <message>
+        <source>The Help File
+
+%1
+
+Cannot be located.</source>
+        <translation>Le fichier d’aide
+
+%1
+
+est introuvable.</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Quitter le plein écran</translation>
     </message>
 </context>
 </TS>

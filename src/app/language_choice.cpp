@@ -9,13 +9,11 @@
 
 namespace ozzle {
 
-LanguageChoice::LanguageChoice(const SettingsStore& settings, std::function<void(const SettingValues&)> write,
+LanguageChoice::LanguageChoice(const StartLanguage& start, std::function<void(const SettingValues&)> write,
                                Prompter& prompter, std::array<QAction*, 5> items)
-    : write_(std::move(write)), prompter_(prompter), items_(items)
+    : write_(std::move(write)), prompter_(prompter), items_(items), spoken_(start.spoken)
 {
-    const QString choice = ReadLanguageChoice(settings);
-    spoken_ = SpokenLanguage(choice, QLocale::system().uiLanguages());
-    Check(choice);
+    Check(start.choice);
 }
 
 void LanguageChoice::Choose(const QString& code)

@@ -3,6 +3,7 @@
 // start, when every text is made in it (the window's texts are made once).
 #pragma once
 
+#include "app/settings/language.h"
 #include "app/settings/settings_store.h"
 
 #include <QString>
@@ -18,8 +19,9 @@ class Prompter;
 
 class LanguageChoice {
 public:
+    // `start`: the language this run speaks and the choice it was read from.
     // `items`: "&System Language" first, then one per kLanguages, in order.
-    LanguageChoice(const SettingsStore& settings, std::function<void(const SettingValues&)> write, Prompter& prompter,
+    LanguageChoice(const StartLanguage& start, std::function<void(const SettingValues&)> write, Prompter& prompter,
                    std::array<QAction*, 5> items);
 
     // `code` is one of kLanguages' codes, or empty for the desktop's.
@@ -31,7 +33,7 @@ private:
     std::function<void(const SettingValues&)> write_;
     Prompter& prompter_;
     std::array<QAction*, 5> items_;
-    QString spoken_;  // in this run: chosen at the start from the same store
+    QString spoken_;  // in this run
 };
 
 }  // namespace ozzle

@@ -12,7 +12,7 @@ namespace ozzle {
 
 QString DisplayNameOf(const std::string& currentFileName)
 {
-    if (currentFileName.empty()) return QStringLiteral("Untitled");
+    if (currentFileName.empty()) return QCoreApplication::translate("ozzle::LevelFileCommands", "Untitled");
     QString name = QString::fromStdString(currentFileName);
     name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
     if (name.endsWith(QStringLiteral(".pbl"), Qt::CaseSensitive)) name.chop(4);
@@ -22,7 +22,11 @@ QString DisplayNameOf(const std::string& currentFileName)
 void ShowLoadMessages(Prompter& prompter, const LoadReport& report)
 {
     for (const UserMessage& message : report.messages) {
-        const QString text = QString::fromStdString(message.Joined("\n"));
+        QStringList lines;
+        // Each fixed line is marked where the store makes it; a path passes unchanged.
+        for (const std::string& line : message.lines)
+            lines << QCoreApplication::translate("ozzle::LevelStore", line.c_str());
+        const QString text = lines.join(QLatin1Char('\n'));
         if (message.box == UserMessage::Box::Error)
             prompter.Error(text);
         else
@@ -58,7 +62,7 @@ bool LevelFileCommands::MayProceed()
 
 bool LevelFileCommands::SaveModified()
 {
-    switch (prompter_.Confirm(QStringLiteral("Save changes to %1?").arg(displayName_), true)) {
+    switch (prompter_.Confirm(tr("Save changes to %1?").arg(displayName_), true)) {
     case Answer::No: return true;
     case Answer::Cancel: return false;
     case Answer::Yes: break;
@@ -141,14 +145,14 @@ void LevelFileCommands::LoadSolutionsBeside(const std::string& levelFilePath)
     // before) needs no copy: the copy of the original stays as it was.
     keepDamagedSolutions_ = !read.parsed.problems.empty() && !read.writtenAsRead;
     if (read.parsed.problems.empty()) return;
-    QString text = QStringLiteral("The solutions file %1 is damaged:").arg(QString::fromStdString(path));
+    QString text = tr("The solutions file %1 is damaged:").arg(QString::fromStdString(path));
     for (const SolutionsProblem& problem : read.parsed.problems)
-        text += problem.line > 0 ? QStringLiteral("\nline %1: %2").arg(problem.line).arg(QString::fromStdString(problem.what))
-                                 : QStringLiteral("\n") + QString::fromStdString(problem.what);
-    text += QStringLiteral("\n\nThe solutions that could be read are kept.");
+        text += QLatin1Char('\n') + (problem.line > 0 ? tr("line %1: %2").arg(problem.line).arg(QString::fromStdString(problem.what))
+                                                     : QString::fromStdString(problem.what));
+    text += QStringLiteral("\n\n") + tr("The solutions that could be read are kept.");
     if (keepDamagedSolutions_)
-        text += QStringLiteral(" When the levels are saved, the damaged file is kept as %1.bak.")
-                    .arg(QString::fromStdString(path));
+        text += QLatin1Char(' ') + tr("When the levels are saved, the damaged file is kept as %1.bak.")
+                                        .arg(QString::fromStdString(path));
     prompter_.Warning(text);
 }
 

@@ -2,6 +2,7 @@
 // save changes first, and the window caption that names the current file.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -24,6 +25,8 @@ QString DisplayNameOf(const std::string& currentFileName);
 void ShowLoadMessages(Prompter& prompter, const LoadReport& report);
 
 class LevelFileCommands {
+    Q_DECLARE_TR_FUNCTIONS(ozzle::LevelFileCommands)
+
 public:
     struct Window {
         std::function<void(const QString&)> setCaption;

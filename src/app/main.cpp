@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -61,11 +60,10 @@ int main(int argc, char** argv)
 
     // The texts are chosen before the first widget is built with them.
     ozzle::Translations translations;
-    const QString language =
-        ozzle::SpokenLanguage(ozzle::ReadLanguageChoice(ozzle::SettingsStore()), QLocale::system().uiLanguages());
-    if (!translations.Install(language, ozzle::TranslationsFolder()))
-        std::fprintf(stderr, "ozzle: the texts in \"%s\" were not found in %s; speaking English\n", qPrintable(language),
-                     qPrintable(ozzle::TranslationsFolder()));
+    const ozzle::StartLanguage language = ozzle::ReadStartLanguage(ozzle::SettingsStore());
+    if (!translations.Install(language.spoken, ozzle::TranslationsFolder()))
+        std::fprintf(stderr, "ozzle: the texts in \"%s\" were not found in %s; speaking English\n",
+                     qPrintable(language.spoken), qPrintable(ozzle::TranslationsFolder()));
 
     // One file at most: a level file to open, or a replay to watch.
     QCommandLineParser arguments;
@@ -80,7 +78,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    ozzle::MainWindow fGame;
+    ozzle::MainWindow fGame(language);
     // A default level file that failed has been reported: the program ends here.
     if (fGame.StartUpFailed()) return 1;
     // Before the window shows, so that it opens on the file.

@@ -75,8 +75,9 @@ void OfferRecoveredLevels(WindowParts& parts)
     const LevelRecovery recovery;
     if (!recovery.Waiting()) return;
     const QString original = recovery.OriginalName();
-    const QString text = QStringLiteral("The changes to %1 were not saved when Ozzle's Garden was last ended.\n\n"
-                                        "Restore them?")
+    const QString text = QCoreApplication::translate("ozzle::MainWindow",
+                                                     "The changes to %1 were not saved when Ozzle's Garden was last "
+                                                     "ended.\n\nRestore them?")
                              .arg(DisplayNameOf(original.toStdString()));
     if (parts.prompter->Confirm(text, false) == Answer::Yes) parts.files->Restore(recovery.LevelFile(), original);
     recovery.Discard();
@@ -96,7 +97,7 @@ WindowParts::WindowParts(std::unique_ptr<Prompter> asker) : prompter(std::move(a
 
 WindowParts::~WindowParts() = default;
 
-MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startDir,
+MainWindow::MainWindow(const StartLanguage& language, std::unique_ptr<Prompter> prompter, const QString& startDir,
                        std::unique_ptr<AudioOutput> audioOutput)
     : parts_(std::make_unique<WindowParts>(prompter ? std::move(prompter) : std::make_unique<BoxPrompter>(this)))
 {
@@ -122,7 +123,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
     p.audio->SetErrorBox([this](const QString& text) { parts_->prompter->Error(text); });
     setWindowTitle(kCaption);
     const QString dir = startDir.isEmpty() ? CurrentStartDir() : startDir;
-    MakeParts(dir);
+    MakeParts(language, dir);
     // A session that ends (logout) asks no question but keeps the high scores.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SaveHighScores(); });
     connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &MainWindow::SessionEnded);
@@ -144,7 +145,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompter> prompter, const QString& startD
     p.screen->canvas().installEventFilter(this);
 }
 
-void MainWindow::MakeParts(const QString& startDir)
+void MainWindow::MakeParts(const StartLanguage& language, const QString& startDir)
 {
     WindowParts& p = *parts_;
     p.screen = std::make_unique<Screen>(p.game, p.keys, [this] { return mode_; });
@@ -167,7 +168,7 @@ void MainWindow::MakeParts(const QString& startDir)
                       },
                       [this](const SettingValues& values) { parts_->writes.Write(values); }});
     p.language = std::make_unique<LanguageChoice>(
-        p.settings, [this](const SettingValues& values) { parts_->writes.Write(values); }, *p.prompter,
+        language, [this](const SettingValues& values) { parts_->writes.Write(values); }, *p.prompter,
         std::array<QAction*, 5>{&p.menus->action(Item::SystemLanguage), &p.menus->action(Item::English),
                                 &p.menus->action(Item::Deutsch), &p.menus->action(Item::Francais),
                                 &p.menus->action(Item::Espanol)});
@@ -264,7 +265,7 @@ void MainWindow::MakeParts(const QString& startDir)
     // A new high score and its recording are kept at once: the program may be ended before it closes.
     connect(&p.replays->recorder(), &GameRecorderHost::scoreEntered, this, &MainWindow::SaveHighScores);
     QMenu& title = p.menus->menu(MenuName::TitleGame);
-    auto* scores = new QMenu(QStringLiteral("Watch a &High Score"), &title);
+    auto* scores = new QMenu(tr("Watch a &High Score"), &title);
     title.insertMenu(&p.menus->action(Item::TitleSaveReplayAs), scores);
     connect(scores, &QMenu::aboutToShow, this, [this, scores] { parts_->replays->FillHighScoreMenu(*scores); });
 
@@ -503,7 +504,7 @@ void MainWindow::ShowLevelHint()
     if (level < 1 || level > kLevelCount) return;
     QStringList lines;
     for (const std::string& line : HintLines(p.solutions.Hint(level))) lines << QString::fromStdString(line);
-    if (lines.isEmpty()) lines << QStringLiteral("There is no hint for this level.");
+    if (lines.isEmpty()) lines << tr("There is no hint for this level.");
     p.screen->view().SetHint(lines);
     if (p.menus->Paused())
         DrawGame();
@@ -526,7 +527,7 @@ void MainWindow::DrawGame()
 void MainWindow::ClearHighScores()
 {
     WindowParts& p = *parts_;
-    if (p.prompter->Confirm(QStringLiteral("Clear High Score Table?"), false) != Answer::Yes) return;
+    if (p.prompter->Confirm(tr("Clear High Score Table?"), false) != Answer::Yes) return;
     p.game.highScores().ResetHighScores();
     p.replays->highScoreRecordings().Clear();
     p.screen->ShowHighScores(p.game.highScores());

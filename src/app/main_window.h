@@ -7,6 +7,7 @@
 
 #include "app/replays/game_recorder_host.h"
 #include "app/screen/window_mode.h"
+#include "app/settings/language.h"
 #include "app/window_parts.h"
 #include "audio/audio_output.h"
 
@@ -19,11 +20,12 @@ namespace ozzle {
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // `language`: the one this run speaks, read before the texts were loaded;
     // `prompter` asks the questions and shows the reports (the real boxes
     // when null); `startDir` is where default.pbl and the help are looked for
     // first; `audioOutput` is where sound goes (the real device when null).
-    explicit MainWindow(std::unique_ptr<Prompter> prompter = nullptr, const QString& startDir = QString(),
-                        std::unique_ptr<AudioOutput> audioOutput = nullptr);
+    explicit MainWindow(const StartLanguage& language, std::unique_ptr<Prompter> prompter = nullptr,
+                        const QString& startDir = QString(), std::unique_ptr<AudioOutput> audioOutput = nullptr);
     ~MainWindow() override;
 
     bool StartUpFailed() const { return startUpFailed_; }  // the program must end at once
@@ -56,7 +58,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void MakeParts(const QString& startDir);
+    void MakeParts(const StartLanguage& language, const QString& startDir);
     void StartUp(const QString& startDir);  // before the title's first frame
     void FinishStartUp();   // what the title does not need, once its first frame is up
     void ShutDown();

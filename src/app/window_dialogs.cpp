@@ -152,7 +152,7 @@ void WindowDialogs::ShowHelp()
 {
     const QString path = FindDataFile(startDir_, kHelpFileName);
     if (path.isEmpty()) {
-        parts_.prompter->Warning(QStringLiteral("The Help File\n\n%1\n\nCannot be located.").arg(HelpFile()));
+        parts_.prompter->Warning(tr("The Help File\n\n%1\n\nCannot be located.").arg(HelpFile()));
         return;
     }
     parts_.screen->LoadGamePictures(parts_.viewOptions->tileLook());  // the help shows the sprites
@@ -175,7 +175,7 @@ std::optional<QString> WindowDialogs::MenuItemWithKey(const QKeySequence& key) c
     for (const QAction* action : window_.findChildren<QAction*>()) {
         if (action == pause || action == suicide || !action->shortcuts().contains(key)) continue;
         QString caption = action->text().remove(QLatin1Char('&'));
-        if (caption.isEmpty()) caption = QStringLiteral("Leave Full Screen");
+        if (caption.isEmpty()) caption = tr("Leave Full Screen");
         return caption;
     }
     return std::nullopt;

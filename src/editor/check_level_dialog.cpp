@@ -1,5 +1,7 @@
 #include "check_level_dialog.h"
 
+#include "widgets/world_texts.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -35,9 +37,7 @@ void CheckLevelDialog::Fill(int n, std::vector<LevelFinding> findings)
     findings_ = std::move(findings);
     list_->clear();
     for (const LevelFinding& finding : findings_) {
-        QString text = QString::fromStdString(FindingText(n, finding));  // "level A has …", as the tool prints it
-        if (!text.isEmpty()) text[0] = text[0].toUpper();
-        list_->addItem(text);
+        list_->addItem(ShownFinding(n, finding));
     }
     if (findings_.empty()) list_->addItem(tr("No problems found."));
     list_->setCurrentRow(0);

@@ -1,5 +1,6 @@
 #include "editor_status.h"
 
+#include "widgets/world_texts.h"
 #include "world/level_checks.h"
 #include "world/tiles.h"
 
@@ -153,8 +154,8 @@ void EditorStatus::SetShown(bool shown)
 
 void EditorStatus::ShowTile(int code, std::optional<MapCell> cell)
 {
-    QString text = QString::fromUtf8(TileLabel(code));
-    if (cell) text += QStringLiteral(" \u2014 ") + QString::fromStdString(CellText(*cell));
+    QString text = ShownTileLabel(code);
+    if (cell) text += QStringLiteral(" \u2014 ") + ShownCell(*cell);
     tile_->setText(text);
 }
 

@@ -9,6 +9,7 @@
 #include "editor/map_painting.h"
 #include "editor/palette.h"
 #include "editor/solution_checks.h"
+#include "widgets/world_texts.h"
 #include "world/level_checks.h"
 #include "world/tiles.h"
 
@@ -329,7 +330,7 @@ void LevelEditor::JumpPalette(QChar letter)
     const std::size_t start = at == codes.end() ? 0 : static_cast<std::size_t>(at - codes.begin());
     for (std::size_t i = 1; i <= codes.size(); ++i) {
         const int code = codes[(start + i) % codes.size()];
-        if (QChar::fromLatin1(TileLabel(code)[0]).toUpper() == letter.toUpper()) {
+        if (ShownTileLabel(code).front().toUpper() == letter.toUpper()) {
             SelectTile(code, HighlightOf(code));
             return;
         }
@@ -342,7 +343,7 @@ void LevelEditor::ShowUnderMouse(QPoint client)
 {
     if (editor_layout::kPalettePanel.contains(client)) {
         const std::optional<PaletteChoice> choice = PaletteChoiceAt(client - editor_layout::kPalettePanel.topLeft());
-        canvas_.setToolTip(choice ? QString::fromUtf8(TileLabel(choice->code)) : QString());
+        canvas_.setToolTip(choice ? ShownTileLabel(choice->code) : QString());
         if (choice) status_->ShowTile(choice->code, std::nullopt);
         return;
     }

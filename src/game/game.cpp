@@ -2,6 +2,8 @@
 // between ticks.
 #include "game/game.h"
 
+#include "world/translatable.h"
+
 #include <cassert>
 
 namespace ozzle {
@@ -18,7 +20,7 @@ constexpr std::int32_t kStartLives = 3;
 
 std::string ApplesText(std::int32_t applesLeft)
 {
-    return applesLeft > 20 ? std::string("Lots!") : std::to_string(applesLeft);
+    return applesLeft > 20 ? std::string(QT_TRANSLATE_NOOP("ozzle::StatusPanel", "Lots!")) : std::to_string(applesLeft);
 }
 
 void TickReport::AddShown(const TickReport& later)

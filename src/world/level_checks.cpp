@@ -1,6 +1,7 @@
 #include "world/level_checks.h"
 
 #include "world/tiles.h"
+#include "world/translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -28,58 +29,54 @@ std::vector<MapCell> CellsHolding(const LevelMap& map, bool (*wanted)(int code))
     return cells;
 }
 
-std::string ThingName(int code)
+LevelFinding Whole(FindingKind kind, std::string message)
 {
-    switch (code) {
-    case tcMonster: return "monster";
-    case tcSnailRight:
-    case tcSnailLeft: return "snail";
-    case tcButterflyUp:
-    case tcButterflyRight:
-    case tcButterflyDown:
-    case tcButterflyLeft: return "butterfly";
-    case tcBush: return "bush";
-    case tcNut: return "nut";
-    case tcEgg: return "egg";
-    case tcBomb:
-    case tcBombFalling: return "bomb";
-    case tcApple: return "apple";
-    case tcAppleTree: return "apple tree";
-    case tcKey: return "key";
-    case tcGate: return "gate";
-    default: return "exit door";
-    }
+    LevelFinding finding;
+    finding.kind = kind;
+    finding.message = std::move(message);
+    return finding;
 }
 
-std::string WithArticle(const std::string& noun)
+LevelFinding At(FindingKind kind, MapCell cell, std::string message)
 {
-    const bool vowel = noun.find_first_of("aeiou") == 0;
-    return (vowel ? "an " : "a ") + noun;
+    LevelFinding finding = Whole(kind, std::move(message));
+    finding.cell = cell;
+    return finding;
 }
 
-LevelFinding At(FindingKind kind, MapCell cell, std::string message) { return {kind, cell, std::move(message)}; }
+LevelFinding About(FindingKind kind, MapCell cell, int thing, FindingDetail detail, std::string message)
+{
+    LevelFinding finding = At(kind, cell, std::move(message));
+    finding.thing = thing;
+    finding.detail = detail;
+    return finding;
+}
 
 void CheckStartsAndDoors(const LevelMap& map, std::vector<LevelFinding>& findings)
 {
     const auto starts = CellsHolding(map, [](int code) { return code == tcHeroStart; });
     const auto start = GameStartCell(map);
-    if (!start) findings.push_back({FindingKind::NoHeroStart, std::nullopt, "has no hero start"});
+    if (!start) findings.push_back(Whole(FindingKind::NoHeroStart, "has no hero start"));
     for (const MapCell& cell : starts) {
         if (cell == *start) continue;
         findings.push_back(At(FindingKind::ExtraHeroStart, cell,
                               "has another hero start at " + CellText(cell) + ": the game starts the hero at " +
                                   CellText(*start) + " and this cell stays a block"));
+        findings.back().other = *start;
     }
 
     const auto doors = CellsHolding(map, IsDoor);
-    if (doors.empty()) findings.push_back({FindingKind::NoExitDoor, std::nullopt, "has no exit door"});
+    if (doors.empty()) findings.push_back(Whole(FindingKind::NoExitDoor, "has no exit door"));
     for (std::size_t i = 1; i < doors.size(); ++i)
+    {
         findings.push_back(At(FindingKind::ExtraExitDoor, doors[i],
                               "has another exit door at " + CellText(doors[i]) + " besides the one at " +
                                   CellText(doors[0])));
+        findings.back().other = doors[0];
+    }
 
     if (CellsHolding(map, [](int code) { return code == tcApple || code == tcAppleTree; }).empty())
-        findings.push_back({FindingKind::NoApples, std::nullopt, "has no apples: the exit opens at once"});
+        findings.push_back(Whole(FindingKind::NoApples, "has no apples: the exit opens at once"));
 }
 
 void CheckReach(const LevelMap& map, const HeroReach& reach, std::vector<LevelFinding>& findings)
@@ -92,12 +89,13 @@ void CheckReach(const LevelMap& map, const HeroReach& reach, std::vector<LevelFi
     for (const MapCell& cell : targets) {
         if (reach.reached[LevelMap::Index(cell.column, cell.row)]) continue;
         const int code = map.at(cell.column, cell.row);
-        const std::string what = WithArticle(ThingName(code)) + " at " + CellText(cell);
+        const std::string what = ThingText(code) + " at " + CellText(cell);
         if (code == tcAppleTree && !axeReached)
-            findings.push_back(At(FindingKind::OutOfReach, cell, "has " + what + " but no axe the hero can reach"));
+            findings.push_back(About(FindingKind::OutOfReach, cell, code, FindingDetail::NoAxe,
+                                     "has " + what + " but no axe the hero can reach"));
         else
-            findings.push_back(At(FindingKind::OutOfReach, cell,
-                                  "has " + what + " that the hero cannot reach from the start, even by digging"));
+            findings.push_back(About(FindingKind::OutOfReach, cell, code, FindingDetail::None,
+                                     "has " + what + " that the hero cannot reach from the start, even by digging"));
     }
 }
 
@@ -125,7 +123,12 @@ void CheckTime(const LevelRecord& level, MapCell start, const HeroReach& reach, 
                           ": the hero dies before he can finish (the shortest walk to every apple and out is at least " +
                           std::to_string(*steps) + " steps, time " + std::to_string(units) +
                           (hourglasses > 0 ? ", counting every hourglass" : "") + ")";
-    findings.push_back({FindingKind::TimeTooShort, std::nullopt, std::move(message)});
+    LevelFinding finding = Whole(FindingKind::TimeTooShort, std::move(message));
+    finding.time = level.Time;
+    finding.steps = *steps;
+    finding.neededTime = units;
+    finding.hourglasses = hourglasses > 0;
+    findings.push_back(std::move(finding));
 }
 
 // What the first tick does to a hero who stands still at the start, read from
@@ -145,13 +148,14 @@ public:
             const MapCell cell{sx + side.column, sy + side.row};
             const int code = Code(cell.column, cell.row);
             if (code == tcBush)
-                Report(findings, cell, "that may grow into the hero's start at any tick");
+                Report(findings, cell, FindingDetail::GrowsIntoStart, "that may grow into the hero's start at any tick");
             else if (MovesIntoStart(cell, code))
-                Report(findings, cell, "that gets into the hero's start at the first tick");
+                Report(findings, cell, FindingDetail::MovesIntoStart, "that gets into the hero's start at the first tick");
         }
         for (int dx : {0, -1, 1}) {
             const MapCell cell{sx + dx, sy - 2};
-            if (FallsAboveStart(cell)) Report(findings, cell, "that falls onto the hero's head at the first tick");
+            if (FallsAboveStart(cell))
+                Report(findings, cell, FindingDetail::FallsOnHead, "that falls onto the hero's head at the first tick");
         }
     }
 
@@ -165,11 +169,11 @@ private:
     }
     bool Empty(int column, int row) const { return Code(column, row) == tcEmpty; }
 
-    void Report(std::vector<LevelFinding>& findings, MapCell cell, const std::string& what) const
+    void Report(std::vector<LevelFinding>& findings, MapCell cell, FindingDetail detail, const std::string& what) const
     {
-        findings.push_back(At(FindingKind::DangerAtStart, cell,
-                              "has " + WithArticle(ThingName(Code(cell.column, cell.row))) + " at " + CellText(cell) +
-                                  " " + what));
+        const int code = Code(cell.column, cell.row);
+        findings.push_back(About(FindingKind::DangerAtStart, cell, code, detail,
+                                 "has " + ThingText(code) + " at " + CellText(cell) + " " + what));
     }
 
     bool MovesIntoStart(MapCell cell, int code) const
@@ -259,6 +263,29 @@ std::vector<LevelFinding> CheckLevel(const LevelRecord& level)
     if (reach) CheckTime(level, *start, *reach, findings);
     if (start) FirstTick(level.Map, *start).Check(findings);
     return findings;
+}
+
+std::string ThingText(int code)
+{
+    switch (code) {
+    case tcMonster: return QT_TRANSLATE_NOOP("ozzle::LevelChecks", "a monster");
+    case tcSnailRight:
+    case tcSnailLeft: return QT_TRANSLATE_NOOP("ozzle::LevelChecks", "a snail");
+    case tcButterflyUp:
+    case tcButterflyRight:
+    case tcButterflyDown:
+    case tcButterflyLeft: return QT_TRANSLATE_NOOP("ozzle::LevelChecks", "a butterfly");
+    case tcBush: return QT_TRANSLATE_NOOP("ozzle::LevelChecks", "a bush");
+    case tcNut: return QT_TRANSLATE_NOOP("ozzle::LevelChecks", "a nut");
+    case tcEgg: return QT_TRANSLATE_NOOP("ozzle::LevelChecks", "an egg");
+    case tcBomb:
+    case tcBombFalling: return QT_TRANSLATE_NOOP("ozzle::LevelChecks", "a bomb");
+    case tcApple: return QT_TRANSLATE_NOOP("ozzle::LevelChecks", "an apple");
+    case tcAppleTree: return QT_TRANSLATE_NOOP("ozzle::LevelChecks", "an apple tree");
+    case tcKey: return QT_TRANSLATE_NOOP("ozzle::LevelChecks", "a key");
+    case tcGate: return QT_TRANSLATE_NOOP("ozzle::LevelChecks", "a gate");
+    default: return QT_TRANSLATE_NOOP("ozzle::LevelChecks", "an exit door");
+    }
 }
 
 std::string FindingText(int n, const LevelFinding& finding)

@@ -27,10 +27,27 @@ enum class FindingKind {
     DangerAtStart,      // at a creature or falling thing that gets the hero at the first tick
 };
 
+// Which sentence a finding of kinds OutOfReach and DangerAtStart is.
+enum class FindingDetail {
+    None,
+    NoAxe,           // an apple tree out of reach while no axe is in reach either
+    GrowsIntoStart,  // a bush beside the start
+    MovesIntoStart,  // a creature beside the start
+    FallsOnHead,     // something that falls or rolls above the start
+};
+
 struct LevelFinding {
     FindingKind kind = FindingKind::NoHeroStart;
     std::optional<MapCell> cell;  // where it applies; none for the whole level
     std::string message;          // follows "level X ": "has no hero start"
+    // The message's parts, for a front end that words it in another language.
+    FindingDetail detail = FindingDetail::None;
+    std::optional<MapCell> other;  // the start the game uses (ExtraHeroStart), the first door (ExtraExitDoor)
+    int thing = 0;                 // the code at `cell` (OutOfReach, DangerAtStart)
+    std::int32_t time = 0;         // TimeTooShort: the level's time, the walk's steps and the time it needs
+    int steps = 0;
+    int neededTime = 0;
+    bool hourglasses = false;  // the walk counts the level's hourglasses
 };
 
 // Every finding for a level, in the order of the kinds above.
@@ -41,6 +58,9 @@ std::string FindingText(int n, const LevelFinding& finding);
 
 // "column 3, row 4", as the messages name cells.
 std::string CellText(MapCell cell);
+
+// "a monster", "an apple": how the messages name the thing a code is.
+std::string ThingText(int code);
 
 // Ticks from the start of a level until the hero, walking `steps` steps without
 // a pause, begins the last one (a step takes 4 ticks; the first begins at tick 1).

@@ -2,6 +2,7 @@
 
 #include "world/level_file.h"
 #include "world/safe_file_reader.h"
+#include "world/translatable.h"
 
 namespace ozzle {
 namespace {
@@ -14,34 +15,36 @@ UserMessage LevelFileMessage(UserMessage::Box box, const char* subject, const st
     return message;
 }
 
+// Each fixed line is marked for translation: the front end translates the
+// lines it shows one by one, and a path passes unchanged.
 UserMessage MissingFileMessage(const std::string& path, bool isDefault)
 {
     if (isDefault)
-        return LevelFileMessage(UserMessage::Box::Error, "The Default Level File", path,
-                                {"Cannot be located. Please re-install Ozzle's Garden.",
-                                 "Application will now terminate."});
-    return LevelFileMessage(UserMessage::Box::Warning, "The Level File", path,
-                            {"Cannot be located. Please check file."});
+        return LevelFileMessage(UserMessage::Box::Error, QT_TRANSLATE_NOOP("ozzle::LevelStore", "The Default Level File"), path,
+                                {QT_TRANSLATE_NOOP("ozzle::LevelStore", "Cannot be located. Please re-install Ozzle's Garden."),
+                                 QT_TRANSLATE_NOOP("ozzle::LevelStore", "Application will now terminate.")});
+    return LevelFileMessage(UserMessage::Box::Warning, QT_TRANSLATE_NOOP("ozzle::LevelStore", "The Level File"), path,
+                            {QT_TRANSLATE_NOOP("ozzle::LevelStore", "Cannot be located. Please check file.")});
 }
 
 UserMessage NotLevelFileMessage(const std::string& path)
 {
-    return LevelFileMessage(UserMessage::Box::Warning, "The Level File", path,
-                            {"Is not an Ozzle's Garden Level File or is corrupted."});
+    return LevelFileMessage(UserMessage::Box::Warning, QT_TRANSLATE_NOOP("ozzle::LevelStore", "The Level File"), path,
+                            {QT_TRANSLATE_NOOP("ozzle::LevelStore", "Is not an Ozzle's Garden Level File or is corrupted.")});
 }
 
 UserMessage BadChecksumMessage(const std::string& path)
 {
-    return LevelFileMessage(UserMessage::Box::Warning, "The Level File", path,
-                            {"Is not an Ozzle's Garden Level File or is corrupted.",
-                             "Cleared all levels in memory to prevent system failure."});
+    return LevelFileMessage(UserMessage::Box::Warning, QT_TRANSLATE_NOOP("ozzle::LevelStore", "The Level File"), path,
+                            {QT_TRANSLATE_NOOP("ozzle::LevelStore", "Is not an Ozzle's Garden Level File or is corrupted."),
+                             QT_TRANSLATE_NOOP("ozzle::LevelStore", "Cleared all levels in memory to prevent system failure.")});
 }
 
 UserMessage DefaultCorruptedMessage(const std::string& path)
 {
-    return LevelFileMessage(UserMessage::Box::Error, "The Default Level File", path,
-                            {"Has been corrupted. Please re-install Ozzle's Garden.",
-                             "Application will now terminate."});
+    return LevelFileMessage(UserMessage::Box::Error, QT_TRANSLATE_NOOP("ozzle::LevelStore", "The Default Level File"), path,
+                            {QT_TRANSLATE_NOOP("ozzle::LevelStore", "Has been corrupted. Please re-install Ozzle's Garden."),
+                             QT_TRANSLATE_NOOP("ozzle::LevelStore", "Application will now terminate.")});
 }
 
 }  // namespace

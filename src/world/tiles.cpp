@@ -9,7 +9,7 @@ const char* TileName(int code)
 
 const char* TileLabel(int code)
 {
-    return IsTileCode(code) ? Tile(code).label : "Unknown tile";
+    return IsTileCode(code) ? Tile(code).label : QT_TRANSLATE_NOOP("ozzle::Tiles", "Unknown tile");
 }
 
 char GlyphOf(int code)

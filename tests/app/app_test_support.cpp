@@ -64,7 +64,8 @@ StartFolder::StartFolder(bool withDefaultFile)
 }
 
 WindowUnderTest::WindowUnderTest(const StartFolder& folder)
-    : window(std::make_unique<MainWindow>(std::make_unique<ScriptedPrompter>(script), folder.path()))
+    : window(std::make_unique<MainWindow>(ReadStartLanguage(SettingsStore()), std::make_unique<ScriptedPrompter>(script),
+                                          folder.path()))
 {
 }
 

@@ -86,7 +86,7 @@ void ChooserCards::paintEvent(QPaintEvent*)
             painter.fillRect(picture, QColor(0, 0, 0, 175));
             painter.setPen(kLockedText);
             painter.setFont(heading);
-            painter.drawText(picture, Qt::AlignCenter, QStringLiteral("Locked"));
+            painter.drawText(picture, Qt::AlignCenter, tr("Locked"));
         }
         int y = picture.bottom() + 4;
         for (int line = 0; line < shown.lines.size(); ++line) {

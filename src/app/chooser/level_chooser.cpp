@@ -7,6 +7,7 @@
 #include "widgets/upper_case_field.h"
 #include "widgets/windows1252_text.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,13 +19,16 @@ constexpr QSize kClientSize(946, 480);
 constexpr int kCardsLeft = 206;
 constexpr int kFileIconWidth = 64;
 
+// The chooser's texts made outside its class.
+QString Tr(const char* text) { return QCoreApplication::translate("ozzle::LevelChooser", text); }
+
 QString NoSolutionText(SolutionVerdict verdict)
 {
     switch (verdict) {
     case SolutionVerdict::Verified: return {};
-    case SolutionVerdict::Missing: return QStringLiteral("No solution of this level is recorded.");
-    case SolutionVerdict::Stale: return QStringLiteral("The level has changed since its solution was recorded.");
-    case SolutionVerdict::Fails: return QStringLiteral("Its recorded solution no longer finishes the level.");
+    case SolutionVerdict::Missing: return Tr(QT_TRANSLATE_NOOP("ozzle::LevelChooser", "No solution of this level is recorded."));
+    case SolutionVerdict::Stale: return Tr(QT_TRANSLATE_NOOP("ozzle::LevelChooser", "The level has changed since its solution was recorded."));
+    case SolutionVerdict::Fails: return Tr(QT_TRANSLATE_NOOP("ozzle::LevelChooser", "Its recorded solution no longer finishes the level."));
     }
     return {};
 }
@@ -45,23 +49,27 @@ QPushButton* Button(const QString& caption, const QRect& place, QWidget* parent)
 
 QStringList CardLines(int level, const LevelRecord& record, const LevelProgress& progress, bool open)
 {
-    const QString mark = progress.finished  ? QStringLiteral("Finished")
-                         : progress.reached ? QStringLiteral("Reached")
-                         : open             ? QStringLiteral("Open")
-                                            : QStringLiteral("Locked");
+    const QString mark = progress.finished  ? Tr(QT_TRANSLATE_NOOP("ozzle::LevelChooser", "Finished"))
+                         : progress.reached ? Tr(QT_TRANSLATE_NOOP("ozzle::LevelChooser", "Reached"))
+                         : open             ? Tr(QT_TRANSLATE_NOOP("ozzle::LevelChooser", "Open"))
+                                            : Tr(QT_TRANSLATE_NOOP("ozzle::LevelChooser", "Locked"));
     const QString password = QStringFromWindows1252(record.Password);
     QStringList lines{QStringLiteral("%1   %2").arg(QChar(LevelLetter(level)), mark)};
-    lines << (!open                ? QStringLiteral("Type its password")
-              : password.isEmpty() ? QStringLiteral("No password")
-                                   : QStringLiteral("Password ") + password);
-    lines << QStringLiteral("Best ") + (progress.bestScore ? QString::number(*progress.bestScore) : QStringLiteral("-"));
-    lines << QStringLiteral("Fastest ") + (progress.fastest ? Seconds(*progress.fastest) : QStringLiteral("-"));
-    lines << (progress.fastest ? QStringLiteral("%1 ticks at %2 ms").arg(progress.fastest->ticks).arg(progress.fastest->tickInterval)
+    lines << (!open                ? Tr(QT_TRANSLATE_NOOP("ozzle::LevelChooser", "Type its password"))
+              : password.isEmpty() ? Tr(QT_TRANSLATE_NOOP("ozzle::LevelChooser", "No password"))
+                                   : Tr(QT_TRANSLATE_NOOP("ozzle::LevelChooser", "Password %1")).arg(password));
+    lines << Tr(QT_TRANSLATE_NOOP("ozzle::LevelChooser", "Best %1"))
+                 .arg(progress.bestScore ? QString::number(*progress.bestScore) : QStringLiteral("-"));
+    lines << Tr(QT_TRANSLATE_NOOP("ozzle::LevelChooser", "Fastest %1"))
+                 .arg(progress.fastest ? Seconds(*progress.fastest) : QStringLiteral("-"));
+    lines << (progress.fastest ? Tr(QT_TRANSLATE_NOOP("ozzle::LevelChooser", "%1 ticks at %2 ms"))
+                                     .arg(progress.fastest->ticks)
+                                     .arg(progress.fastest->tickInterval)
                                : QString());
     return lines;
 }
 
-LevelChooser::LevelChooser(QWidget* parent) : FixedDialog(QStringLiteral("Choose Level"), kClientSize, parent)
+LevelChooser::LevelChooser(QWidget* parent) : FixedDialog(tr("Choose Level"), kClientSize, parent)
 {
     files_ = new QListWidget(this);
     files_->setGeometry(8, 8, kCardsLeft - 16, ChooserCards::CardRect(kLevelCount).bottom() + 1);
@@ -85,7 +93,7 @@ LevelChooser::LevelChooser(QWidget* parent) : FixedDialog(QStringLiteral("Choose
     connect(cards_, &ChooserCards::erased, this, [this] { password_->setText(password_->text().chopped(std::min<qsizetype>(1, password_->text().size()))); });
 
     const int below = ChooserCards::CardRect(kLevelCount).bottom() + 1 + 8 + 8;
-    AddLabel(QStringLiteral("Password:"), {kCardsLeft, below + 4}, SansFont(13));
+    AddLabel(tr("Password:"), {kCardsLeft, below + 4}, SansFont(13));
     password_ = new UpperCaseField(static_cast<int>(kMaxTextLength), this);
     password_->setGeometry(kCardsLeft + 72, below, 130, 24);
     connect(password_, &QLineEdit::textChanged, this, &LevelChooser::PasswordTyped);
@@ -93,13 +101,13 @@ LevelChooser::LevelChooser(QWidget* parent) : FixedDialog(QStringLiteral("Choose
     details_->setFixedWidth(kClientSize.width() - kCardsLeft - 222);
 
     const int row = below + 34;
-    start_ = Button(QStringLiteral("&Start"), {kCardsLeft, row, 90, 28}, this);
+    start_ = Button(tr("&Start"), {kCardsLeft, row, 90, 28}, this);
     start_->setDefault(true);
-    practice_ = Button(QStringLiteral("&Practice"), {kCardsLeft + 96, row, 90, 28}, this);
-    watchSolution_ = Button(QStringLiteral("Watch S&olution"), {kCardsLeft + 192, row, 120, 28}, this);
-    watchBestScore_ = Button(QStringLiteral("Watch &Best Score"), {kCardsLeft + 318, row, 130, 28}, this);
-    watchFastest_ = Button(QStringLiteral("Watch &Fastest"), {kCardsLeft + 454, row, 120, 28}, this);
-    QPushButton* close = Button(QStringLiteral("Close"), {kClientSize.width() - 98, row, 90, 28}, this);
+    practice_ = Button(tr("&Practice"), {kCardsLeft + 96, row, 90, 28}, this);
+    watchSolution_ = Button(tr("Watch S&olution"), {kCardsLeft + 192, row, 120, 28}, this);
+    watchBestScore_ = Button(tr("Watch &Best Score"), {kCardsLeft + 318, row, 130, 28}, this);
+    watchFastest_ = Button(tr("Watch &Fastest"), {kCardsLeft + 454, row, 120, 28}, this);
+    QPushButton* close = Button(tr("Close"), {kClientSize.width() - 98, row, 90, 28}, this);
     connect(start_, &QPushButton::clicked, this, [this] { Leave(&LevelChooser::startRequested, Selected()); });
     connect(practice_, &QPushButton::clicked, this, [this] { Leave(&LevelChooser::practiceRequested, Selected()); });
     connect(watchSolution_, &QPushButton::clicked, this,
@@ -186,9 +194,9 @@ void LevelChooser::ShowSelected()
     watchFastest_->setEnabled(open && !progress.fastestReplay.isEmpty());
     const QString letter(QChar(LevelLetter(level)));
     if (!open)
-        details_->setText(QStringLiteral("Level %1 is locked: type its password to open it.").arg(letter));
+        details_->setText(tr("Level %1 is locked: type its password to open it.").arg(letter));
     else if (!NoSolution(level).isEmpty())
-        details_->setText(QStringLiteral("Watch Solution: ") + NoSolution(level));
+        details_->setText(tr("Watch Solution: %1").arg(NoSolution(level)));
     else
         details_->clear();
 }

@@ -7,7 +7,7 @@
 
 namespace ozzle {
 
-AboutDialog::AboutDialog() : FixedDialog(QStringLiteral("About"), {267, 216})
+AboutDialog::AboutDialog() : FixedDialog(tr("About"), {267, 216})
 {
     AddBevel({8, 8, 249, 161});
     auto* icon = new QLabel(this);
@@ -15,8 +15,8 @@ AboutDialog::AboutDialog() : FixedDialog(QStringLiteral("About"), {267, 216})
     icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     icon->setAlignment(Qt::AlignCenter);
     AddLabel(QStringLiteral("Ozzle's Garden"), {64, 16}, SansFont(19, true));
-    AddLabel(QStringLiteral("For Linux desktops"), {64, 40}, SansFont(13, true));
-    AddLabel(QStringLiteral("Version 1.1"), {64, 64}, SansFont(13));
+    AddLabel(tr("For Linux desktops"), {64, 40}, SansFont(13, true));
+    AddLabel(tr("Version 1.1"), {64, 64}, SansFont(13));
     AddButtons({87, 180, 75, 25});
 }
 

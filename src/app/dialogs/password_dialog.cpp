@@ -9,10 +9,10 @@
 
 namespace ozzle {
 
-PasswordDialog::PasswordDialog() : FixedDialog(QStringLiteral("Level Password"), {257, 139})
+PasswordDialog::PasswordDialog() : FixedDialog(tr("Level Password"), {257, 139})
 {
     AddBevel({8, 8, 241, 89});
-    AddLabel(QStringLiteral("Enter password to access level:"), {16, 24}, SansFont(16));
+    AddLabel(tr("Enter password to access level:"), {16, 24}, SansFont(16));
 
     passwordField_ = new UpperCaseField(static_cast<int>(kMaxTextLength), this);
     choices_ = AddPasswordChoices(*passwordField_, *this, {64, 56, 145, 23});

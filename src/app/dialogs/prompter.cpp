@@ -4,6 +4,7 @@
 
 #include "app/dialogs/level_open_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,7 +14,11 @@
 namespace ozzle {
 namespace {
 
-const QString kReplayFilter = QStringLiteral("Ozzle's Garden Replays (*.ozr);;All Files (*)");
+// Made when asked: made with the program it would come before the translations are loaded.
+QString ReplayFilter()
+{
+    return QCoreApplication::translate("ozzle::Prompter", "Ozzle's Garden Replays (*.ozr);;All Files (*)");
+}
 
 QString Folder(const QString& path) { return QDir(path).absolutePath(); }
 
@@ -49,24 +54,25 @@ void AddLevelFolders(QFileDialog& dialog)
 
 void BoxPrompter::Warning(const QString& text)
 {
-    QMessageBox::warning(parent_, QStringLiteral("Warning"), text);
+    QMessageBox::warning(parent_, QCoreApplication::translate("ozzle::Prompter", "Warning"), text);
 }
 
 void BoxPrompter::Error(const QString& text)
 {
-    QMessageBox::critical(parent_, QStringLiteral("Error"), text);
+    QMessageBox::critical(parent_, QCoreApplication::translate("ozzle::Prompter", "Error"), text);
 }
 
 void BoxPrompter::Information(const QString& text)
 {
-    QMessageBox::information(parent_, QStringLiteral("Information"), text);
+    QMessageBox::information(parent_, QCoreApplication::translate("ozzle::Prompter", "Information"), text);
 }
 
 Answer BoxPrompter::Confirm(const QString& text, bool withCancel)
 {
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (withCancel) buttons |= QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, buttons, parent_);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("ozzle::Prompter", "Confirm"), text, buttons,
+                    parent_);
     box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -112,15 +118,16 @@ std::optional<QString> BoxPrompter::SaveLevelFile(const QString& currentFile)
             return path;
         }
         // A read-only file cannot be chosen: the dialog asks again.
-        QMessageBox::warning(&dialog, QStringLiteral("Warning"),
-                             QStringLiteral("%1\nThis file is set to read-only.").arg(file.fileName()));
+        QMessageBox::warning(&dialog, QCoreApplication::translate("ozzle::Prompter", "Warning"),
+                             QCoreApplication::translate("ozzle::Prompter", "%1\nThis file is set to read-only.")
+                                 .arg(file.fileName()));
     }
     return std::nullopt;
 }
 
 std::optional<QString> BoxPrompter::OpenReplayFile(const QString& folder)
 {
-    QFileDialog dialog(parent_, QStringLiteral("Open Replay"), folder, kReplayFilter);
+    QFileDialog dialog(parent_, QCoreApplication::translate("ozzle::Prompter", "Open Replay"), folder, ReplayFilter());
     UseOwnFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -130,7 +137,7 @@ std::optional<QString> BoxPrompter::OpenReplayFile(const QString& folder)
 
 std::optional<QString> BoxPrompter::SaveReplayFile(const QString& suggested)
 {
-    QFileDialog dialog(parent_, QStringLiteral("Save Replay As"), suggested, kReplayFilter);
+    QFileDialog dialog(parent_, QCoreApplication::translate("ozzle::Prompter", "Save Replay As"), suggested, ReplayFilter());
     UseOwnFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -141,7 +148,8 @@ std::optional<QString> BoxPrompter::SaveReplayFile(const QString& suggested)
 
 std::optional<QString> BoxPrompter::SavePictureFile(const QString& suggested)
 {
-    QFileDialog dialog(parent_, QStringLiteral("Export Picture"), suggested, QStringLiteral("PNG pictures (*.png)"));
+    QFileDialog dialog(parent_, QCoreApplication::translate("ozzle::Prompter", "Export Picture"), suggested,
+                        QCoreApplication::translate("ozzle::Prompter", "PNG pictures (*.png)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("png"));

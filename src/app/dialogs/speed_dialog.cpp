@@ -10,12 +10,12 @@
 
 namespace ozzle {
 SpeedDialog::SpeedDialog(std::function<int()> currentInterval)
-    : FixedDialog(QStringLiteral("Game Speed"), {257, 177}), currentInterval_(std::move(currentInterval))
+    : FixedDialog(tr("Game Speed"), {257, 177}), currentInterval_(std::move(currentInterval))
 {
     AddBevel({8, 8, 241, 129});
-    AddLabel(QStringLiteral("Modify Game Speed"), {32, 16}, SansFont(21));
-    AddLabel(QStringLiteral("Slower"), {16, 64}, SansFont(11));
-    AddLabel(QStringLiteral("Faster"), {208, 64}, SansFont(11));
+    AddLabel(tr("Modify Game Speed"), {32, 16}, SansFont(21));
+    AddLabel(tr("Slower"), {16, 64}, SansFont(11));
+    AddLabel(tr("Faster"), {208, 64}, SansFont(11));
 
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setGeometry(56, 56, 150, 45);
@@ -44,7 +44,7 @@ void SpeedDialog::ShowSpeedInForce()
 
 void SpeedDialog::ShowSpeed(int position)
 {
-    speedLabel_->setText(QStringLiteral("Speed %1").arg(position));
+    speedLabel_->setText(tr("Speed %1").arg(position));
 }
 
 void SpeedDialog::changeEvent(QEvent* event)

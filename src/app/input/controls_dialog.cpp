@@ -11,8 +11,6 @@ namespace ozzle {
 
 namespace {
 
-const QString kWaiting = QStringLiteral("Press a key…");
-
 QString KeyText(const QKeySequence& key)
 {
     return key.isEmpty() ? QStringLiteral("—") : key.toString(QKeySequence::NativeText);
@@ -39,11 +37,11 @@ std::optional<QKeySequence> KeyForSlot(Control control, int qtKey, Qt::KeyboardM
 ControlsDialog::ControlsDialog(std::function<std::optional<QString>(const QKeySequence&)> reservedBy)
     : reservedBy_(std::move(reservedBy))
 {
-    setWindowTitle(QStringLiteral("Controls"));
+    setWindowTitle(tr("Controls"));
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("<b>Control</b>")), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("<b>Key</b>")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("<b>Other key</b>")), 0, 2);
+    grid->addWidget(new QLabel(tr("<b>Control</b>")), 0, 0);
+    grid->addWidget(new QLabel(tr("<b>Key</b>")), 0, 1);
+    grid->addWidget(new QLabel(tr("<b>Other key</b>")), 0, 2);
     for (int c = 0; c < kControlCount; ++c) {
         const auto control = static_cast<Control>(c);
         grid->addWidget(new QLabel(ControlName(control)), c + 1, 0);
@@ -61,7 +59,7 @@ ControlsDialog::ControlsDialog(std::function<std::optional<QString>(const QKeySe
     message_->setWordWrap(true);
     message_->setMinimumHeight(36);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    restore_ = box->addButton(QStringLiteral("Restore Defaults"), QDialogButtonBox::ResetRole);
+    restore_ = box->addButton(tr("Restore Defaults"), QDialogButtonBox::ResetRole);
     connect(restore_, &QPushButton::clicked, this, [this] {
         StopCapture();
         bindings_ = KeyBindings::Defaults();
@@ -71,8 +69,8 @@ ControlsDialog::ControlsDialog(std::function<std::optional<QString>(const QKeySe
     connect(box, &QDialogButtonBox::accepted, this, &ControlsDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &ControlsDialog::reject);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(QStringLiteral("Click a key, then press the key you want for it.\n"
-                                                "Backspace clears it; Escape keeps it.")));
+    column->addWidget(new QLabel(tr("Click a key, then press the key you want for it.\n"
+                                    "Backspace clears it; Escape keeps it.")));
     column->addLayout(grid);
     column->addWidget(message_);
     column->addWidget(box);
@@ -98,14 +96,14 @@ void ControlsDialog::ShowKeys()
         for (int slot = 0; slot < kKeysPerControl; ++slot) {
             const auto control = static_cast<Control>(c);
             const bool waiting = capturing_ && capturing_->control == control && capturing_->slot == slot;
-            keyButton(control, slot).setText(waiting ? kWaiting : KeyText(bindings_.Key(control, slot)));
+            keyButton(control, slot).setText(waiting ? tr("Press a key…") : KeyText(bindings_.Key(control, slot)));
         }
 }
 
 void ControlsDialog::Capture(Control control, int slot)
 {
     capturing_ = KeySlot{control, slot};
-    message_->setText(QStringLiteral("Press the key for %1.").arg(ControlName(control)));
+    message_->setText(tr("Press the key for %1.").arg(ControlName(control)));
     ShowKeys();
     keyButton(control, slot).setFocus();
 }
@@ -126,12 +124,12 @@ bool ControlsDialog::Offer(const QKeySequence& key)
             message_->clear();
             return true;
         }
-        message_->setText(QStringLiteral("%1 is already taken by %2. Choose another key, or change %2 first.")
+        message_->setText(tr("%1 is already taken by %2. Choose another key, or change %2 first.")
                               .arg(KeyText(key), ControlName(holder->control)));
         return false;
     }
     if (const std::optional<QString> item = reservedBy_ ? reservedBy_(key) : std::nullopt) {
-        message_->setText(QStringLiteral("%1 is already taken by the menu item %2. Choose another key.")
+        message_->setText(tr("%1 is already taken by the menu item %2. Choose another key.")
                               .arg(KeyText(key), *item));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "app/settings/settings_store.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
@@ -10,7 +11,14 @@ namespace ozzle {
 namespace {
 
 constexpr std::array<const char*, kControlCount> kNames = {
-    "Right", "Left", "Up", "Down", "Space to finish a level", "Pause", "Suicide", "Rewind (in a practice)",
+    QT_TRANSLATE_NOOP("ozzle::KeyBindings", "Right"),
+    QT_TRANSLATE_NOOP("ozzle::KeyBindings", "Left"),
+    QT_TRANSLATE_NOOP("ozzle::KeyBindings", "Up"),
+    QT_TRANSLATE_NOOP("ozzle::KeyBindings", "Down"),
+    QT_TRANSLATE_NOOP("ozzle::KeyBindings", "Space to finish a level"),
+    QT_TRANSLATE_NOOP("ozzle::KeyBindings", "Pause"),
+    QT_TRANSLATE_NOOP("ozzle::KeyBindings", "Suicide"),
+    QT_TRANSLATE_NOOP("ozzle::KeyBindings", "Rewind (in a practice)"),
 };
 constexpr std::array<const char*, kControlCount> kSettingWords = {
     "Right", "Left", "Up", "Down", "Space", "Pause", "Suicide", "Rewind",
@@ -25,7 +33,7 @@ std::size_t Index(Control control)
 
 QString ControlName(Control control)
 {
-    return QString::fromLatin1(kNames[Index(control)]);
+    return QCoreApplication::translate("ozzle::KeyBindings", kNames[Index(control)]);
 }
 
 bool IsHeldControl(Control control)

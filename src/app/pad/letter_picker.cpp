@@ -83,8 +83,8 @@ LetterPicker::LetterPicker(std::vector<PickerPage> pages, int maxLength, QWidget
     for (const PickerPage& page : pages_) letterRows_ = std::max(letterRows_, RowsOf(page));
     setFocusPolicy(Qt::StrongFocus);
     setFont(SansFont(14));
-    setAccessibleDescription(QStringLiteral(
-        "Arrows or the D-pad choose a letter, Return or A types it, Escape or B deletes the last one"));
+    setAccessibleDescription(
+        tr("Arrows or the D-pad choose a letter, Return or A types it, Escape or B deletes the last one"));
     setFixedSize(sizeHint());
 }
 
@@ -138,9 +138,9 @@ QString LetterPicker::Caption(const Cell& cell) const
     switch (cell.kind) {
     case Kind::Letter: return cell.letter;
     case Kind::Page: return pages_[static_cast<std::size_t>(cell.page)].caption;
-    case Kind::Space: return QStringLiteral("Space");
-    case Kind::Delete: return QStringLiteral("Delete");
-    case Kind::Ok: return QStringLiteral("OK");
+    case Kind::Space: return tr("Space");
+    case Kind::Delete: return tr("Delete");
+    case Kind::Ok: return tr("OK");
     }
     return {};
 }

@@ -12,21 +12,21 @@ struct PauseItem {
 };
 // "Choose Level…" waits, disabled, for the level chooser; the window enables it.
 constexpr PauseItem kItems[] = {
-    {PauseChoice::Resume, "&Resume", false},
-    {PauseChoice::ChooseLevel, "Choose &Level…", true},
-    {PauseChoice::WatchLastGame, "&Watch Last Game", false},
-    {PauseChoice::Controls, "&Controls…", false},
-    {PauseChoice::ExitGame, "E&xit Game", true},
+    {PauseChoice::Resume, QT_TRANSLATE_NOOP("ozzle::PauseMenu", "&Resume"), false},
+    {PauseChoice::ChooseLevel, QT_TRANSLATE_NOOP("ozzle::PauseMenu", "Choose &Level…"), true},
+    {PauseChoice::WatchLastGame, QT_TRANSLATE_NOOP("ozzle::PauseMenu", "&Watch Last Game"), false},
+    {PauseChoice::Controls, QT_TRANSLATE_NOOP("ozzle::PauseMenu", "&Controls…"), false},
+    {PauseChoice::ExitGame, QT_TRANSLATE_NOOP("ozzle::PauseMenu", "E&xit Game"), true},
 };
 
 }  // namespace
 
-PauseMenu::PauseMenu(QWidget* parent) : QMenu(QStringLiteral("Paused"), parent)
+PauseMenu::PauseMenu(QWidget* parent) : QMenu(tr("Paused"), parent)
 {
     setObjectName(QStringLiteral("pauseMenu"));
     for (const PauseItem& row : kItems) {
         if (row.separatorBefore) addSeparator();
-        QAction* action = addAction(QString::fromUtf8(row.caption));
+        QAction* action = addAction(tr(row.caption));
         action->setData(static_cast<int>(row.choice));
         connect(action, &QAction::triggered, this, [this, choice = row.choice] {
             choiceMade_ = true;

@@ -18,17 +18,17 @@ constexpr int kLineHeight = 22;
 
 std::unique_ptr<PickerDialog> PickerDialog::ForPassword()
 {
-    return std::unique_ptr<PickerDialog>(new PickerDialog(QStringLiteral("Level Password"),
-                                                          {QStringLiteral("Enter password to access level:")},
+    return std::unique_ptr<PickerDialog>(new PickerDialog(tr("Level Password"),
+                                                          {tr("Enter password to access level:")},
                                                           PasswordPages(), static_cast<int>(kMaxTextLength), true));
 }
 
 std::unique_ptr<PickerDialog> PickerDialog::ForHighScoreName()
 {
     return std::unique_ptr<PickerDialog>(new PickerDialog(
-        QStringLiteral("High Score"),
-        {QStringLiteral("CONGRATULATIONS!"), QStringLiteral("You have a new high score."),
-         QStringLiteral("Please enter your name:")},
+        tr("High Score"),
+        {tr("CONGRATULATIONS!"), tr("You have a new high score."),
+         tr("Please enter your name:")},
         NamePages(), layout::kHighNameMaxLength, false));
 }
 

@@ -2,6 +2,7 @@
 
 #include "world/safe_file_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -145,7 +146,7 @@ QString RecordingLibrary::FreeName(const QString& fileName, const QSet<QString>&
 RecordingLibrary::Stored RecordingLibrary::Store(const std::string& text, const QString& fileName,
                                            const QSet<QString>& kept) const
 {
-    if (!QDir().mkpath(folder_)) return {QString(), QStringLiteral("The folder cannot be made")};
+    if (!QDir().mkpath(folder_)) return {QString(), QCoreApplication::translate("ozzle::RecordingLibrary", "The folder cannot be made")};
     const QString path = PathOf(fileName);
     const WriteResult written = WriteFileSafely(path.toStdString(), text);
     if (!written.Succeeded()) return {QString(), QString::fromStdString(written.error)};

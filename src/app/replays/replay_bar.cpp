@@ -115,7 +115,7 @@ QString GroupedNumber(std::uint64_t value)
 ReplayBar::ReplayBar(QWidget* parent) : QWidget(parent)
 {
     timeline_ = new TimelineSlider;
-    timeline_->setToolTip(QStringLiteral("Timeline: drag or click to go to any tick"));
+    timeline_->setToolTip(tr("Timeline: drag or click to go to any tick"));
     timeline_->setFocusPolicy(Qt::NoFocus);
     connect(timeline_, &QSlider::valueChanged, this, [this](int value) {
         if (!showing_) emit seekRequested(static_cast<std::uint64_t>(value));
@@ -129,13 +129,13 @@ ReplayBar::ReplayBar(QWidget* parent) : QWidget(parent)
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
-    play_ = button(QStyle::SP_MediaPlay, QStringLiteral("Play"), QStringLiteral("Play or pause the replay"));
+    play_ = button(QStyle::SP_MediaPlay, tr("Play"), tr("Play or pause the replay"));
     connect(play_, &QToolButton::clicked, this, &ReplayBar::playToggled);
-    step_ = button(QStyle::SP_MediaSeekForward, QStringLiteral("Step"), QStringLiteral("One tick forward"));
+    step_ = button(QStyle::SP_MediaSeekForward, tr("Step"), tr("One tick forward"));
     connect(step_, &QToolButton::clicked, this, &ReplayBar::stepRequested);
 
     speed_ = new QComboBox;
-    speed_->setToolTip(QStringLiteral("Speed"));
+    speed_->setToolTip(tr("Speed"));
     speed_->setFocusPolicy(Qt::NoFocus);
     for (std::size_t i = 0; i < std::size(kReplaySpeedQuarters); ++i)
         speed_->addItem(QString::fromUtf8(kSpeedNames[i]), kReplaySpeedQuarters[i]);
@@ -143,8 +143,8 @@ ReplayBar::ReplayBar(QWidget* parent) : QWidget(parent)
 
     levels_ = new QMenu(this);
     levelButton_ = new QToolButton;
-    levelButton_->setText(QStringLiteral("Level"));
-    levelButton_->setToolTip(QStringLiteral("Go to the start of a level"));
+    levelButton_->setText(tr("Level"));
+    levelButton_->setToolTip(tr("Go to the start of a level"));
     levelButton_->setMenu(levels_);
     levelButton_->setPopupMode(QToolButton::InstantPopup);
     levelButton_->setFocusPolicy(Qt::NoFocus);
@@ -153,8 +153,8 @@ ReplayBar::ReplayBar(QWidget* parent) : QWidget(parent)
     stop_ = new QLabel;
     stop_->setStyleSheet(QStringLiteral("color: #c00000"));
     takeOver_ = new QToolButton;
-    takeOver_->setText(QStringLiteral("Take Over"));
-    takeOver_->setToolTip(QStringLiteral("Play on from here yourself"));
+    takeOver_->setText(tr("Take Over"));
+    takeOver_->setToolTip(tr("Play on from here yourself"));
     takeOver_->setFocusPolicy(Qt::NoFocus);
     connect(takeOver_, &QToolButton::clicked, this, &ReplayBar::takeOverRequested);
 
@@ -185,13 +185,13 @@ void ReplayBar::Load(std::uint64_t total, const std::vector<LevelMark>& levels, 
     showing_ = false;
     levels_->clear();
     for (const LevelMark& mark : marks_) {
-        QAction* go = levels_->addAction(QStringLiteral("Level %1 \u2013 tick %2").arg(LevelLetter(mark.level)).arg(GroupedNumber(mark.tick)));
+        QAction* go = levels_->addAction(tr("Level %1 \u2013 tick %2").arg(LevelLetter(mark.level)).arg(GroupedNumber(mark.tick)));
         connect(go, &QAction::triggered, this, [this, tick = mark.tick] { emit seekRequested(tick); });
     }
     std::vector<int> starts;
     for (const LevelMark& mark : marks_) starts.push_back(static_cast<int>(mark.tick));
     timeline_->SetMarks(std::move(starts), stopsAt ? std::optional(static_cast<int>(*stopsAt)) : std::nullopt);
-    stop_->setText(stopsAt ? QStringLiteral("Plays differently from tick %1").arg(GroupedNumber(*stopsAt)) : QString());
+    stop_->setText(stopsAt ? tr("Plays differently from tick %1").arg(GroupedNumber(*stopsAt)) : QString());
     stop_->setVisible(stopsAt.has_value());
 }
 
@@ -201,13 +201,13 @@ void ReplayBar::Show(std::uint64_t tick, bool playing, bool canTakeOver)
     timeline_->setValue(static_cast<int>(tick));
     showing_ = false;
     play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    play_->setText(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    play_->setText(playing ? tr("Pause") : tr("Play"));
     step_->setEnabled(!playing && tick < total_);
     takeOver_->setEnabled(canTakeOver);
     int level = marks_.empty() ? 1 : marks_.front().level;
     for (const LevelMark& mark : marks_)
         if (mark.tick <= tick) level = mark.level;
-    tick_->setText(QStringLiteral("Level %1  Tick %2 of %3").arg(LevelLetter(level)).arg(GroupedNumber(tick), GroupedNumber(total_)));
+    tick_->setText(tr("Level %1  Tick %2 of %3").arg(LevelLetter(level)).arg(GroupedNumber(tick), GroupedNumber(total_)));
 }
 
 void ReplayBar::SetSpeed(int quarters)

@@ -14,6 +14,7 @@
 #include "world/safe_file_writer.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -41,9 +42,13 @@ constexpr int kProgressSteps = 1000;
 
 QString ReplayErrorText(const QString& source, const ReplayParseError& error)
 {
-    const QString where = error.line > 0 ? QStringLiteral("line %1: ").arg(error.line) : QString();
-    return QStringLiteral("The replay file\n\n%1\n\ncannot be watched: %2%3")
-        .arg(source, where, QString::fromStdString(error.what));
+    const QString what = QString::fromStdString(error.what);
+    if (error.line > 0)
+        return QCoreApplication::translate("ozzle::ReplayDesk", "The replay file\n\n%1\n\ncannot be watched: line %2: %3")
+            .arg(source)
+            .arg(error.line)
+            .arg(what);
+    return QCoreApplication::translate("ozzle::ReplayDesk", "The replay file\n\n%1\n\ncannot be watched: %2").arg(source, what);
 }
 
 }  // namespace
@@ -60,7 +65,7 @@ ReplayDesk::ReplayDesk(QMainWindow& window, Game& game, const LevelStore& store,
 
     // Below the canvas, outside it; only while a replay is watched.
     bar_ = new ReplayBar;
-    auto* dock = new QToolBar(QStringLiteral("Replay"), &window);
+    auto* dock = new QToolBar(tr("Replay"), &window);
     dock->setMovable(false);
     dock->setFloatable(false);
     dock->toggleViewAction()->setVisible(false);
@@ -121,7 +126,7 @@ void ReplayDesk::WatchHighScore(int index)
 {
     const QString file = highScoreRecordings_->FileOf(index);
     if (file.isEmpty()) {
-        prompter_.Warning(QStringLiteral("No recording of this score is kept."));
+        prompter_.Warning(tr("No recording of this score is kept."));
         return;
     }
     WatchFile(recordings_->library().PathOf(file));
@@ -135,7 +140,7 @@ void ReplayDesk::WatchLastGame()
     }
     const QString newest = recordings_->library().Newest();
     if (newest.isEmpty()) {
-        prompter_.Warning(QStringLiteral("No game has been recorded yet."));
+        prompter_.Warning(tr("No game has been recorded yet."));
         return;
     }
     WatchFile(newest);
@@ -169,7 +174,7 @@ void ReplayDesk::WatchReplay(const std::string& text, const QString& source)
     }
     if (const std::uint64_t ticks = TickCount(*parsed.script); ticks > kMaxWatchedTicks) {
         prompter_.Error(ReplayErrorText(
-            source, {0, QStringLiteral("it holds %1 ticks; a replay may hold at most %2")
+            source, {0, tr("it holds %1 ticks; a replay may hold at most %2")
                             .arg(GroupedNumber(ticks), GroupedNumber(kMaxWatchedTicks))
                             .toStdString()}));
         return;
@@ -189,10 +194,10 @@ void ReplayDesk::WatchReplay(const std::string& text, const QString& source)
 void ReplayDesk::PrepareReplay(ReplayScript script, const std::string& text, const QString& source)
 {
     preparation_ = std::make_unique<ReplayPreparation>(store_.Levels, std::move(script));
-    auto* progress = new QProgressDialog(QStringLiteral("Preparing the replay…"), QStringLiteral("Cancel"), 0,
+    auto* progress = new QProgressDialog(tr("Preparing the replay…"), tr("Cancel"), 0,
                                          kProgressSteps);
     progress->setAttribute(Qt::WA_DeleteOnClose);
-    progress->setWindowTitle(QStringLiteral("Replay"));
+    progress->setWindowTitle(tr("Replay"));
     progress->setMinimumDuration(kProgressAfterMs);
     progress->setAutoReset(false);
     progress->setAutoClose(false);
@@ -238,8 +243,8 @@ void ReplayDesk::StartWatching(std::unique_ptr<ReplayPlayer> player, const std::
         ShowState();
     });
     connect(watch_.get(), &ReplayWatch::diverged, this, [this](std::uint64_t tick) {
-        prompter_.Warning(QStringLiteral("This recording no longer plays the same from tick %1: it was made with "
-                                          "another level file or another version of the game")
+        prompter_.Warning(tr("This recording no longer plays the same from tick %1: it was made with "
+                              "another level file or another version of the game")
                                .arg(GroupedNumber(tick)));
     });
     std::vector<ReplayBar::LevelMark> marks;
@@ -291,7 +296,7 @@ void ReplayDesk::SaveReplayAs()
         std::optional<std::string> read;
         if (!newest.isEmpty()) read = ReadTextFile(newest.toStdString());
         if (!read) {
-            prompter_.Warning(QStringLiteral("No game has been recorded yet."));
+            prompter_.Warning(tr("No game has been recorded yet."));
             return;
         }
         text = *read;
@@ -301,7 +306,7 @@ void ReplayDesk::SaveReplayAs()
     if (!path) return;
     const WriteResult written = WriteFileSafely(path->toStdString(), text);
     if (!written.Succeeded())
-        prompter_.Error(QStringLiteral("The replay could not be saved:\n\n%1\n\n%2").arg(*path, QString::fromStdString(written.error)));
+        prompter_.Error(tr("The replay could not be saved:\n\n%1\n\n%2").arg(*path, QString::fromStdString(written.error)));
 }
 
 // The bar and the window's menus follow the replay.
@@ -324,7 +329,7 @@ void ReplayDesk::RecordingFailed(const QString& path, const QString& error)
 {
     if (error == lastRecordingError_) return;
     lastRecordingError_ = error;
-    const QString text = QStringLiteral("The recording of this game could not be kept:\n\n%1\n\n%2").arg(path, error);
+    const QString text = tr("The recording of this game could not be kept:\n\n%1\n\n%2").arg(path, error);
     if (game_.Playing() || watch_)
         lostRecordings_ << text;
     else

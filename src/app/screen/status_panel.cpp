@@ -4,6 +4,7 @@
 #include "view/view_layout.h"
 #include "widgets/fonts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 
@@ -29,10 +30,11 @@ QLabel* GameLabel(QWidget& window, const QRect& place, const QString& text, int 
 
 StatusPanel::StatusPanel(QWidget& window, const QImage& key)
     : scoreLabel_(GameLabel(window, layout::kScoreLabel, QStringLiteral("00000"))),
-      applesLabel_(GameLabel(window, layout::kApplesLabel, QStringLiteral("Lots!"))),
+      applesLabel_(GameLabel(window, layout::kApplesLabel, QCoreApplication::translate("ozzle::StatusPanel", "Lots!"))),
       livesLabel_(GameLabel(window, layout::kLivesLabel, QStringLiteral("3"))),
       keyPicture_(new QLabel(&window)),
-      practiceLabel_(GameLabel(window, layout::kPracticeLabel, QStringLiteral("Practice"), layout::kPracticeFontEmHeight))
+      practiceLabel_(GameLabel(window, layout::kPracticeLabel, QCoreApplication::translate("ozzle::StatusPanel", "Practice"),
+                               layout::kPracticeFontEmHeight))
 {
     keyPicture_->setGeometry(layout::kKeyPicture);
     SetKeyPicture(key);
@@ -45,7 +47,8 @@ void StatusPanel::ShowLives(std::int32_t lives) { livesLabel_->setText(QString::
 
 void StatusPanel::ShowApples(std::int32_t applesLeft)
 {
-    applesLabel_->setText(QString::fromStdString(ApplesText(applesLeft)));
+    // "Lots!" is marked where the game makes it; a number passes unchanged.
+    applesLabel_->setText(QCoreApplication::translate("ozzle::StatusPanel", ApplesText(applesLeft).c_str()));
 }
 
 void StatusPanel::ShowKey(bool shown) { keyPicture_->setVisible(shown); }

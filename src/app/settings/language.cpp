@@ -41,6 +41,12 @@ QString SpokenLanguage(const QString& choice, const QStringList& systemLanguages
     return QStringLiteral("en");
 }
 
+StartLanguage ReadStartLanguage(const SettingsStore& store)
+{
+    const QString choice = ReadLanguageChoice(store);
+    return {choice, SpokenLanguage(choice, QLocale::system().uiLanguages())};
+}
+
 Translations::~Translations()
 {
     Remove();

@@ -40,6 +40,14 @@ QString ReadLanguageChoice(const SettingsStore& store);
 // the game speaks, else English.
 QString SpokenLanguage(const QString& choice, const QStringList& systemLanguages);
 
+// The choice remembered and the language it makes the game speak, read once
+// at the start: the texts are loaded in it and "View, Language" starts from it.
+struct StartLanguage {
+    QString choice;  // one of kLanguages' codes, or empty for the desktop's
+    QString spoken;
+};
+StartLanguage ReadStartLanguage(const SettingsStore& store);
+
 // The translators of one language, installed in the application for as long
 // as this object lives.
 class Translations {

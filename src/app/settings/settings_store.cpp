@@ -3,6 +3,7 @@
 #include "world/safe_file_reader.h"
 #include "world/safe_file_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,12 +128,15 @@ std::optional<QString> SettingsStore::SetAsideIfNotAFile() const
     // Absent, or a link to nothing yet: the first save makes the file.
     if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode)) return std::nullopt;
     const QString aside = path + kSetAsideSuffix;
-    const QString text = QStringLiteral("The settings file\n\n%1\n\nis not a regular file. ").arg(path);
     if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
-        return text + QStringLiteral("It cannot be set aside (%1): the game starts with its default settings and "
-                                     "cannot keep them.")
-                          .arg(QString::fromLocal8Bit(std::strerror(errno)));
-    return text + QStringLiteral("It was set aside as\n\n%1\n\nand the game starts with its default settings.").arg(aside);
+        return QCoreApplication::translate("ozzle::SettingsStore",
+                                           "The settings file\n\n%1\n\nis not a regular file. It cannot be set aside "
+                                           "(%2): the game starts with its default settings and cannot keep them.")
+            .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    return QCoreApplication::translate("ozzle::SettingsStore",
+                                       "The settings file\n\n%1\n\nis not a regular file. It was set aside as\n\n%2\n\n"
+                                       "and the game starts with its default settings.")
+        .arg(path, aside);
 }
 
 QHash<QString, QString> SettingsStore::ReadTexts(const QStringList& names) const
@@ -241,16 +245,20 @@ QString SettingsFolder()
 
 QString WriteFailureText(const QString& name)
 {
-    return QStringLiteral("Failed to set data for '%1'").arg(name);
+    return QCoreApplication::translate("ozzle::SettingsStore", "Failed to set data for '%1'").arg(name);
 }
 
 std::optional<QString> WriteReportText(const SettingsWriteReport& report)
 {
     if (report.setAsideAs.isEmpty()) return report.failed ? std::optional(WriteFailureText(*report.failed)) : std::nullopt;
-    QString text = QStringLiteral("The settings file could not be read. It was set aside as\n\n%1\n\n").arg(report.setAsideAs);
-    text += report.failed ? WriteFailureText(*report.failed)
-                          : QStringLiteral("and the speed and the high scores were written to a new one.");
-    return text;
+    if (report.failed)
+        return QCoreApplication::translate("ozzle::SettingsStore",
+                                           "The settings file could not be read. It was set aside as\n\n%1\n\n%2")
+            .arg(report.setAsideAs, WriteFailureText(*report.failed));
+    return QCoreApplication::translate("ozzle::SettingsStore",
+                                       "The settings file could not be read. It was set aside as\n\n%1\n\nand the "
+                                       "speed and the high scores were written to a new one.")
+        .arg(report.setAsideAs);
 }
 
 }  // namespace ozzle

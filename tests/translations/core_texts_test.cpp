@@ -1,0 +1,164 @@
+// What the core words in English, as the player reads it: in English word for
+// word what the command-line tools print, in another language whole
+// sentences with the core's own parts (a tile, a thing, a cell) translated
+// too; and the message boxes' captions in the language spoken.
+#include "app/dialogs/prompter.h"
+#include "app/level_file_commands.h"
+#include "app/settings/language.h"
+#include "app_test_support.h"
+#include "widgets/world_texts.h"
+#include "world/level_checks.h"
+#include "world/level_source.h"
+#include "world/level_store.h"
+#include "world/tiles.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace ozzle;
+
+namespace {
+
+const QString kTranslations = QStringLiteral(OZZLE_TRANSLATIONS_DIR);
+
+LevelRecord Level(const QStringList& rows, std::int32_t time)
+{
+    std::vector<std::string> lines;
+    for (const QString& row : rows) lines.push_back(row.toStdString());
+    LevelRecord level;
+    level.Map = MapFromRows(lines, tcRock).value();
+    level.Time = time;
+    level.Bonus = 100;
+    return level;
+}
+
+}  // namespace
+
+class CoreTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // One garden for each sentence a finding can be; `german` is the first
+    // finding as a German designer reads it.
+    void findingsAreWholeSentencesInEachLanguage_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("no hero start") << QStringList{".A.D"} << 300 << "Level C hat keinen Heldenstart";
+        QTest::newRow("two hero starts") << QStringList{"@AD", "@.."} << 300
+                                         << "Level C hat einen weiteren Heldenstart bei Spalte 0, Zeile 0: Das Spiel "
+                                            "startet den Helden bei Spalte 0, Zeile 1, und dieses Feld bleibt ein Block";
+        QTest::newRow("no exit door") << QStringList{"@A.."} << 300 << "Level C hat keine Ausgangstür";
+        QTest::newRow("two exit doors") << QStringList{"@AD.D"} << 300
+                                        << "Level C hat außer der Ausgangstür bei Spalte 2, Zeile 0 noch eine bei "
+                                           "Spalte 4, Zeile 0";
+        QTest::newRow("no apples") << QStringList{"@.D"} << 300 << "Level C hat keine Äpfel: Der Ausgang öffnet sich sofort";
+        QTest::newRow("out of reach") << QStringList{"@.D#A"} << 300
+                                      << "Level C: ein Apfel bei Spalte 4, Zeile 0 ist vom Start aus nicht erreichbar, "
+                                         "auch nicht durch Graben";
+        QTest::newRow("tree without axe") << QStringList{"@A.D", "#Y##"} << 300
+                                          << "Level C: ein Apfelbaum bei Spalte 1, Zeile 1, aber keine Axt, die der "
+                                             "Held erreichen kann";
+        QTest::newRow("gate without key") << QStringList{"@A.D", "#G##"} << 300
+                                          << "Level C hat ein Tor bei Spalte 1, Zeile 1, aber keinen Schlüssel";
+        QTest::newRow("key without gate") << QStringList{"@AK.D"} << 300
+                                          << "Level C hat einen Schlüssel bei Spalte 2, Zeile 0, aber kein Tor";
+        QTest::newRow("time too short") << QStringList{"@....................A.D"} << 4
+                                        << "Level C hat Zeit 4: Der Held stirbt, bevor er fertig wird (der kürzeste "
+                                           "Weg zu allen Äpfeln und hinaus hat mindestens 23 Schritte, Zeit 5)";
+        QTest::newRow("time too short with an hourglass")
+            << QStringList{"@..8................A.D"} << 2
+            << "Level C hat Zeit 2: Der Held stirbt, bevor er fertig wird (der kürzeste Weg zu allen Äpfeln und hinaus "
+               "hat mindestens 22 Schritte, Zeit 5, jede Sanduhr mitgezählt)";
+        QTest::newRow("a creature steps in") << QStringList{"@M.", "A.D"} << 300
+                                             << "Level C: ein Monster bei Spalte 1, Zeile 0 gelangt beim ersten Tick auf "
+                                                "den Start des Helden";
+        QTest::newRow("a bush grows in") << QStringList{"@&", "A.D"} << 300
+                                         << "Level C: ein Busch bei Spalte 1, Zeile 0 kann jederzeit in den Start des "
+                                            "Helden wachsen";
+        QTest::newRow("a nut falls") << QStringList{"o##", ".##", "@AD"} << 300
+                                     << "Level C: eine Nuss bei Spalte 0, Zeile 0 fällt beim ersten Tick auf den Kopf "
+                                        "des Helden";
+    }
+    void findingsAreWholeSentencesInEachLanguage()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(int, time);
+        QFETCH(QString, german);
+        const std::vector<LevelFinding> findings = CheckLevel(Level(rows, time));
+        QVERIFY(!findings.empty());
+        // English: the tools' words, with a capital.
+        for (const LevelFinding& finding : findings) {
+            QString tools = QString::fromStdString(FindingText(3, finding));
+            tools[0] = tools[0].toUpper();
+            QCOMPARE(ShownFinding(3, finding), tools);
+        }
+        Translations translations;
+        QVERIFY(translations.Install(QStringLiteral("de"), kTranslations));
+        QCOMPARE(ShownFinding(3, findings.front()), german);
+    }
+
+    void tileLabelsAndCellsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("en") << "en" << int{tcRockRoundTL} << "Rock, rounded top-left" << "column 3, row 4";
+        QTest::newRow("de") << "de" << int{tcRockRoundTL} << "Fels, oben links rund" << "Spalte 3, Zeile 4";
+        QTest::newRow("fr") << "fr" << int{tcWateringCan} << "Arrosoir" << "colonne 3, ligne 4";
+        QTest::newRow("es") << "es" << int{tcAppleTree} << "Manzano" << "columna 3, fila 4";
+        QTest::newRow("an unknown code") << "de" << 200 << "Unbekanntes Feld" << "Spalte 3, Zeile 4";
+    }
+    void tileLabelsAndCellsFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, code);
+        QFETCH(QString, label);
+        QFETCH(QString, cell);
+        Translations translations;
+        QVERIFY(translations.Install(language, kTranslations));
+        QCOMPARE(ShownTileLabel(code), label);
+        QCOMPARE(ShownCell({3, 4}), cell);
+    }
+
+    // The store's lines are translated one by one; the file's path is kept.
+    void aLevelFileMessageIsTranslatedAroundItsPath()
+    {
+        Translations translations;
+        QVERIFY(translations.Install(QStringLiteral("fr"), kTranslations));
+        LevelStore store;
+        const std::string path = "/nowhere/The Level File.pbl";
+        const LoadReport report = store.LoadLevels(path);
+        QCOMPARE(report.failure, LoadFailure::Missing);
+        auto script = std::make_shared<ScriptedPrompter::Script>();
+        ScriptedPrompter prompter(script);
+        ShowLoadMessages(prompter, report);
+        QCOMPARE(script->shown.size(), std::size_t{1});
+        QCOMPARE(script->shown[0].text, QStringLiteral("Le fichier de niveaux\n\n/nowhere/The Level File.pbl\n\nest "
+                                                       "introuvable. Veuillez vérifier le fichier."));
+    }
+
+    void aBoxCaptionIsInTheLanguageSpoken()
+    {
+        Translations translations;
+        QVERIFY(translations.Install(QStringLiteral("fr"), kTranslations));
+        QString caption;
+        QTimer closer;  // the box is modal: looked for from its own loop
+        connect(&closer, &QTimer::timeout, this, [&caption] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                caption = box->windowTitle();
+                box->close();
+            }
+        });
+        closer.start(10);
+        BoxPrompter(nullptr).Warning(QStringLiteral("Attention"));
+        QCOMPARE(caption, QStringLiteral("Avertissement"));
+    }
+};
+
+QTEST_MAIN(CoreTextsTest)
+#include "core_texts_test.moc"
