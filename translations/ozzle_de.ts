@@ -1482,11 +1482,11 @@ und Tempo und Bestenliste wurden in eine neue geschrieben.</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation>Langsamer</translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation>Schneller</translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Speed %1</source>

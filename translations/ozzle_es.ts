@@ -1482,11 +1482,11 @@ y la velocidad y los récords se escribieron en uno nuevo.</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation>Más lento</translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation>Más rápido</translation>
+        <translation>Rápido</translation>
     </message>
     <message>
         <source>Speed %1</source>

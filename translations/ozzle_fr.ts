@@ -690,7 +690,7 @@ Retour arrière l’efface ; Échap la garde.</translation>
     </message>
     <message>
         <source>Type its password</source>
-        <translation>Tapez son mot de passe</translation>
+        <translation>Mot de passe requis</translation>
     </message>
     <message>
         <source>No password</source>
@@ -1156,7 +1156,7 @@ Les restaurer ?</translation>
     <name>ozzle::PasswordDialog</name>
     <message>
         <source>Level Password</source>
-        <translation>Mot de passe du niveau</translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Enter password to access level:</source>
@@ -1194,7 +1194,7 @@ Les restaurer ?</translation>
     <name>ozzle::PickerDialog</name>
     <message>
         <source>Level Password</source>
-        <translation>Mot de passe du niveau</translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Enter password to access level:</source>
@@ -1482,11 +1482,11 @@ et la vitesse et les records ont été écrits dans un nouveau.</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation>Plus lent</translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation>Plus vite</translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Speed %1</source>
@@ -1508,7 +1508,7 @@ et la vitesse et les records ont été écrits dans un nouveau.</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation>Entraînement</translation>
+        <translation>Exercice</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace ozzle {
 namespace {
 
@@ -93,12 +95,14 @@ LevelChooser::LevelChooser(QWidget* parent) : FixedDialog(tr("Choose Level"), kC
     connect(cards_, &ChooserCards::erased, this, [this] { password_->setText(password_->text().chopped(std::min<qsizetype>(1, password_->text().size()))); });
 
     const int below = ChooserCards::CardRect(kLevelCount).bottom() + 1 + 8 + 8;
-    AddLabel(tr("Password:"), {kCardsLeft, below + 4}, SansFont(13));
+    // The field follows its caption, whose length is the language's.
+    const QLabel* caption = AddLabel(tr("Password:"), {kCardsLeft, below + 4}, SansFont(13));
+    const int fieldLeft = std::max(kCardsLeft + 72, kCardsLeft + caption->sizeHint().width() + 6);
     password_ = new UpperCaseField(static_cast<int>(kMaxTextLength), this);
-    password_->setGeometry(kCardsLeft + 72, below, 130, 24);
+    password_->setGeometry(fieldLeft, below, 130, 24);
     connect(password_, &QLineEdit::textChanged, this, &LevelChooser::PasswordTyped);
-    details_ = AddLabel(QString(), {kCardsLeft + 214, below + 4}, SansFont(13));
-    details_->setFixedWidth(kClientSize.width() - kCardsLeft - 222);
+    details_ = AddLabel(QString(), {fieldLeft + 142, below + 4}, SansFont(13));
+    details_->setFixedWidth(kClientSize.width() - fieldLeft - 150);
 
     const int row = below + 34;
     start_ = Button(tr("&Start"), {kCardsLeft, row, 90, 28}, this);
