@@ -12,6 +12,7 @@
 // empty folder first.
 #include "app/screen/game_canvas.h"
 #include "app/main_window.h"
+#include "app/settings/settings_store.h"
 #include "app/screen/screen.h"
 #include "app/screen/view_options.h"
 
@@ -66,7 +67,7 @@ int main(int argc, char** argv)
         if (args[k] == QLatin1String("--zoom") && k + 1 < args.size()) zoom = args[++k].toInt();
         else if (args[k] == QLatin1String("--ticks") && k + 1 < args.size()) ticks = args[++k].toInt();
     }
-    ozzle::MainWindow window;
+    ozzle::MainWindow window(ozzle::ReadStartLanguage(ozzle::SettingsStore()));
     if (window.StartUpFailed()) return 1;
     window.Parts().viewOptions->ChooseZoom(zoom);
     window.show();

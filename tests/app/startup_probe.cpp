@@ -4,6 +4,7 @@
 // has been done. Its caller notes the time just before it starts the probe.
 #include "app/screen/game_canvas.h"
 #include "app/main_window.h"
+#include "app/settings/settings_store.h"
 #include "app/screen/screen.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Ozzle's Garden"));
     const QIcon icon(QStringLiteral(":/pictures/icon.png"));
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
-    ozzle::MainWindow fGame;
+    ozzle::MainWindow fGame(ozzle::ReadStartLanguage(ozzle::SettingsStore()));
     if (fGame.StartUpFailed()) return 1;
     // The stages, on the error stream: main entered, the application, the window made.
     std::fprintf(stderr, "main %lld app %lld window %lld\n", entered, appReady, NowNs());

@@ -16,6 +16,7 @@
 
 #include "app/input/gamepad_input.h"
 #include "app/main_window.h"
+#include "app/settings/settings_store.h"
 #include "app/state_report.h"
 
 #include <QApplication>
@@ -140,7 +141,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ozzle's Garden"));
-    ozzle::MainWindow window;
+    ozzle::MainWindow window(ozzle::ReadStartLanguage(ozzle::SettingsStore()));
     if (window.StartUpFailed()) return 1;
     if (const QByteArray time = qgetenv("OZZLE_PAD_LEVEL_TIME"); !time.isEmpty())
         window.Parts().levelStore.Levels.Level(1).Time = time.toInt();
