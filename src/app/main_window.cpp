@@ -407,6 +407,7 @@ void MainWindow::SetMode(WindowMode mode)
 {
     mode_ = mode;
     parts_->menus->ShowFor(mode);
+    parts_->screen->NameCanvas(mode);
 }
 
 void MainWindow::NewGame()

@@ -67,6 +67,7 @@ LevelChooser::LevelChooser(QWidget* parent) : FixedDialog(QStringLiteral("Choose
     files_->setGeometry(8, 8, kCardsLeft - 16, ChooserCards::CardRect(kLevelCount).bottom() + 1);
     files_->setIconSize({kFileIconWidth, kFileIconWidth * kMapRows / kMapColumns});
     files_->setFont(SansFont(12));
+    files_->setAccessibleName(tr("Level files"));
     connect(files_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         if (!item->data(Qt::UserRole + 1).toBool()) Leave(&LevelChooser::levelFileChosen, item->data(Qt::UserRole).toString());
     });
@@ -88,6 +89,7 @@ LevelChooser::LevelChooser(QWidget* parent) : FixedDialog(QStringLiteral("Choose
     AddLabel(QStringLiteral("Password:"), {kCardsLeft, below + 4}, SansFont(13));
     password_ = new UpperCaseField(static_cast<int>(kMaxTextLength), this);
     password_->setGeometry(kCardsLeft + 72, below, 130, 24);
+    password_->setAccessibleName(tr("Password"));
     connect(password_, &QLineEdit::textChanged, this, &LevelChooser::PasswordTyped);
     details_ = AddLabel(QString(), {kCardsLeft + 214, below + 4}, SansFont(13));
     details_->setFixedWidth(kClientSize.width() - kCardsLeft - 222);

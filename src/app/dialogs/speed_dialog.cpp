@@ -24,6 +24,8 @@ SpeedDialog::SpeedDialog(std::function<int()> currentInterval)
     slider_->setSingleStep(1);
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setTickInterval(15);
+    slider_->setAccessibleName(tr("Game speed"));
+    slider_->setAccessibleDescription(tr("Left is slower, right is faster."));
 
     speedLabel_ = AddLabel(QString(), {64, 104}, SansFont(11));
     speedLabel_->setFixedWidth(120);

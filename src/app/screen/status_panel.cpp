@@ -4,6 +4,7 @@
 #include "view/view_layout.h"
 #include "widgets/fonts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 
@@ -25,10 +26,19 @@ QLabel* GameLabel(QWidget& window, const QRect& place, const QString& text, int 
     return label;
 }
 
+QString Tr(const char* text) { return QCoreApplication::translate("ozzle::StatusPanel", text); }
+
+// Qt tells assistive technology of every new name; an unchanged one is not set again.
+void SetAccessibleName(QWidget& widget, const QString& name)
+{
+    if (widget.accessibleName() != name) widget.setAccessibleName(name);
+}
+
 }  // namespace
 
 StatusPanel::StatusPanel(QWidget& window, const QImage& key)
-    : scoreLabel_(GameLabel(window, layout::kScoreLabel, QStringLiteral("00000"))),
+    : window_(window),
+      scoreLabel_(GameLabel(window, layout::kScoreLabel, QStringLiteral("00000"))),
       applesLabel_(GameLabel(window, layout::kApplesLabel, QStringLiteral("Lots!"))),
       livesLabel_(GameLabel(window, layout::kLivesLabel, QStringLiteral("3"))),
       keyPicture_(new QLabel(&window)),
@@ -37,18 +47,57 @@ StatusPanel::StatusPanel(QWidget& window, const QImage& key)
     keyPicture_->setGeometry(layout::kKeyPicture);
     SetKeyPicture(key);
     keyPicture_->hide();
+    keyPicture_->setAccessibleName(Tr("Key held"));
+    scoreLabel_->setAccessibleName(Tr("Score: %1").arg(scoreLabel_->text()));
+    applesLabel_->setAccessibleName(Tr("Apples left: %1").arg(applesLabel_->text()));
+    livesLabel_->setAccessibleName(Tr("Lives: %1").arg(livesLabel_->text()));
 }
 
-void StatusPanel::ShowScore(std::int32_t score) { scoreLabel_->setText(QString::number(score)); }
+void StatusPanel::ShowScore(std::int32_t score)
+{
+    score_ = score;
+    scoreLabel_->setText(QString::number(score));
+    SetAccessibleName(*scoreLabel_, Tr("Score: %1").arg(score));
+    DescribeState();
+}
 
-void StatusPanel::ShowLives(std::int32_t lives) { livesLabel_->setText(QString::number(lives)); }
+void StatusPanel::ShowLives(std::int32_t lives)
+{
+    lives_ = lives;
+    livesLabel_->setText(QString::number(lives));
+    SetAccessibleName(*livesLabel_, Tr("Lives: %1").arg(lives));
+    DescribeState();
+}
 
 void StatusPanel::ShowApples(std::int32_t applesLeft)
 {
     applesLabel_->setText(QString::fromStdString(ApplesText(applesLeft)));
+    SetAccessibleName(*applesLabel_, Tr("Apples left: %1").arg(applesLabel_->text()));
+    DescribeState();
 }
 
-void StatusPanel::ShowKey(bool shown) { keyPicture_->setVisible(shown); }
+void StatusPanel::ShowKey(bool shown)
+{
+    keyHeld_ = shown;
+    keyPicture_->setVisible(shown);
+    DescribeState();
+}
+
+void StatusPanel::ShowTimeLeft(int percent)
+{
+    timeLeft_ = percent;
+    DescribeState();
+}
+
+void StatusPanel::DescribeState()
+{
+    if (!scoreLabel_->isVisibleTo(&window_)) return;  // the title and the editor describe the canvas themselves
+    const QString key = keyHeld_ ? Tr("key held") : Tr("no key");
+    const QString state = Tr("Score %1, apples left %2, lives %3, %4, time left %5%")
+                              .arg(QString::number(score_), applesLabel_->text(), QString::number(lives_), key,
+                                   QString::number(timeLeft_));
+    if (window_.accessibleDescription() != state) window_.setAccessibleDescription(state);
+}
 
 void StatusPanel::SetKeyPicture(const QImage& key) { keyPicture_->setPixmap(QPixmap::fromImage(key)); }
 
@@ -57,6 +106,7 @@ void StatusPanel::ShowLabels(bool shown)
     scoreLabel_->setVisible(shown);
     applesLabel_->setVisible(shown);
     livesLabel_->setVisible(shown);
+    DescribeState();
 }
 
 void StatusPanel::ShowPractice(bool shown) { practiceLabel_->setVisible(shown); }
@@ -66,6 +116,7 @@ void StatusPanel::HideAll()
     ShowLabels(false);
     ShowPractice(false);
     keyPicture_->hide();
+    DescribeState();
 }
 
 }  // namespace ozzle
