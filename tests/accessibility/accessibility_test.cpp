@@ -207,6 +207,14 @@ QWidget* OpenDialog(Fixture& f, int index)
 
 QString Joined(const QStringList& lines) { return lines.join(QStringLiteral("\n  ")); }
 
+// What a screen reader hears of `widget`: its accessible name or description.
+QString Spoken(QWidget& widget, QAccessible::Text text = QAccessible::Name)
+{
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(&widget);
+    return element ? element->text(text) : QString();
+}
+
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -253,6 +261,59 @@ private slots:
         QVERIFY(dialog);
         const QStringList unnamed = Unnamed(*dialog);
         QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("without a name:\n  ") + Joined(unnamed)));
+    }
+
+    // Level B: four time units (15 ticks each), an apple to the hero's right
+    // and the door beyond it.
+    void theGamesStateIsSpokenAsItChanges()
+    {
+        LevelSet set = WalkRightSet();
+        set.Level(2).Time = 4;
+        EditorUnderTest ed(set);
+        MainWindow& window = ed.window();
+        StatusPanel& panel = window.Parts().screen->panel();
+        GameCanvas& canvas = window.Parts().screen->canvas();
+        window.Parts().menus->action(Item::EditLevelB).trigger();
+        window.Parts().menus->action(Item::TestLevel).trigger();
+        QCOMPARE(window.mode(), WindowMode::Game);
+        QCOMPARE(Spoken(canvas), QStringLiteral("Garden"));
+        QCOMPARE(Spoken(panel.scoreLabel()), QStringLiteral("Score: 0"));
+        QCOMPARE(Spoken(panel.applesLabel()), QStringLiteral("Apples left: 1"));
+        const QString lives = panel.livesLabel().text();
+        QCOMPARE(Spoken(panel.livesLabel()), QStringLiteral("Lives: ") + lives);
+        QCOMPARE(Spoken(canvas, QAccessible::Description),
+                 QStringLiteral("Score 0, apples left 1, lives %1, no key, time left 100%").arg(lives));
+
+        // Standing still: only the time moves.
+        for (int tick = 0; tick < 20; ++tick) window.Tick();
+        QCOMPARE(window.Parts().game.vars().TimeLeft, 3);
+        QCOMPARE(Spoken(canvas, QAccessible::Description),
+                 QStringLiteral("Score 0, apples left 1, lives %1, no key, time left 75%").arg(lives));
+
+        // Walking right takes the apple: the score and the apples follow.
+        while (window.Parts().game.vars().ApplesLeft > 0 && window.mode() == WindowMode::Game) {
+            window.Parts().keys.Press(Qt::Key_Right, false);
+            window.Tick();
+        }
+        QCOMPARE(window.mode(), WindowMode::Game);
+        const QString score = panel.scoreLabel().text();
+        QVERIFY(score.toInt() > 0);
+        QCOMPARE(Spoken(panel.scoreLabel()), QStringLiteral("Score: ") + score);
+        QCOMPARE(Spoken(panel.applesLabel()), QStringLiteral("Apples left: 0"));
+        QVERIFY2(Spoken(canvas, QAccessible::Description).startsWith(QStringLiteral("Score %1, apples left 0,").arg(score)),
+                 qPrintable(Spoken(canvas, QAccessible::Description)));
+    }
+
+    // The title and the editor say what the canvas shows there.
+    void theCanvasIsNamedForItsMode()
+    {
+        EditorUnderTest ed;
+        GameCanvas& canvas = ed.window().Parts().screen->canvas();
+        QCOMPARE(Spoken(canvas), QStringLiteral("Level editor"));
+        ed.window().ExitGame();
+        QCOMPARE(ed.window().mode(), WindowMode::Title);
+        QCOMPARE(Spoken(canvas), QStringLiteral("Title screen"));
+        QVERIFY(!Spoken(canvas, QAccessible::Description).isEmpty());
     }
 
     // The boxes wait in a loop of their own: they are looked at from inside it.
