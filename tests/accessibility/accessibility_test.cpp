@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -207,11 +208,26 @@ QWidget* OpenDialog(Fixture& f, int index)
 
 QString Joined(const QStringList& lines) { return lines.join(QStringLiteral("\n  ")); }
 
+// Whether `a` is read before `b`: above it, or beside it on the left.
+bool ReadBefore(const QRect& a, const QRect& b)
+{
+    if (a.bottom() < b.top()) return true;
+    if (b.bottom() < a.top()) return false;
+    return a.right() < b.left();
+}
+
+
 // What a screen reader hears of `widget`: its accessible name or description.
 QString Spoken(QWidget& widget, QAccessible::Text text = QAccessible::Name)
 {
     QAccessibleInterface* element = QAccessible::queryAccessibleInterface(&widget);
     return element ? element->text(text) : QString();
+}
+
+QString Described(QWidget* widget)
+{
+    const QString name = Spoken(*widget);
+    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()), name);
 }
 
 
@@ -261,6 +277,52 @@ private slots:
         QVERIFY(dialog);
         const QStringList unnamed = Unnamed(*dialog);
         QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("without a name:\n  ") + Joined(unnamed)));
+    }
+
+    // Tab from the control that has the focus goes round every control that
+    // takes it, each once, in the order they are read: down the dialog, and
+    // left to right along a row.
+    void tabGoesRoundEachDialogInReadingOrder_data() { AddDialogRows(); }
+    void tabGoesRoundEachDialogInReadingOrder()
+    {
+        QFETCH(int, index);
+        Fixture f;
+        QWidget* dialog = OpenDialog(f, index);
+        QVERIFY(dialog);
+        if (qobject_cast<QMenu*>(dialog)) QSKIP("a menu is worked with the arrow keys");
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        std::set<QWidget*> takers;
+        for (QWidget* child : dialog->findChildren<QWidget*>())
+            if (child->isVisibleTo(dialog) && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus) &&
+                !child->focusProxy() && child->window() == dialog)
+                takers.insert(child);
+        QWidget* first = QApplication::focusWidget();
+        QVERIFY2(first && first->window() == dialog, "nothing in the dialog has the focus");
+        std::vector<QWidget*> visited{first};
+        for (std::size_t i = 0; i <= takers.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (now == first) break;
+            visited.push_back(now);
+        }
+        QStringList order;
+        for (QWidget* widget : visited) order << Described(widget);
+        const QString shown = QStringLiteral("Tab went:\n  ") + Joined(order);
+        QVERIFY2(QApplication::focusWidget() == first, qPrintable(shown + QStringLiteral("\n  (and not back to the first)")));
+        QCOMPARE(std::set<QWidget*>(visited.begin(), visited.end()).size(), visited.size());
+        for (QWidget* taker : takers)
+            QVERIFY2(std::count(visited.begin(), visited.end(), taker) == 1,
+                     qPrintable(shown + QStringLiteral("\n  missing ") + Described(taker)));
+        // Round from the control read first: each step goes on in reading order.
+        const auto rect = [dialog](QWidget* w) { return QRect(w->mapTo(dialog, QPoint(0, 0)), w->size()); };
+        const auto start = std::min_element(visited.begin(), visited.end(),
+                                            [&](QWidget* a, QWidget* b) { return ReadBefore(rect(a), rect(b)); });
+        std::rotate(visited.begin(), start, visited.end());
+        for (std::size_t i = 1; i < visited.size(); ++i)
+            QVERIFY2(!ReadBefore(rect(visited[i]), rect(visited[i - 1])),
+                     qPrintable(shown + QStringLiteral("\n  goes back from ") + Described(visited[i - 1]) +
+                                QStringLiteral(" to ") + Described(visited[i])));
     }
 
     // Level B: four time units (15 ticks each), an apple to the hero's right

@@ -32,8 +32,8 @@ SpeedDialog::SpeedDialog(std::function<int()> currentInterval)
     connect(slider_, &QSlider::valueChanged, this, &SpeedDialog::ShowSpeed);
 
     AddButtons({7, 148, 75, 25}, {175, 148, 75, 25});
-    setTabOrder(okButton_, slider_);
-    setTabOrder(slider_, cancelButton_);
+    setTabOrder(slider_, okButton_);
+    setTabOrder(okButton_, cancelButton_);
     okButton_->setFocus();
     ShowSpeedInForce();
 }

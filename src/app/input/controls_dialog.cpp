@@ -76,6 +76,15 @@ ControlsDialog::ControlsDialog(std::function<std::optional<QString>(const QKeySe
     column->addLayout(grid);
     column->addWidget(message_);
     column->addWidget(box);
+    // Tab reads the keys row by row, then the buttons below them (the box
+    // orders its own buttons as it lays them out).
+    QWidget* previous = nullptr;
+    for (const auto& row : buttons_)
+        for (QPushButton* button : row) {
+            if (previous) setTabOrder(previous, button);
+            previous = button;
+        }
+    setTabOrder(previous, restore_);
     ShowKeys();
 }
 
