@@ -19,6 +19,25 @@
         <source>No problems found.</source>
         <translation>Keine Probleme gefunden.</translation>
     </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>What the check found in the level.</source>
+        <translation>Was die Prüfung im Level gefunden hat.</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::ChooserCards</name>
+    <message>
+        <source>Level %1, locked</source>
+        <translation>Level %1, gesperrt</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::ClearLevelDialog</name>
@@ -81,6 +100,10 @@
         <source>Level %1   %2</source>
         <translation>Level %1   %2</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::EditPasswordDialog</name>
@@ -99,6 +122,10 @@
     <message>
         <source>New</source>
         <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Edit password</source>
+        <translation>Editor-Passwort</translation>
     </message>
 </context>
 <context>
@@ -399,6 +426,10 @@
         <source>High Score</source>
         <translation>Bestleistung</translation>
     </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::HintDialog</name>
@@ -424,6 +455,17 @@
     <message>
         <source>The game will speak %1 from its next start.</source>
         <translation>Sprache des Spiels ab dem nächsten Start: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::LevelChooser</name>
+    <message>
+        <source>Level files</source>
+        <translation>Level-Dateien</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
     </message>
 </context>
 <context>
@@ -564,6 +606,18 @@ Zeile %1: %2.</translation>
     <message>
         <source>Level Settings - </source>
         <translation>Level-Einstellungen - </translation>
+    </message>
+    <message>
+        <source>Level %1 password</source>
+        <translation>Passwort von Level %1</translation>
+    </message>
+    <message>
+        <source>Level %1 time</source>
+        <translation>Zeit von Level %1</translation>
+    </message>
+    <message>
+        <source>Level %1 bonus</source>
+        <translation>Bonus von Level %1</translation>
     </message>
 </context>
 <context>
@@ -741,10 +795,97 @@ Zeile %1: %2.</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::PasswordDialog</name>
+    <message>
+        <source>Level password</source>
+        <translation>Level-Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::ReplayBar</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>The replay's ticks, from the first to the last; drag or click to go to any tick.</source>
+        <translation>Die Ticks der Aufzeichnung vom ersten bis zum letzten; zieh oder klick, um zu einem Tick zu springen.</translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation>Tempo der Aufzeichnung</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::Screen</name>
+    <message>
+        <source>Title screen</source>
+        <translation>Titelbild</translation>
+    </message>
+    <message>
+        <source>The high scores. Enter chooses a level; the menus start a game.</source>
+        <translation>Die Bestenliste. Enter wählt ein Level; die Menüs starten ein Spiel.</translation>
+    </message>
+    <message>
+        <source>Garden</source>
+        <translation>Garten</translation>
+    </message>
+    <message>
+        <source>Level editor</source>
+        <translation>Level-Editor</translation>
+    </message>
+    <message>
+        <source>The level's map and the palette: click a tile in the palette, then click or drag on the map.</source>
+        <translation>Die Karte des Levels und die Palette: Klick ein Feld in der Palette an, dann klick oder zieh auf der Karte.</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::SpeedDialog</name>
+    <message>
+        <source>Game speed</source>
+        <translation>Spieltempo</translation>
+    </message>
+    <message>
+        <source>Left is slower, right is faster.</source>
+        <translation>Links ist langsamer, rechts schneller.</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::StatisticsDialog</name>
     <message>
         <source>Level Statistics</source>
         <translation>Level-Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::StatusPanel</name>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Apples left: %1</source>
+        <translation>Übrige Äpfel: %1</translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation>Leben: %1</translation>
+    </message>
+    <message>
+        <source>Key held</source>
+        <translation>Schlüssel dabei</translation>
+    </message>
+    <message>
+        <source>key held</source>
+        <translation>Schlüssel dabei</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>kein Schlüssel</translation>
+    </message>
+    <message>
+        <source>Score %1, apples left %2, lives %3, %4, time left %5%</source>
+        <translation>Punkte %1, übrige Äpfel %2, Leben %3, %4, Zeit übrig %5 %</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,25 @@
         <source>No problems found.</source>
         <translation>No se encontraron problemas.</translation>
     </message>
+    <message>
+        <source>Findings</source>
+        <translation>Hallazgos</translation>
+    </message>
+    <message>
+        <source>What the check found in the level.</source>
+        <translation>Lo que la comprobación encontró en el nivel.</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::ChooserCards</name>
+    <message>
+        <source>Level %1, locked</source>
+        <translation>Nivel %1, bloqueado</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::ClearLevelDialog</name>
@@ -81,6 +100,10 @@
         <source>Level %1   %2</source>
         <translation>Nivel %1   %2</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::EditPasswordDialog</name>
@@ -99,6 +122,10 @@
     <message>
         <source>New</source>
         <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Edit password</source>
+        <translation>Contraseña de edición</translation>
     </message>
 </context>
 <context>
@@ -399,6 +426,10 @@
         <source>High Score</source>
         <translation>Récord</translation>
     </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::HintDialog</name>
@@ -424,6 +455,17 @@
     <message>
         <source>The game will speak %1 from its next start.</source>
         <translation>Idioma del juego desde el próximo inicio: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::LevelChooser</name>
+    <message>
+        <source>Level files</source>
+        <translation>Archivos de niveles</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
     </message>
 </context>
 <context>
@@ -564,6 +606,18 @@ Línea %1: %2.</translation>
     <message>
         <source>Level Settings - </source>
         <translation>Ajustes del nivel - </translation>
+    </message>
+    <message>
+        <source>Level %1 password</source>
+        <translation>Contraseña del nivel %1</translation>
+    </message>
+    <message>
+        <source>Level %1 time</source>
+        <translation>Tiempo del nivel %1</translation>
+    </message>
+    <message>
+        <source>Level %1 bonus</source>
+        <translation>Bonificación del nivel %1</translation>
     </message>
 </context>
 <context>
@@ -741,10 +795,97 @@ Línea %1: %2.</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::PasswordDialog</name>
+    <message>
+        <source>Level password</source>
+        <translation>Contraseña del nivel</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::ReplayBar</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Línea de tiempo</translation>
+    </message>
+    <message>
+        <source>The replay's ticks, from the first to the last; drag or click to go to any tick.</source>
+        <translation>Los ticks de la grabación, del primero al último; arrastra o haz clic para ir a cualquier tick.</translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation>Velocidad de la grabación</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::Screen</name>
+    <message>
+        <source>Title screen</source>
+        <translation>Pantalla de título</translation>
+    </message>
+    <message>
+        <source>The high scores. Enter chooses a level; the menus start a game.</source>
+        <translation>Los récords. Intro elige un nivel; los menús empiezan una partida.</translation>
+    </message>
+    <message>
+        <source>Garden</source>
+        <translation>Jardín</translation>
+    </message>
+    <message>
+        <source>Level editor</source>
+        <translation>Editor de niveles</translation>
+    </message>
+    <message>
+        <source>The level's map and the palette: click a tile in the palette, then click or drag on the map.</source>
+        <translation>El mapa del nivel y la paleta: haz clic en una casilla de la paleta y luego haz clic o arrastra en el mapa.</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::SpeedDialog</name>
+    <message>
+        <source>Game speed</source>
+        <translation>Velocidad del juego</translation>
+    </message>
+    <message>
+        <source>Left is slower, right is faster.</source>
+        <translation>A la izquierda más lento, a la derecha más rápido.</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::StatisticsDialog</name>
     <message>
         <source>Level Statistics</source>
         <translation>Estadísticas del nivel</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::StatusPanel</name>
+    <message>
+        <source>Score: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>Apples left: %1</source>
+        <translation>Manzanas restantes: %1</translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation>Vidas: %1</translation>
+    </message>
+    <message>
+        <source>Key held</source>
+        <translation>Llave en la mano</translation>
+    </message>
+    <message>
+        <source>key held</source>
+        <translation>llave en la mano</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>sin llave</translation>
+    </message>
+    <message>
+        <source>Score %1, apples left %2, lives %3, %4, time left %5%</source>
+        <translation>Puntos %1, manzanas restantes %2, vidas %3, %4, tiempo restante %5 %</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,25 @@
         <source>No problems found.</source>
         <translation>Aucun problème trouvé.</translation>
     </message>
+    <message>
+        <source>Findings</source>
+        <translation>Constats</translation>
+    </message>
+    <message>
+        <source>What the check found in the level.</source>
+        <translation>Ce que la vérification a trouvé dans le niveau.</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::ChooserCards</name>
+    <message>
+        <source>Level %1, locked</source>
+        <translation>Niveau %1, verrouillé</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::ClearLevelDialog</name>
@@ -81,6 +100,10 @@
         <source>Level %1   %2</source>
         <translation>Niveau %1   %2</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::EditPasswordDialog</name>
@@ -99,6 +122,10 @@
     <message>
         <source>New</source>
         <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Edit password</source>
+        <translation>Mot de passe d'édition</translation>
     </message>
 </context>
 <context>
@@ -399,6 +426,10 @@
         <source>High Score</source>
         <translation>Record</translation>
     </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::HintDialog</name>
@@ -424,6 +455,17 @@
     <message>
         <source>The game will speak %1 from its next start.</source>
         <translation>Langue du jeu dès le prochain démarrage : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::LevelChooser</name>
+    <message>
+        <source>Level files</source>
+        <translation>Fichiers de niveaux</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
@@ -564,6 +606,18 @@ Ligne %1 : %2.</translation>
     <message>
         <source>Level Settings - </source>
         <translation>Paramètres du niveau - </translation>
+    </message>
+    <message>
+        <source>Level %1 password</source>
+        <translation>Mot de passe du niveau %1</translation>
+    </message>
+    <message>
+        <source>Level %1 time</source>
+        <translation>Temps du niveau %1</translation>
+    </message>
+    <message>
+        <source>Level %1 bonus</source>
+        <translation>Bonus du niveau %1</translation>
     </message>
 </context>
 <context>
@@ -741,10 +795,97 @@ Ligne %1 : %2.</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::PasswordDialog</name>
+    <message>
+        <source>Level password</source>
+        <translation>Mot de passe du niveau</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::ReplayBar</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Ligne de temps</translation>
+    </message>
+    <message>
+        <source>The replay's ticks, from the first to the last; drag or click to go to any tick.</source>
+        <translation>Les ticks de l'enregistrement, du premier au dernier ; faites glisser ou cliquez pour aller à un tick.</translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation>Vitesse de l'enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::Screen</name>
+    <message>
+        <source>Title screen</source>
+        <translation>Écran d'accueil</translation>
+    </message>
+    <message>
+        <source>The high scores. Enter chooses a level; the menus start a game.</source>
+        <translation>Les records. Entrée choisit un niveau ; les menus lancent une partie.</translation>
+    </message>
+    <message>
+        <source>Garden</source>
+        <translation>Jardin</translation>
+    </message>
+    <message>
+        <source>Level editor</source>
+        <translation>Éditeur de niveaux</translation>
+    </message>
+    <message>
+        <source>The level's map and the palette: click a tile in the palette, then click or drag on the map.</source>
+        <translation>La carte du niveau et la palette : cliquez sur une case de la palette, puis cliquez ou faites glisser sur la carte.</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::SpeedDialog</name>
+    <message>
+        <source>Game speed</source>
+        <translation>Vitesse du jeu</translation>
+    </message>
+    <message>
+        <source>Left is slower, right is faster.</source>
+        <translation>À gauche plus lent, à droite plus rapide.</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::StatisticsDialog</name>
     <message>
         <source>Level Statistics</source>
         <translation>Statistiques du niveau</translation>
+    </message>
+</context>
+<context>
+    <name>ozzle::StatusPanel</name>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score : %1</translation>
+    </message>
+    <message>
+        <source>Apples left: %1</source>
+        <translation>Pommes restantes : %1</translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation>Vies : %1</translation>
+    </message>
+    <message>
+        <source>Key held</source>
+        <translation>Clé en main</translation>
+    </message>
+    <message>
+        <source>key held</source>
+        <translation>clé en main</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>pas de clé</translation>
+    </message>
+    <message>
+        <source>Score %1, apples left %2, lives %3, %4, time left %5%</source>
+        <translation>Score %1, pommes restantes %2, vies %3, %4, temps restant %5 %</translation>
     </message>
 </context>
 </TS>

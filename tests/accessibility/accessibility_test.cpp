@@ -325,6 +325,21 @@ private slots:
                                 QStringLiteral(" to ") + Described(visited[i])));
     }
 
+    // From the keyboard alone a dialog is left as it was opened: Escape.
+    void escapeLeavesEachDialog_data() { AddDialogRows(); }
+    void escapeLeavesEachDialog()
+    {
+        QFETCH(int, index);
+        Fixture f;
+        QWidget* dialog = OpenDialog(f, index);
+        QVERIFY(dialog);
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->isVisible());
+    }
+
     // Level B: four time units (15 ticks each), an apple to the hero's right
     // and the door beyond it.
     void theGamesStateIsSpokenAsItChanges()

@@ -89,20 +89,20 @@ void Screen::DrawGame(const Game& game, const LevelSet& levels, bool paused)
 
 void Screen::NameCanvas(WindowMode mode)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("ozzle::Screen", text); };
     switch (mode) {
     case WindowMode::Title:
-        canvas_->setAccessibleName(tr("Title screen"));
-        canvas_->setAccessibleDescription(tr("The high scores. Enter chooses a level; the menus start a game."));
+        canvas_->setAccessibleName(QCoreApplication::translate("ozzle::Screen", "Title screen"));
+        canvas_->setAccessibleDescription(QCoreApplication::translate(
+            "ozzle::Screen", "The high scores. Enter chooses a level; the menus start a game."));
         break;
     case WindowMode::Game:
         // The status panel describes the game as it goes.
-        canvas_->setAccessibleName(tr("Garden"));
+        canvas_->setAccessibleName(QCoreApplication::translate("ozzle::Screen", "Garden"));
         break;
     case WindowMode::Edit:
-        canvas_->setAccessibleName(tr("Level editor"));
-        canvas_->setAccessibleDescription(
-            tr("The level's map and the palette: click a tile in the palette, then click or drag on the map."));
+        canvas_->setAccessibleName(QCoreApplication::translate("ozzle::Screen", "Level editor"));
+        canvas_->setAccessibleDescription(QCoreApplication::translate(
+            "ozzle::Screen", "The level's map and the palette: click a tile in the palette, then click or drag on the map."));
         break;
     }
 }

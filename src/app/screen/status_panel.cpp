@@ -26,7 +26,12 @@ QLabel* GameLabel(QWidget& window, const QRect& place, const QString& text, int 
     return label;
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("ozzle::StatusPanel", text); }
+QString ScoreName(const QString& score) { return QCoreApplication::translate("ozzle::StatusPanel", "Score: %1").arg(score); }
+QString ApplesName(const QString& apples)
+{
+    return QCoreApplication::translate("ozzle::StatusPanel", "Apples left: %1").arg(apples);
+}
+QString LivesName(const QString& lives) { return QCoreApplication::translate("ozzle::StatusPanel", "Lives: %1").arg(lives); }
 
 // Qt tells assistive technology of every new name; an unchanged one is not set again.
 void SetAccessibleName(QWidget& widget, const QString& name)
@@ -47,17 +52,17 @@ StatusPanel::StatusPanel(QWidget& window, const QImage& key)
     keyPicture_->setGeometry(layout::kKeyPicture);
     SetKeyPicture(key);
     keyPicture_->hide();
-    keyPicture_->setAccessibleName(Tr("Key held"));
-    scoreLabel_->setAccessibleName(Tr("Score: %1").arg(scoreLabel_->text()));
-    applesLabel_->setAccessibleName(Tr("Apples left: %1").arg(applesLabel_->text()));
-    livesLabel_->setAccessibleName(Tr("Lives: %1").arg(livesLabel_->text()));
+    keyPicture_->setAccessibleName(QCoreApplication::translate("ozzle::StatusPanel", "Key held"));
+    scoreLabel_->setAccessibleName(ScoreName(scoreLabel_->text()));
+    applesLabel_->setAccessibleName(ApplesName(applesLabel_->text()));
+    livesLabel_->setAccessibleName(LivesName(livesLabel_->text()));
 }
 
 void StatusPanel::ShowScore(std::int32_t score)
 {
     score_ = score;
     scoreLabel_->setText(QString::number(score));
-    SetAccessibleName(*scoreLabel_, Tr("Score: %1").arg(score));
+    SetAccessibleName(*scoreLabel_, ScoreName(QString::number(score)));
     DescribeState();
 }
 
@@ -65,14 +70,14 @@ void StatusPanel::ShowLives(std::int32_t lives)
 {
     lives_ = lives;
     livesLabel_->setText(QString::number(lives));
-    SetAccessibleName(*livesLabel_, Tr("Lives: %1").arg(lives));
+    SetAccessibleName(*livesLabel_, LivesName(QString::number(lives)));
     DescribeState();
 }
 
 void StatusPanel::ShowApples(std::int32_t applesLeft)
 {
     applesLabel_->setText(QString::fromStdString(ApplesText(applesLeft)));
-    SetAccessibleName(*applesLabel_, Tr("Apples left: %1").arg(applesLabel_->text()));
+    SetAccessibleName(*applesLabel_, ApplesName(applesLabel_->text()));
     DescribeState();
 }
 
@@ -92,8 +97,9 @@ void StatusPanel::ShowTimeLeft(int percent)
 void StatusPanel::DescribeState()
 {
     if (!scoreLabel_->isVisibleTo(&window_)) return;  // the title and the editor describe the canvas themselves
-    const QString key = keyHeld_ ? Tr("key held") : Tr("no key");
-    const QString state = Tr("Score %1, apples left %2, lives %3, %4, time left %5%")
+    const QString key = keyHeld_ ? QCoreApplication::translate("ozzle::StatusPanel", "key held")
+                                 : QCoreApplication::translate("ozzle::StatusPanel", "no key");
+    const QString state = QCoreApplication::translate("ozzle::StatusPanel", "Score %1, apples left %2, lives %3, %4, time left %5%")
                               .arg(QString::number(score_), applesLabel_->text(), QString::number(lives_), key,
                                    QString::number(timeLeft_));
     if (window_.accessibleDescription() != state) window_.setAccessibleDescription(state);
