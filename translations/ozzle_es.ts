@@ -59,6 +59,17 @@
     </message>
 </context>
 <context>
+    <name>ozzle::ControlsDialog</name>
+    <message>
+        <source>%1, key: %2</source>
+        <translation>%1, tecla: %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1, otra tecla: %2</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::CopyLevelDialog</name>
     <message>
         <source>&amp;Browse…</source>

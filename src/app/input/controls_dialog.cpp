@@ -108,6 +108,9 @@ void ControlsDialog::ShowKeys()
             const auto control = static_cast<Control>(c);
             const bool waiting = capturing_ && capturing_->control == control && capturing_->slot == slot;
             keyButton(control, slot).setText(waiting ? kWaiting : KeyText(bindings_.Key(control, slot)));
+            // The button shows only the key: its name says which control it is for.
+            keyButton(control, slot).setAccessibleName((slot == 0 ? tr("%1, key: %2") : tr("%1, other key: %2"))
+                                                           .arg(ControlName(control), keyButton(control, slot).text()));
         }
 }
 
