@@ -379,6 +379,12 @@ private slots:
         QCOMPARE(Spoken(panel.applesLabel()), QStringLiteral("Apples left: 0"));
         QVERIFY2(Spoken(canvas, QAccessible::Description).startsWith(QStringLiteral("Score %1, apples left 0,").arg(score)),
                  qPrintable(Spoken(canvas, QAccessible::Description)));
+
+        // The next game starts with the level's whole time, not the last game's.
+        window.ExitGame();
+        QCOMPARE(window.mode(), WindowMode::Edit);
+        window.Parts().menus->action(Item::TestLevel).trigger();
+        QVERIFY(Spoken(canvas, QAccessible::Description).endsWith(QStringLiteral("time left 100%")));
     }
 
     // The title and the editor say what the canvas shows there.
