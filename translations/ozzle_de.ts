@@ -34,9 +34,25 @@
         <source>No problems found.</source>
         <translation>Keine Probleme gefunden.</translation>
     </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>What the check found in the level.</source>
+        <translation>Was die Prüfung im Level gefunden hat.</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::ChooserCards</name>
+    <message>
+        <source>Level %1, locked</source>
+        <translation>Level %1, gesperrt</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
     <message>
         <source>Locked</source>
         <translation>Gesperrt</translation>
@@ -63,6 +79,14 @@
 </context>
 <context>
     <name>ozzle::ControlsDialog</name>
+    <message>
+        <source>%1, key: %2</source>
+        <translation>%1, Taste: %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1, andere Taste: %2</translation>
+    </message>
     <message>
         <source>Controls</source>
         <translation>Steuerung</translation>
@@ -148,6 +172,10 @@ Rücktaste löscht sie, Escape behält sie.</translation>
         <source>Level %1   %2</source>
         <translation>Level %1   %2</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::EditPasswordDialog</name>
@@ -166,6 +194,10 @@ Rücktaste löscht sie, Escape behält sie.</translation>
     <message>
         <source>New</source>
         <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Edit password</source>
+        <translation>Editor-Passwort</translation>
     </message>
 </context>
 <context>
@@ -466,6 +498,10 @@ Rücktaste löscht sie, Escape behält sie.</translation>
         <source>High Score</source>
         <translation>Bestleistung</translation>
     </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::HintDialog</name>
@@ -660,6 +696,14 @@ Rücktaste löscht sie, Escape behält sie.</translation>
 </context>
 <context>
     <name>ozzle::LevelChooser</name>
+    <message>
+        <source>Level files</source>
+        <translation>Level-Dateien</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
     <message>
         <source>No solution of this level is recorded.</source>
         <translation>Für dieses Level ist keine Lösung aufgezeichnet.</translation>
@@ -919,6 +963,18 @@ Zeile %1: %2.</translation>
         <source>Level Settings - </source>
         <translation>Level-Einstellungen - </translation>
     </message>
+    <message>
+        <source>Level %1 password</source>
+        <translation>Passwort von Level %1</translation>
+    </message>
+    <message>
+        <source>Level %1 time</source>
+        <translation>Zeit von Level %1</translation>
+    </message>
+    <message>
+        <source>Level %1 bonus</source>
+        <translation>Bonus von Level %1</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::LevelStore</name>
@@ -1155,6 +1211,10 @@ Wiederherstellen?</translation>
 <context>
     <name>ozzle::PasswordDialog</name>
     <message>
+        <source>Level password</source>
+        <translation>Level-Passwort</translation>
+    </message>
+    <message>
         <source>Level Password</source>
         <translation>Level-Passwort</translation>
     </message>
@@ -1271,6 +1331,18 @@ Diese Datei ist schreibgeschützt.</translation>
 </context>
 <context>
     <name>ozzle::ReplayBar</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>The replay's ticks, from the first to the last; drag or click to go to any tick.</source>
+        <translation>Die Ticks der Aufzeichnung vom ersten bis zum letzten; zieh oder klick, um zu einem Tick zu springen.</translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation>Tempo der Aufzeichnung</translation>
+    </message>
     <message>
         <source>Timeline: drag or click to go to any tick</source>
         <translation>Zeitleiste: ziehen oder klicken, um zu einem Tick zu springen</translation>
@@ -1408,6 +1480,29 @@ lässt sich nicht ansehen: %2</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::Screen</name>
+    <message>
+        <source>Title screen</source>
+        <translation>Titelbild</translation>
+    </message>
+    <message>
+        <source>The high scores. Enter chooses a level; the menus start a game.</source>
+        <translation>Die Bestenliste. Enter wählt ein Level; die Menüs starten ein Spiel.</translation>
+    </message>
+    <message>
+        <source>Garden</source>
+        <translation>Garten</translation>
+    </message>
+    <message>
+        <source>Level editor</source>
+        <translation>Level-Editor</translation>
+    </message>
+    <message>
+        <source>The level's map and the palette: click a tile in the palette, then click or drag on the map.</source>
+        <translation>Die Karte des Levels und die Palette: Klick ein Feld in der Palette an, dann klick oder zieh auf der Karte.</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::SettingsStore</name>
     <message>
         <source>The settings file
@@ -1473,6 +1568,14 @@ und Tempo und Bestenliste wurden in eine neue geschrieben.</translation>
 <context>
     <name>ozzle::SpeedDialog</name>
     <message>
+        <source>Game speed</source>
+        <translation>Spieltempo</translation>
+    </message>
+    <message>
+        <source>Left is slower, right is faster.</source>
+        <translation>Links ist langsamer, rechts schneller.</translation>
+    </message>
+    <message>
         <source>Game Speed</source>
         <translation>Spieltempo</translation>
     </message>
@@ -1502,6 +1605,34 @@ und Tempo und Bestenliste wurden in eine neue geschrieben.</translation>
 </context>
 <context>
     <name>ozzle::StatusPanel</name>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Apples left: %1</source>
+        <translation>Übrige Äpfel: %1</translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation>Leben: %1</translation>
+    </message>
+    <message>
+        <source>Key held</source>
+        <translation>Schlüssel dabei</translation>
+    </message>
+    <message>
+        <source>key held</source>
+        <translation>Schlüssel dabei</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>kein Schlüssel</translation>
+    </message>
+    <message>
+        <source>Score %1, apples left %2, lives %3, %4, time left %5%</source>
+        <translation>Punkte %1, übrige Äpfel %2, Leben %3, %4, Zeit übrig %5 %</translation>
+    </message>
     <message>
         <source>Lots!</source>
         <translation>Viele!</translation>

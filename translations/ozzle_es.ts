@@ -34,9 +34,25 @@
         <source>No problems found.</source>
         <translation>No se encontraron problemas.</translation>
     </message>
+    <message>
+        <source>Findings</source>
+        <translation>Hallazgos</translation>
+    </message>
+    <message>
+        <source>What the check found in the level.</source>
+        <translation>Lo que la comprobación encontró en el nivel.</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::ChooserCards</name>
+    <message>
+        <source>Level %1, locked</source>
+        <translation>Nivel %1, bloqueado</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
     <message>
         <source>Locked</source>
         <translation>Bloqueado</translation>
@@ -63,6 +79,14 @@
 </context>
 <context>
     <name>ozzle::ControlsDialog</name>
+    <message>
+        <source>%1, key: %2</source>
+        <translation>%1, tecla: %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1, otra tecla: %2</translation>
+    </message>
     <message>
         <source>Controls</source>
         <translation>Controles</translation>
@@ -148,6 +172,10 @@ Retroceso la borra; Escape la mantiene.</translation>
         <source>Level %1   %2</source>
         <translation>Nivel %1   %2</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::EditPasswordDialog</name>
@@ -166,6 +194,10 @@ Retroceso la borra; Escape la mantiene.</translation>
     <message>
         <source>New</source>
         <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Edit password</source>
+        <translation>Contraseña de edición</translation>
     </message>
 </context>
 <context>
@@ -466,6 +498,10 @@ Retroceso la borra; Escape la mantiene.</translation>
         <source>High Score</source>
         <translation>Récord</translation>
     </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::HintDialog</name>
@@ -660,6 +696,14 @@ Retroceso la borra; Escape la mantiene.</translation>
 </context>
 <context>
     <name>ozzle::LevelChooser</name>
+    <message>
+        <source>Level files</source>
+        <translation>Archivos de niveles</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
     <message>
         <source>No solution of this level is recorded.</source>
         <translation>No hay ninguna solución grabada de este nivel.</translation>
@@ -919,6 +963,18 @@ Línea %1: %2.</translation>
         <source>Level Settings - </source>
         <translation>Ajustes del nivel - </translation>
     </message>
+    <message>
+        <source>Level %1 password</source>
+        <translation>Contraseña del nivel %1</translation>
+    </message>
+    <message>
+        <source>Level %1 time</source>
+        <translation>Tiempo del nivel %1</translation>
+    </message>
+    <message>
+        <source>Level %1 bonus</source>
+        <translation>Bonificación del nivel %1</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::LevelStore</name>
@@ -1155,6 +1211,10 @@ Restore them?</source>
 <context>
     <name>ozzle::PasswordDialog</name>
     <message>
+        <source>Level password</source>
+        <translation>Contraseña del nivel</translation>
+    </message>
+    <message>
         <source>Level Password</source>
         <translation>Contraseña del nivel</translation>
     </message>
@@ -1271,6 +1331,18 @@ Este archivo es de solo lectura.</translation>
 </context>
 <context>
     <name>ozzle::ReplayBar</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Línea de tiempo</translation>
+    </message>
+    <message>
+        <source>The replay's ticks, from the first to the last; drag or click to go to any tick.</source>
+        <translation>Los ticks de la grabación, del primero al último; arrastra o haz clic para ir a cualquier tick.</translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation>Velocidad de la grabación</translation>
+    </message>
     <message>
         <source>Timeline: drag or click to go to any tick</source>
         <translation>Línea de tiempo: arrastra o haz clic para ir a cualquier tick</translation>
@@ -1408,6 +1480,29 @@ no se puede ver: %2</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::Screen</name>
+    <message>
+        <source>Title screen</source>
+        <translation>Pantalla de título</translation>
+    </message>
+    <message>
+        <source>The high scores. Enter chooses a level; the menus start a game.</source>
+        <translation>Los récords. Intro elige un nivel; los menús empiezan una partida.</translation>
+    </message>
+    <message>
+        <source>Garden</source>
+        <translation>Jardín</translation>
+    </message>
+    <message>
+        <source>Level editor</source>
+        <translation>Editor de niveles</translation>
+    </message>
+    <message>
+        <source>The level's map and the palette: click a tile in the palette, then click or drag on the map.</source>
+        <translation>El mapa del nivel y la paleta: haz clic en una casilla de la paleta y luego haz clic o arrastra en el mapa.</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::SettingsStore</name>
     <message>
         <source>The settings file
@@ -1473,6 +1568,14 @@ y la velocidad y los récords se escribieron en uno nuevo.</translation>
 <context>
     <name>ozzle::SpeedDialog</name>
     <message>
+        <source>Game speed</source>
+        <translation>Velocidad del juego</translation>
+    </message>
+    <message>
+        <source>Left is slower, right is faster.</source>
+        <translation>A la izquierda más lento, a la derecha más rápido.</translation>
+    </message>
+    <message>
         <source>Game Speed</source>
         <translation>Velocidad del juego</translation>
     </message>
@@ -1502,6 +1605,34 @@ y la velocidad y los récords se escribieron en uno nuevo.</translation>
 </context>
 <context>
     <name>ozzle::StatusPanel</name>
+    <message>
+        <source>Score: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>Apples left: %1</source>
+        <translation>Manzanas restantes: %1</translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation>Vidas: %1</translation>
+    </message>
+    <message>
+        <source>Key held</source>
+        <translation>Llave en la mano</translation>
+    </message>
+    <message>
+        <source>key held</source>
+        <translation>llave en la mano</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>sin llave</translation>
+    </message>
+    <message>
+        <source>Score %1, apples left %2, lives %3, %4, time left %5%</source>
+        <translation>Puntos %1, manzanas restantes %2, vidas %3, %4, tiempo restante %5 %</translation>
+    </message>
     <message>
         <source>Lots!</source>
         <translation>¡Muchas!</translation>

@@ -34,9 +34,25 @@
         <source>No problems found.</source>
         <translation>Aucun problème trouvé.</translation>
     </message>
+    <message>
+        <source>Findings</source>
+        <translation>Constats</translation>
+    </message>
+    <message>
+        <source>What the check found in the level.</source>
+        <translation>Ce que la vérification a trouvé dans le niveau.</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::ChooserCards</name>
+    <message>
+        <source>Level %1, locked</source>
+        <translation>Niveau %1, verrouillé</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
     <message>
         <source>Locked</source>
         <translation>Verrouillé</translation>
@@ -63,6 +79,14 @@
 </context>
 <context>
     <name>ozzle::ControlsDialog</name>
+    <message>
+        <source>%1, key: %2</source>
+        <translation>%1, touche : %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1, autre touche : %2</translation>
+    </message>
     <message>
         <source>Controls</source>
         <translation>Commandes</translation>
@@ -148,6 +172,10 @@ Retour arrière l’efface ; Échap la garde.</translation>
         <source>Level %1   %2</source>
         <translation>Niveau %1   %2</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::EditPasswordDialog</name>
@@ -166,6 +194,10 @@ Retour arrière l’efface ; Échap la garde.</translation>
     <message>
         <source>New</source>
         <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Edit password</source>
+        <translation>Mot de passe d'édition</translation>
     </message>
 </context>
 <context>
@@ -466,6 +498,10 @@ Retour arrière l’efface ; Échap la garde.</translation>
         <source>High Score</source>
         <translation>Record</translation>
     </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::HintDialog</name>
@@ -660,6 +696,14 @@ Retour arrière l’efface ; Échap la garde.</translation>
 </context>
 <context>
     <name>ozzle::LevelChooser</name>
+    <message>
+        <source>Level files</source>
+        <translation>Fichiers de niveaux</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
     <message>
         <source>No solution of this level is recorded.</source>
         <translation>Aucune solution de ce niveau n’est enregistrée.</translation>
@@ -919,6 +963,18 @@ Ligne %1 : %2.</translation>
         <source>Level Settings - </source>
         <translation>Paramètres du niveau - </translation>
     </message>
+    <message>
+        <source>Level %1 password</source>
+        <translation>Mot de passe du niveau %1</translation>
+    </message>
+    <message>
+        <source>Level %1 time</source>
+        <translation>Temps du niveau %1</translation>
+    </message>
+    <message>
+        <source>Level %1 bonus</source>
+        <translation>Bonus du niveau %1</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::LevelStore</name>
@@ -1155,6 +1211,10 @@ Les restaurer ?</translation>
 <context>
     <name>ozzle::PasswordDialog</name>
     <message>
+        <source>Level password</source>
+        <translation>Mot de passe du niveau</translation>
+    </message>
+    <message>
         <source>Level Password</source>
         <translation>Mot de passe</translation>
     </message>
@@ -1271,6 +1331,18 @@ Ce fichier est en lecture seule.</translation>
 </context>
 <context>
     <name>ozzle::ReplayBar</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Ligne de temps</translation>
+    </message>
+    <message>
+        <source>The replay's ticks, from the first to the last; drag or click to go to any tick.</source>
+        <translation>Les ticks de l'enregistrement, du premier au dernier ; faites glisser ou cliquez pour aller à un tick.</translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation>Vitesse de l'enregistrement</translation>
+    </message>
     <message>
         <source>Timeline: drag or click to go to any tick</source>
         <translation>Frise : glissez ou cliquez pour aller à un tick</translation>
@@ -1408,6 +1480,29 @@ ne peut pas être revu : %2</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::Screen</name>
+    <message>
+        <source>Title screen</source>
+        <translation>Écran d'accueil</translation>
+    </message>
+    <message>
+        <source>The high scores. Enter chooses a level; the menus start a game.</source>
+        <translation>Les records. Entrée choisit un niveau ; les menus lancent une partie.</translation>
+    </message>
+    <message>
+        <source>Garden</source>
+        <translation>Jardin</translation>
+    </message>
+    <message>
+        <source>Level editor</source>
+        <translation>Éditeur de niveaux</translation>
+    </message>
+    <message>
+        <source>The level's map and the palette: click a tile in the palette, then click or drag on the map.</source>
+        <translation>La carte du niveau et la palette : cliquez sur une case de la palette, puis cliquez ou faites glisser sur la carte.</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::SettingsStore</name>
     <message>
         <source>The settings file
@@ -1473,6 +1568,14 @@ et la vitesse et les records ont été écrits dans un nouveau.</translation>
 <context>
     <name>ozzle::SpeedDialog</name>
     <message>
+        <source>Game speed</source>
+        <translation>Vitesse du jeu</translation>
+    </message>
+    <message>
+        <source>Left is slower, right is faster.</source>
+        <translation>À gauche plus lent, à droite plus rapide.</translation>
+    </message>
+    <message>
         <source>Game Speed</source>
         <translation>Vitesse du jeu</translation>
     </message>
@@ -1502,6 +1605,34 @@ et la vitesse et les records ont été écrits dans un nouveau.</translation>
 </context>
 <context>
     <name>ozzle::StatusPanel</name>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score : %1</translation>
+    </message>
+    <message>
+        <source>Apples left: %1</source>
+        <translation>Pommes restantes : %1</translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation>Vies : %1</translation>
+    </message>
+    <message>
+        <source>Key held</source>
+        <translation>Clé en main</translation>
+    </message>
+    <message>
+        <source>key held</source>
+        <translation>clé en main</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>pas de clé</translation>
+    </message>
+    <message>
+        <source>Score %1, apples left %2, lives %3, %4, time left %5%</source>
+        <translation>Score %1, pommes restantes %2, vies %3, %4, temps restant %5 %</translation>
+    </message>
     <message>
         <source>Lots!</source>
         <translation>Plein !</translation>

@@ -408,6 +408,7 @@ void MainWindow::SetMode(WindowMode mode)
 {
     mode_ = mode;
     parts_->menus->ShowFor(mode);
+    parts_->screen->NameCanvas(mode);
 }
 
 void MainWindow::NewGame()

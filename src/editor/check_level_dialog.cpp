@@ -15,6 +15,8 @@ CheckLevelDialog::CheckLevelDialog() : list_(new QListWidget(this))
     setWindowTitle(tr("Check Level"));
     auto* column = new QVBoxLayout(this);
     column->addWidget(list_);
+    list_->setAccessibleName(tr("Findings"));
+    list_->setAccessibleDescription(tr("What the check found in the level."));
     auto* buttons = new QDialogButtonBox(this);
     goTo_ = buttons->addButton(tr("&Go To"), QDialogButtonBox::AcceptRole);
     buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);

@@ -41,6 +41,7 @@ CopyLevelDialog::CopyLevelDialog()
     grid->addWidget(browse_, 0, 2);
     auto* levelLabel = new QLabel(tr("&Level:"), this);
     levelLabel->setBuddy(levels_);
+    levels_->setAccessibleName(tr("Level"));  // a list takes no name from its label
     grid->addWidget(levelLabel, 1, 0, Qt::AlignTop);
     grid->addWidget(levels_, 1, 1, 1, 2);
     grid->setColumnStretch(1, 1);

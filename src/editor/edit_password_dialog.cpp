@@ -24,6 +24,7 @@ EditPasswordDialog::EditPasswordDialog() : FixedDialog(tr("Password Protected Le
         line->setStyleSheet(QStringLiteral("color: black"));
     passwordField_ = new UpperCaseField(static_cast<int>(kMaxTextLength), this);
     passwordField_->setGeometry(64, 80, 121, 21);
+    passwordField_->setAccessibleName(tr("Edit password"));
     AddButtons({7, 132, 75, 25}, {175, 132, 75, 25});
     newButton_ = new QPushButton(tr("New"), this);
     newButton_->setGeometry(91, 132, 75, 25);

@@ -17,6 +17,7 @@ ExchangeDialog::ExchangeDialog() : FixedDialog(tr("Exchange Level"), {179, 135})
     for (int n = 1; n <= kLevelCount; ++n) levelList_->addItem(tr("Level %1").arg(QChar::fromLatin1(LevelLetter(n))));
     levelList_->setCurrentIndex(-1);
     levelList_->setGeometry(19, 42, 142, 21);
+    levelList_->setAccessibleName(tr("Exchange current level with:"));
     AddButtons({7, 100, 75, 25}, {95, 100, 75, 25});
     setTabOrder(levelList_, okButton_);
     setTabOrder(okButton_, cancelButton_);

@@ -61,6 +61,10 @@ LevelSettingsDialog::LevelSettingsDialog() : FixedDialog(tr("Level Settings"), {
         passwordFields_[Index(n)] = password;
         timeFields_[Index(n)] = NumberField({kTimeX, y});
         bonusFields_[Index(n)] = NumberField({kBonusX, y});
+        const QString letter(QChar::fromLatin1(LevelLetter(n)));
+        password->setAccessibleName(tr("Level %1 password").arg(letter));
+        timeFields_[Index(n)]->setAccessibleName(tr("Level %1 time").arg(letter));
+        bonusFields_[Index(n)]->setAccessibleName(tr("Level %1 bonus").arg(letter));
         chain(password);
         chain(timeFields_[Index(n)]);
         chain(bonusFields_[Index(n)]);
@@ -68,6 +72,7 @@ LevelSettingsDialog::LevelSettingsDialog() : FixedDialog(tr("Level Settings"), {
     AddLabel(tr("Edit Password"), kEditPassLabel + QPoint(0, 3), font);
     editPasswordField_ = new UpperCaseField(kUnlimited, this);
     editPasswordField_->setGeometry(kEditPassField);
+    editPasswordField_->setAccessibleName(tr("Edit Password"));
     chain(editPasswordField_);
     AddButtons({7, 332, 75, 25}, {223, 332, 75, 25});
     chain(okButton_);

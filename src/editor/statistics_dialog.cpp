@@ -11,6 +11,7 @@ StatisticsDialog::StatisticsDialog() : text_(new QPlainTextEdit(this))
     setWindowTitle(tr("Level Statistics"));
     auto* column = new QVBoxLayout(this);
     text_->setReadOnly(true);
+    text_->setAccessibleName(tr("Level Statistics"));
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     column->addWidget(text_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

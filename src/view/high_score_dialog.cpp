@@ -51,6 +51,7 @@ HighScoreDialog::HighScoreDialog(QWidget* parent)
     nameField_->setObjectName(QStringLiteral("PassW"));
     nameField_->setGeometry(kHighNameField);
     nameField_->setMaxLength(kHighNameMaxLength);
+    nameField_->setAccessibleName(tr("Your name"));
 
     AddButtons(kHighOkButton);
     okButton_->setObjectName(QStringLiteral("OKBtn"));

@@ -26,6 +26,7 @@ ChooserCards::ChooserCards(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());
+    DescribeSelected();
 }
 
 QSize ChooserCards::sizeHint() const
@@ -45,6 +46,7 @@ void ChooserCards::SetCards(const std::array<Card, kLevelCount>& cards)
 {
     cards_ = cards;
     update();
+    DescribeSelected();
 }
 
 void ChooserCards::Select(int level)
@@ -53,7 +55,16 @@ void ChooserCards::Select(int level)
     if (level == selected_) return;
     selected_ = level;
     update();
+    DescribeSelected();
     emit selectedChanged(level);
+}
+
+void ChooserCards::DescribeSelected()
+{
+    const QString letter(QChar::fromLatin1(LevelLetter(selected_)));
+    const Card& shown = card(selected_);
+    setAccessibleName(shown.locked ? tr("Level %1, locked").arg(letter) : tr("Level %1").arg(letter));
+    setAccessibleDescription(shown.lines.mid(1).join(QStringLiteral(", ")));
 }
 
 void ChooserCards::Move(int columns, int rows)

@@ -57,6 +57,9 @@ protected:
 
 private:
     int LevelAt(QPoint at) const;
+    // The selected card as a screen reader says it: its level as the name,
+    // the card's lines as the description.
+    void DescribeSelected();
 
     std::array<Card, kLevelCount> cards_;
     int selected_ = 1;

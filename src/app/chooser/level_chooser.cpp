@@ -77,6 +77,7 @@ LevelChooser::LevelChooser(QWidget* parent) : FixedDialog(tr("Choose Level"), kC
     files_->setGeometry(8, 8, kCardsLeft - 16, ChooserCards::CardRect(kLevelCount).bottom() + 1);
     files_->setIconSize({kFileIconWidth, kFileIconWidth * kMapRows / kMapColumns});
     files_->setFont(SansFont(12));
+    files_->setAccessibleName(tr("Level files"));
     connect(files_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         if (!item->data(Qt::UserRole + 1).toBool()) Leave(&LevelChooser::levelFileChosen, item->data(Qt::UserRole).toString());
     });
@@ -100,6 +101,7 @@ LevelChooser::LevelChooser(QWidget* parent) : FixedDialog(tr("Choose Level"), kC
     const int fieldLeft = std::max(kCardsLeft + 72, kCardsLeft + caption->sizeHint().width() + 6);
     password_ = new UpperCaseField(static_cast<int>(kMaxTextLength), this);
     password_->setGeometry(fieldLeft, below, 130, 24);
+    password_->setAccessibleName(tr("Password"));
     connect(password_, &QLineEdit::textChanged, this, &LevelChooser::PasswordTyped);
     details_ = AddLabel(QString(), {fieldLeft + 142, below + 4}, SansFont(13));
     details_->setFixedWidth(kClientSize.width() - fieldLeft - 150);

@@ -5,6 +5,7 @@
 #include "widgets/upper_case_field.h"
 #include "world/level_set.h"
 
+#include <QComboBox>
 #include <QPushButton>
 
 namespace ozzle {
@@ -16,6 +17,8 @@ PasswordDialog::PasswordDialog() : FixedDialog(tr("Level Password"), {257, 139})
 
     passwordField_ = new UpperCaseField(static_cast<int>(kMaxTextLength), this);
     choices_ = AddPasswordChoices(*passwordField_, *this, {64, 56, 145, 23});
+    choices_->setAccessibleName(tr("Level password"));
+    passwordField_->setAccessibleName(tr("Level password"));
 
     AddButtons({7, 108, 75, 25}, {175, 108, 75, 25});
     setTabOrder(passwordField_, okButton_);

@@ -24,14 +24,16 @@ SpeedDialog::SpeedDialog(std::function<int()> currentInterval)
     slider_->setSingleStep(1);
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setTickInterval(15);
+    slider_->setAccessibleName(tr("Game speed"));
+    slider_->setAccessibleDescription(tr("Left is slower, right is faster."));
 
     speedLabel_ = AddLabel(QString(), {64, 104}, SansFont(11));
     speedLabel_->setFixedWidth(120);
     connect(slider_, &QSlider::valueChanged, this, &SpeedDialog::ShowSpeed);
 
     AddButtons({7, 148, 75, 25}, {175, 148, 75, 25});
-    setTabOrder(okButton_, slider_);
-    setTabOrder(slider_, cancelButton_);
+    setTabOrder(slider_, okButton_);
+    setTabOrder(okButton_, cancelButton_);
     okButton_->setFocus();
     ShowSpeedInForce();
 }

@@ -74,6 +74,15 @@ ControlsDialog::ControlsDialog(std::function<std::optional<QString>(const QKeySe
     column->addLayout(grid);
     column->addWidget(message_);
     column->addWidget(box);
+    // Tab reads the keys row by row, then the buttons below them (the box
+    // orders its own buttons as it lays them out).
+    QWidget* previous = nullptr;
+    for (const auto& row : buttons_)
+        for (QPushButton* button : row) {
+            if (previous) setTabOrder(previous, button);
+            previous = button;
+        }
+    setTabOrder(previous, restore_);
     ShowKeys();
 }
 
@@ -97,6 +106,9 @@ void ControlsDialog::ShowKeys()
             const auto control = static_cast<Control>(c);
             const bool waiting = capturing_ && capturing_->control == control && capturing_->slot == slot;
             keyButton(control, slot).setText(waiting ? tr("Press a key…") : KeyText(bindings_.Key(control, slot)));
+            // The button shows only the key: its name says which control it is for.
+            keyButton(control, slot).setAccessibleName((slot == 0 ? tr("%1, key: %2") : tr("%1, other key: %2"))
+                                                           .arg(ControlName(control), keyButton(control, slot).text()));
         }
 }
 

@@ -117,6 +117,8 @@ ReplayBar::ReplayBar(QWidget* parent) : QWidget(parent)
     timeline_ = new TimelineSlider;
     timeline_->setToolTip(tr("Timeline: drag or click to go to any tick"));
     timeline_->setFocusPolicy(Qt::NoFocus);
+    timeline_->setAccessibleName(tr("Timeline"));
+    timeline_->setAccessibleDescription(tr("The replay's ticks, from the first to the last; drag or click to go to any tick."));
     connect(timeline_, &QSlider::valueChanged, this, [this](int value) {
         if (!showing_) emit seekRequested(static_cast<std::uint64_t>(value));
     });
@@ -137,6 +139,7 @@ ReplayBar::ReplayBar(QWidget* parent) : QWidget(parent)
     speed_ = new QComboBox;
     speed_->setToolTip(tr("Speed"));
     speed_->setFocusPolicy(Qt::NoFocus);
+    speed_->setAccessibleName(tr("Replay speed"));
     for (std::size_t i = 0; i < std::size(kReplaySpeedQuarters); ++i)
         speed_->addItem(QString::fromUtf8(kSpeedNames[i]), kReplaySpeedQuarters[i]);
     connect(speed_, &QComboBox::activated, this, [this](int index) { emit speedChosen(speed_->itemData(index).toInt()); });

@@ -7,6 +7,10 @@
 #include "view/tile_sprites.h"
 #include "world/tiles.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+
 namespace ozzle {
 namespace {
 
@@ -18,10 +22,20 @@ QImage KeyPicture(pictures::TileLook look, const SpriteSheet& sprites)
     return sprites.count() > SpriteOf(tcKey) ? sprites.sprite(SpriteOf(tcKey)) : QImage();
 }
 
+// What the Time gauge shows, in whole percent of the level's time.
+int TimeLeftPercent(const Game& game)
+{
+    const int level = std::min(game.vars().LevelNo, kLevelCount);
+    if (level < 1) return 100;
+    const std::int32_t full = game.levelSet().Level(level).Time;
+    return full > 0 ? static_cast<int>(std::clamp<std::int64_t>(std::int64_t{game.vars().TimeLeft} * 100 / full, 0, 100)) : 0;
+}
+
 }  // namespace
 
 Screen::Screen(const Game& game, KeyboardSampler& keys, std::function<WindowMode()> mode)
-    : canvas_(new GameCanvas(keys, [this, mode = std::move(mode)](QPainter& window) {
+    : game_(game),
+      canvas_(new GameCanvas(keys, [this, mode = std::move(mode)](QPainter& window) {
           const WindowMode now = mode();
           if (now == WindowMode::Edit && paintEditor_)
               paintEditor_(window);
@@ -31,6 +45,7 @@ Screen::Screen(const Game& game, KeyboardSampler& keys, std::function<WindowMode
       painter_(std::make_unique<WindowPainter>(game, title_)),
       panel_(std::make_unique<StatusPanel>(*canvas_, QImage()))
 {
+    NameCanvas(WindowMode::Title);
 }
 
 Screen::~Screen() = default;
@@ -57,7 +72,10 @@ void Screen::Show(const TickReport& report, const LevelSet& levels, bool paused)
     if (report.lives) panel_->ShowLives(*report.lives);
     if (report.applesLeft) panel_->ShowApples(*report.applesLeft);
     if (report.keyShown) panel_->ShowKey(*report.keyShown);
-    if (report.gaugesChanged) canvas_->UpdateCanvas(GaugesArea());
+    if (report.gaugesChanged) {
+        canvas_->UpdateCanvas(GaugesArea());
+        panel_->ShowTimeLeft(TimeLeftPercent(game_));
+    }
     if (!report.picture) return;
     view_->Compose(*report.picture, levels, paused);
     canvas_->UpdateCanvas(GameViewArea());
@@ -67,6 +85,26 @@ void Screen::DrawGame(const Game& game, const LevelSet& levels, bool paused)
 {
     view_->Compose(DrawStateOf(game), levels, paused);
     canvas_->update();
+}
+
+void Screen::NameCanvas(WindowMode mode)
+{
+    switch (mode) {
+    case WindowMode::Title:
+        canvas_->setAccessibleName(QCoreApplication::translate("ozzle::Screen", "Title screen"));
+        canvas_->setAccessibleDescription(QCoreApplication::translate(
+            "ozzle::Screen", "The high scores. Enter chooses a level; the menus start a game."));
+        break;
+    case WindowMode::Game:
+        // The status panel describes the game as it goes.
+        canvas_->setAccessibleName(QCoreApplication::translate("ozzle::Screen", "Garden"));
+        break;
+    case WindowMode::Edit:
+        canvas_->setAccessibleName(QCoreApplication::translate("ozzle::Screen", "Level editor"));
+        canvas_->setAccessibleDescription(QCoreApplication::translate(
+            "ozzle::Screen", "The level's map and the palette: click a tile in the palette, then click or drag on the map."));
+        break;
+    }
 }
 
 void Screen::ShowHighScores(const HighScoreTable& table)

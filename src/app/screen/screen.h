@@ -48,6 +48,9 @@ public:
     void Show(const TickReport& report, const LevelSet& levels, bool paused);
     // A fresh frame of the game as it stands (a game's first picture, the pause).
     void DrawGame(const Game& game, const LevelSet& levels, bool paused);
+    // The canvas's accessible name and description follow the mode: what it
+    // shows and how it is worked.
+    void NameCanvas(WindowMode mode);
     // The title's table, redrawn.
     void ShowHighScores(const HighScoreTable& table);
     // One step of the title's walk.
@@ -60,6 +63,7 @@ public:
     TitleScreen& title() { return title_; }
 
 private:
+    const Game& game_;
     SpriteSheet sprites_;
     std::unique_ptr<GameView> view_;
     TitleScreen title_;
