@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ozzle::Artwork</name>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Apples</source>
+        <extracomment>The apples still to take.</extracomment>
+        <translation>Äpfel</translation>
+    </message>
+    <message>
+        <source>Lives</source>
+        <translation>Leben</translation>
+    </message>
+    <message>
+        <source>Got</source>
+        <extracomment>The box that shows the key Ozzle carries.</extracomment>
+        <translation>Dabei</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Reads up the side of a bar, as do Bonus and Level: the time left.</extracomment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>The level reached (a bar in the game), and the level shown in the editor beside its letter.</extracomment>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>LEVEL EDITOR</source>
+        <translation>LEVEL-EDITOR</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <extracomment>The editor's chosen tile, shown above its picture.</extracomment>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>HEAD GARDENERS</source>
+        <extracomment>The high-score table on the title screen.</extracomment>
+        <translation>OBERGÄRTNER</translation>
+    </message>
+    <message>
+        <source>LEVEL CLEAR</source>
+        <translation>LEVEL GESCHAFFT</translation>
+    </message>
+    <message>
+        <source>WELL DONE!</source>
+        <extracomment>After the last garden.</extracomment>
+        <translation>GUT GEMACHT!</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>SPIEL VORBEI</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSE</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::CheckLevelDialog</name>
     <message>
         <source>Check Level</source>

@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ozzle::Artwork</name>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Apples</source>
+        <extracomment>The apples still to take.</extracomment>
+        <translation>Pommes</translation>
+    </message>
+    <message>
+        <source>Lives</source>
+        <translation>Vies</translation>
+    </message>
+    <message>
+        <source>Got</source>
+        <extracomment>The box that shows the key Ozzle carries.</extracomment>
+        <translation>En main</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Reads up the side of a bar, as do Bonus and Level: the time left.</extracomment>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>The level reached (a bar in the game), and the level shown in the editor beside its letter.</extracomment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>LEVEL EDITOR</source>
+        <translation>ÉDITEUR DE NIVEAUX</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <extracomment>The editor's chosen tile, shown above its picture.</extracomment>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>HEAD GARDENERS</source>
+        <extracomment>The high-score table on the title screen.</extracomment>
+        <translation>JARDINIERS EN CHEF</translation>
+    </message>
+    <message>
+        <source>LEVEL CLEAR</source>
+        <translation>NIVEAU TERMINÉ</translation>
+    </message>
+    <message>
+        <source>WELL DONE!</source>
+        <extracomment>After the last garden.</extracomment>
+        <translation>BRAVO !</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>PARTIE TERMINÉE</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSE</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::CheckLevelDialog</name>
     <message>
         <source>Check Level</source>

@@ -41,7 +41,7 @@ QString ReadLanguageChoice(const SettingsStore& store);
 QString SpokenLanguage(const QString& choice, const QStringList& systemLanguages);
 
 // The translators of one language, installed in the application for as long
-// as this object lives.
+// as this object lives, and the pictures lettered in it.
 class Translations {
 public:
     Translations() = default;
