@@ -17,6 +17,72 @@
     </message>
 </context>
 <context>
+    <name>ozzle::Artwork</name>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Apples</source>
+        <extracomment>The apples still to take.</extracomment>
+        <translation>Äpfel</translation>
+    </message>
+    <message>
+        <source>Lives</source>
+        <translation>Leben</translation>
+    </message>
+    <message>
+        <source>Got</source>
+        <extracomment>The box that shows the key Ozzle carries.</extracomment>
+        <translation>Dabei</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Reads up the side of a bar, as do Bonus and Level: the time left.</extracomment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>The level reached (a bar in the game), and the level shown in the editor beside its letter.</extracomment>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>LEVEL EDITOR</source>
+        <translation>LEVEL-EDITOR</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <extracomment>The editor's chosen tile, shown above its picture.</extracomment>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>HEAD GARDENERS</source>
+        <extracomment>The high-score table on the title screen.</extracomment>
+        <translation>OBERGÄRTNER</translation>
+    </message>
+    <message>
+        <source>LEVEL CLEAR</source>
+        <translation>LEVEL GESCHAFFT</translation>
+    </message>
+    <message>
+        <source>WELL DONE!</source>
+        <extracomment>After the last garden.</extracomment>
+        <translation>GUT GEMACHT!</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>SPIEL VORBEI</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSE</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::CheckLevelDialog</name>
     <message>
         <source>Check Level</source>
@@ -80,14 +146,6 @@
 <context>
     <name>ozzle::ControlsDialog</name>
     <message>
-        <source>%1, key: %2</source>
-        <translation>%1, Taste: %2</translation>
-    </message>
-    <message>
-        <source>%1, other key: %2</source>
-        <translation>%1, andere Taste: %2</translation>
-    </message>
-    <message>
         <source>Controls</source>
         <translation>Steuerung</translation>
     </message>
@@ -116,6 +174,14 @@ Rücktaste löscht sie, Escape behält sie.</translation>
     <message>
         <source>Press a key…</source>
         <translation>Taste drücken…</translation>
+    </message>
+    <message>
+        <source>%1, key: %2</source>
+        <translation>%1, Taste: %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1, andere Taste: %2</translation>
     </message>
     <message>
         <source>Press the key for %1.</source>
@@ -697,14 +763,6 @@ Rücktaste löscht sie, Escape behält sie.</translation>
 <context>
     <name>ozzle::LevelChooser</name>
     <message>
-        <source>Level files</source>
-        <translation>Level-Dateien</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passwort</translation>
-    </message>
-    <message>
         <source>No solution of this level is recorded.</source>
         <translation>Für dieses Level ist keine Lösung aufgezeichnet.</translation>
     </message>
@@ -761,8 +819,16 @@ Rücktaste löscht sie, Escape behält sie.</translation>
         <translation>Level wählen</translation>
     </message>
     <message>
+        <source>Level files</source>
+        <translation>Level-Dateien</translation>
+    </message>
+    <message>
         <source>Password:</source>
         <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -1211,16 +1277,16 @@ Wiederherstellen?</translation>
 <context>
     <name>ozzle::PasswordDialog</name>
     <message>
-        <source>Level password</source>
-        <translation>Level-Passwort</translation>
-    </message>
-    <message>
         <source>Level Password</source>
         <translation>Level-Passwort</translation>
     </message>
     <message>
         <source>Enter password to access level:</source>
         <translation>Passwort für das Level:</translation>
+    </message>
+    <message>
+        <source>Level password</source>
+        <translation>Level-Passwort</translation>
     </message>
 </context>
 <context>
@@ -1332,20 +1398,16 @@ Diese Datei ist schreibgeschützt.</translation>
 <context>
     <name>ozzle::ReplayBar</name>
     <message>
+        <source>Timeline: drag or click to go to any tick</source>
+        <translation>Zeitleiste: ziehen oder klicken, um zu einem Tick zu springen</translation>
+    </message>
+    <message>
         <source>Timeline</source>
         <translation>Zeitleiste</translation>
     </message>
     <message>
         <source>The replay's ticks, from the first to the last; drag or click to go to any tick.</source>
         <translation>Die Ticks der Aufzeichnung vom ersten bis zum letzten; zieh oder klick, um zu einem Tick zu springen.</translation>
-    </message>
-    <message>
-        <source>Replay speed</source>
-        <translation>Tempo der Aufzeichnung</translation>
-    </message>
-    <message>
-        <source>Timeline: drag or click to go to any tick</source>
-        <translation>Zeitleiste: ziehen oder klicken, um zu einem Tick zu springen</translation>
     </message>
     <message>
         <source>Play</source>
@@ -1366,6 +1428,10 @@ Diese Datei ist schreibgeschützt.</translation>
     <message>
         <source>Speed</source>
         <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation>Tempo der Aufzeichnung</translation>
     </message>
     <message>
         <source>Level</source>
@@ -1568,14 +1634,6 @@ und Tempo und Bestenliste wurden in eine neue geschrieben.</translation>
 <context>
     <name>ozzle::SpeedDialog</name>
     <message>
-        <source>Game speed</source>
-        <translation>Spieltempo</translation>
-    </message>
-    <message>
-        <source>Left is slower, right is faster.</source>
-        <translation>Links ist langsamer, rechts schneller.</translation>
-    </message>
-    <message>
         <source>Game Speed</source>
         <translation>Spieltempo</translation>
     </message>
@@ -1590,6 +1648,14 @@ und Tempo und Bestenliste wurden in eine neue geschrieben.</translation>
     <message>
         <source>Faster</source>
         <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Game speed</source>
+        <translation>Spieltempo</translation>
+    </message>
+    <message>
+        <source>Left is slower, right is faster.</source>
+        <translation>Links ist langsamer, rechts schneller.</translation>
     </message>
     <message>
         <source>Speed %1</source>
@@ -1618,6 +1684,14 @@ und Tempo und Bestenliste wurden in eine neue geschrieben.</translation>
         <translation>Leben: %1</translation>
     </message>
     <message>
+        <source>Lots!</source>
+        <translation>Viele!</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
         <source>Key held</source>
         <translation>Schlüssel dabei</translation>
     </message>
@@ -1632,14 +1706,6 @@ und Tempo und Bestenliste wurden in eine neue geschrieben.</translation>
     <message>
         <source>Score %1, apples left %2, lives %3, %4, time left %5%</source>
         <translation>Punkte %1, übrige Äpfel %2, Leben %3, %4, Zeit übrig %5 %</translation>
-    </message>
-    <message>
-        <source>Lots!</source>
-        <translation>Viele!</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Übung</translation>
     </message>
 </context>
 <context>

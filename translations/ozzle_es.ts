@@ -17,6 +17,72 @@
     </message>
 </context>
 <context>
+    <name>ozzle::Artwork</name>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Apples</source>
+        <extracomment>The apples still to take.</extracomment>
+        <translation>Manzanas</translation>
+    </message>
+    <message>
+        <source>Lives</source>
+        <translation>Vidas</translation>
+    </message>
+    <message>
+        <source>Got</source>
+        <extracomment>The box that shows the key Ozzle carries.</extracomment>
+        <translation>Lleva</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Reads up the side of a bar, as do Bonus and Level: the time left.</extracomment>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>The level reached (a bar in the game), and the level shown in the editor beside its letter.</extracomment>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>LEVEL EDITOR</source>
+        <translation>EDITOR DE NIVELES</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <extracomment>The editor's chosen tile, shown above its picture.</extracomment>
+        <translation>Casilla</translation>
+    </message>
+    <message>
+        <source>HEAD GARDENERS</source>
+        <extracomment>The high-score table on the title screen.</extracomment>
+        <translation>JARDINEROS JEFE</translation>
+    </message>
+    <message>
+        <source>LEVEL CLEAR</source>
+        <translation>NIVEL SUPERADO</translation>
+    </message>
+    <message>
+        <source>WELL DONE!</source>
+        <extracomment>After the last garden.</extracomment>
+        <translation>¡BIEN HECHO!</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>FIN DE LA PARTIDA</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSA</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::CheckLevelDialog</name>
     <message>
         <source>Check Level</source>
@@ -80,14 +146,6 @@
 <context>
     <name>ozzle::ControlsDialog</name>
     <message>
-        <source>%1, key: %2</source>
-        <translation>%1, tecla: %2</translation>
-    </message>
-    <message>
-        <source>%1, other key: %2</source>
-        <translation>%1, otra tecla: %2</translation>
-    </message>
-    <message>
         <source>Controls</source>
         <translation>Controles</translation>
     </message>
@@ -116,6 +174,14 @@ Retroceso la borra; Escape la mantiene.</translation>
     <message>
         <source>Press a key…</source>
         <translation>Pulsa una tecla…</translation>
+    </message>
+    <message>
+        <source>%1, key: %2</source>
+        <translation>%1, tecla: %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1, otra tecla: %2</translation>
     </message>
     <message>
         <source>Press the key for %1.</source>
@@ -697,14 +763,6 @@ Retroceso la borra; Escape la mantiene.</translation>
 <context>
     <name>ozzle::LevelChooser</name>
     <message>
-        <source>Level files</source>
-        <translation>Archivos de niveles</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Contraseña</translation>
-    </message>
-    <message>
         <source>No solution of this level is recorded.</source>
         <translation>No hay ninguna solución grabada de este nivel.</translation>
     </message>
@@ -761,8 +819,16 @@ Retroceso la borra; Escape la mantiene.</translation>
         <translation>Elegir nivel</translation>
     </message>
     <message>
+        <source>Level files</source>
+        <translation>Archivos de niveles</translation>
+    </message>
+    <message>
         <source>Password:</source>
         <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -1211,16 +1277,16 @@ Restore them?</source>
 <context>
     <name>ozzle::PasswordDialog</name>
     <message>
-        <source>Level password</source>
-        <translation>Contraseña del nivel</translation>
-    </message>
-    <message>
         <source>Level Password</source>
         <translation>Contraseña del nivel</translation>
     </message>
     <message>
         <source>Enter password to access level:</source>
         <translation>Contraseña del nivel:</translation>
+    </message>
+    <message>
+        <source>Level password</source>
+        <translation>Contraseña del nivel</translation>
     </message>
 </context>
 <context>
@@ -1332,20 +1398,16 @@ Este archivo es de solo lectura.</translation>
 <context>
     <name>ozzle::ReplayBar</name>
     <message>
+        <source>Timeline: drag or click to go to any tick</source>
+        <translation>Línea de tiempo: arrastra o haz clic para ir a cualquier tick</translation>
+    </message>
+    <message>
         <source>Timeline</source>
         <translation>Línea de tiempo</translation>
     </message>
     <message>
         <source>The replay's ticks, from the first to the last; drag or click to go to any tick.</source>
         <translation>Los ticks de la grabación, del primero al último; arrastra o haz clic para ir a cualquier tick.</translation>
-    </message>
-    <message>
-        <source>Replay speed</source>
-        <translation>Velocidad de la grabación</translation>
-    </message>
-    <message>
-        <source>Timeline: drag or click to go to any tick</source>
-        <translation>Línea de tiempo: arrastra o haz clic para ir a cualquier tick</translation>
     </message>
     <message>
         <source>Play</source>
@@ -1366,6 +1428,10 @@ Este archivo es de solo lectura.</translation>
     <message>
         <source>Speed</source>
         <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation>Velocidad de la grabación</translation>
     </message>
     <message>
         <source>Level</source>
@@ -1568,14 +1634,6 @@ y la velocidad y los récords se escribieron en uno nuevo.</translation>
 <context>
     <name>ozzle::SpeedDialog</name>
     <message>
-        <source>Game speed</source>
-        <translation>Velocidad del juego</translation>
-    </message>
-    <message>
-        <source>Left is slower, right is faster.</source>
-        <translation>A la izquierda más lento, a la derecha más rápido.</translation>
-    </message>
-    <message>
         <source>Game Speed</source>
         <translation>Velocidad del juego</translation>
     </message>
@@ -1590,6 +1648,14 @@ y la velocidad y los récords se escribieron en uno nuevo.</translation>
     <message>
         <source>Faster</source>
         <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Game speed</source>
+        <translation>Velocidad del juego</translation>
+    </message>
+    <message>
+        <source>Left is slower, right is faster.</source>
+        <translation>A la izquierda más lento, a la derecha más rápido.</translation>
     </message>
     <message>
         <source>Speed %1</source>
@@ -1618,6 +1684,14 @@ y la velocidad y los récords se escribieron en uno nuevo.</translation>
         <translation>Vidas: %1</translation>
     </message>
     <message>
+        <source>Lots!</source>
+        <translation>¡Muchas!</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
         <source>Key held</source>
         <translation>Llave en la mano</translation>
     </message>
@@ -1632,14 +1706,6 @@ y la velocidad y los récords se escribieron en uno nuevo.</translation>
     <message>
         <source>Score %1, apples left %2, lives %3, %4, time left %5%</source>
         <translation>Puntos %1, manzanas restantes %2, vidas %3, %4, tiempo restante %5 %</translation>
-    </message>
-    <message>
-        <source>Lots!</source>
-        <translation>¡Muchas!</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Práctica</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,72 @@
     </message>
 </context>
 <context>
+    <name>ozzle::Artwork</name>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Apples</source>
+        <extracomment>The apples still to take.</extracomment>
+        <translation>Pommes</translation>
+    </message>
+    <message>
+        <source>Lives</source>
+        <translation>Vies</translation>
+    </message>
+    <message>
+        <source>Got</source>
+        <extracomment>The box that shows the key Ozzle carries.</extracomment>
+        <translation>En main</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Reads up the side of a bar, as do Bonus and Level: the time left.</extracomment>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>The level reached (a bar in the game), and the level shown in the editor beside its letter.</extracomment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>LEVEL EDITOR</source>
+        <translation>ÉDITEUR DE NIVEAUX</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <extracomment>The editor's chosen tile, shown above its picture.</extracomment>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>HEAD GARDENERS</source>
+        <extracomment>The high-score table on the title screen.</extracomment>
+        <translation>JARDINIERS EN CHEF</translation>
+    </message>
+    <message>
+        <source>LEVEL CLEAR</source>
+        <translation>NIVEAU TERMINÉ</translation>
+    </message>
+    <message>
+        <source>WELL DONE!</source>
+        <extracomment>After the last garden.</extracomment>
+        <translation>BRAVO !</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>PARTIE TERMINÉE</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSE</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::CheckLevelDialog</name>
     <message>
         <source>Check Level</source>
@@ -80,14 +146,6 @@
 <context>
     <name>ozzle::ControlsDialog</name>
     <message>
-        <source>%1, key: %2</source>
-        <translation>%1, touche : %2</translation>
-    </message>
-    <message>
-        <source>%1, other key: %2</source>
-        <translation>%1, autre touche : %2</translation>
-    </message>
-    <message>
         <source>Controls</source>
         <translation>Commandes</translation>
     </message>
@@ -116,6 +174,14 @@ Retour arrière l’efface ; Échap la garde.</translation>
     <message>
         <source>Press a key…</source>
         <translation>Appuyez sur une touche…</translation>
+    </message>
+    <message>
+        <source>%1, key: %2</source>
+        <translation>%1, touche : %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1, autre touche : %2</translation>
     </message>
     <message>
         <source>Press the key for %1.</source>
@@ -697,14 +763,6 @@ Retour arrière l’efface ; Échap la garde.</translation>
 <context>
     <name>ozzle::LevelChooser</name>
     <message>
-        <source>Level files</source>
-        <translation>Fichiers de niveaux</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
-    </message>
-    <message>
         <source>No solution of this level is recorded.</source>
         <translation>Aucune solution de ce niveau n’est enregistrée.</translation>
     </message>
@@ -761,8 +819,16 @@ Retour arrière l’efface ; Échap la garde.</translation>
         <translation>Choisir un niveau</translation>
     </message>
     <message>
+        <source>Level files</source>
+        <translation>Fichiers de niveaux</translation>
+    </message>
+    <message>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -1211,16 +1277,16 @@ Les restaurer ?</translation>
 <context>
     <name>ozzle::PasswordDialog</name>
     <message>
-        <source>Level password</source>
-        <translation>Mot de passe du niveau</translation>
-    </message>
-    <message>
         <source>Level Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Enter password to access level:</source>
         <translation>Mot de passe du niveau :</translation>
+    </message>
+    <message>
+        <source>Level password</source>
+        <translation>Mot de passe du niveau</translation>
     </message>
 </context>
 <context>
@@ -1332,20 +1398,16 @@ Ce fichier est en lecture seule.</translation>
 <context>
     <name>ozzle::ReplayBar</name>
     <message>
+        <source>Timeline: drag or click to go to any tick</source>
+        <translation>Frise : glissez ou cliquez pour aller à un tick</translation>
+    </message>
+    <message>
         <source>Timeline</source>
         <translation>Ligne de temps</translation>
     </message>
     <message>
         <source>The replay's ticks, from the first to the last; drag or click to go to any tick.</source>
         <translation>Les ticks de l'enregistrement, du premier au dernier ; faites glisser ou cliquez pour aller à un tick.</translation>
-    </message>
-    <message>
-        <source>Replay speed</source>
-        <translation>Vitesse de l'enregistrement</translation>
-    </message>
-    <message>
-        <source>Timeline: drag or click to go to any tick</source>
-        <translation>Frise : glissez ou cliquez pour aller à un tick</translation>
     </message>
     <message>
         <source>Play</source>
@@ -1366,6 +1428,10 @@ Ce fichier est en lecture seule.</translation>
     <message>
         <source>Speed</source>
         <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation>Vitesse de l'enregistrement</translation>
     </message>
     <message>
         <source>Level</source>
@@ -1568,14 +1634,6 @@ et la vitesse et les records ont été écrits dans un nouveau.</translation>
 <context>
     <name>ozzle::SpeedDialog</name>
     <message>
-        <source>Game speed</source>
-        <translation>Vitesse du jeu</translation>
-    </message>
-    <message>
-        <source>Left is slower, right is faster.</source>
-        <translation>À gauche plus lent, à droite plus rapide.</translation>
-    </message>
-    <message>
         <source>Game Speed</source>
         <translation>Vitesse du jeu</translation>
     </message>
@@ -1590,6 +1648,14 @@ et la vitesse et les records ont été écrits dans un nouveau.</translation>
     <message>
         <source>Faster</source>
         <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Game speed</source>
+        <translation>Vitesse du jeu</translation>
+    </message>
+    <message>
+        <source>Left is slower, right is faster.</source>
+        <translation>À gauche plus lent, à droite plus rapide.</translation>
     </message>
     <message>
         <source>Speed %1</source>
@@ -1618,6 +1684,14 @@ et la vitesse et les records ont été écrits dans un nouveau.</translation>
         <translation>Vies : %1</translation>
     </message>
     <message>
+        <source>Lots!</source>
+        <translation>Plein !</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
         <source>Key held</source>
         <translation>Clé en main</translation>
     </message>
@@ -1632,14 +1706,6 @@ et la vitesse et les records ont été écrits dans un nouveau.</translation>
     <message>
         <source>Score %1, apples left %2, lives %3, %4, time left %5%</source>
         <translation>Score %1, pommes restantes %2, vies %3, %4, temps restant %5 %</translation>
-    </message>
-    <message>
-        <source>Lots!</source>
-        <translation>Plein !</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Exercice</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,30 @@
 #include "art/pictures.h"
 
+#include <QFile>
+
 namespace ozzle::pictures {
 
-QString Path(const QString& name) { return QStringLiteral(":/pictures/%1.png").arg(name); }
+namespace {
+
+QString& Language()
+{
+    static QString language;
+    return language;
+}
+
+}  // namespace
+
+QString Path(const QString& name)
+{
+    if (!Language().isEmpty()) {
+        // Only the pictures with words have a copy per language.
+        const QString lettered = QStringLiteral(":/pictures/%1/%2.png").arg(Language(), name);
+        if (QFile::exists(lettered)) return lettered;
+    }
+    return QStringLiteral(":/pictures/%1.png").arg(name);
+}
+
+void UseLanguage(const QString& code) { Language() = code == QLatin1String("en") ? QString() : code; }
 
 TilePictures Tiles(TileLook look)
 {

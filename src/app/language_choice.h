@@ -27,6 +27,9 @@ public:
     // `code` is one of kLanguages' codes, or empty for the desktop's.
     void Choose(const QString& code);
 
+    // The language of this run's texts: one of kLanguages' codes.
+    const QString& Spoken() const { return spoken_; }
+
 private:
     void Check(const QString& code);
 

@@ -6,6 +6,7 @@
 #include "app/dialogs/speed_dialog.h"
 #include "app/input/controls_dialog.h"
 #include "app/input/pad_control.h"
+#include "app/language_choice.h"
 #include "app/main_menus.h"
 #include "app/pad/picker_dialog.h"
 #include "app/screen/game_canvas.h"
@@ -150,7 +151,9 @@ QString WindowDialogs::HelpFile() const
 
 void WindowDialogs::ShowHelp()
 {
-    const QString path = FindDataFile(startDir_, kHelpFileName);
+    // The page in the language of the game's texts; English where it has none.
+    QString path = FindDataFile(startDir_, HelpPageName(parts_.language->Spoken()));
+    if (path.isEmpty()) path = FindDataFile(startDir_, kHelpFileName);
     if (path.isEmpty()) {
         parts_.prompter->Warning(tr("The Help File\n\n%1\n\nCannot be located.").arg(HelpFile()));
         return;

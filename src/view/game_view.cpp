@@ -1,5 +1,6 @@
 #include "view/game_view.h"
 
+#include "art/pictures.h"
 #include "game/game.h"
 #include "solutions/level_hint.h"
 #include "view/view_fonts.h"
@@ -40,15 +41,15 @@ QPoint Scroll(const GameVariables& vars)
 
 QImage LoadBanner(const char* name)
 {
-    return QImage(QStringLiteral(":/pictures/") + QLatin1String(name));
+    return QImage(pictures::Path(QLatin1String(name)));
 }
 
 }  // namespace
 
 BannerPictures BannerPictures::FromResources()
 {
-    return {LoadBanner("iPause.png"), LoadBanner("iOver.png"), LoadBanner("iClear.png"),
-            LoadBanner("iDone.png")};
+    return {LoadBanner("iPause"), LoadBanner("iOver"), LoadBanner("iClear"),
+            LoadBanner("iDone")};
 }
 
 GameView::GameView(const SpriteSheet& sprites) : GameView(sprites, BannerPictures::FromResources()) {}

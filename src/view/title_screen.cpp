@@ -1,5 +1,6 @@
 #include "view/title_screen.h"
 
+#include "art/pictures.h"
 #include "game/high_scores.h"
 #include "view/view_fonts.h"
 #include "view/view_layout.h"
@@ -72,7 +73,7 @@ std::optional<int> HighScoreEntryAt(QPoint client)
 }
 
 TitleScreen::TitleScreen()
-    : TitleScreen(QImage(QStringLiteral(":/pictures/iTitle.png")), QImage(QStringLiteral(":/pictures/attract.png")))
+    : TitleScreen(QImage(pictures::Path(QStringLiteral("iTitle"))), QImage(QStringLiteral(":/pictures/attract.png")))
 {
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -31,6 +32,18 @@ double DistanceToMagenta(QRgb pixel)
 
 // A pixel either is the key exactly or stays well clear of it.
 bool KeyedCleanly(QRgb pixel) { return (pixel | 0xFF000000) == kMagenta || DistanceToMagenta(pixel) >= 100; }
+
+// The pictures that carry words exist once per language; the rules the
+// program relies on hold for each. Speaking lets Picture() read a language's.
+const char* const kLanguages[] = {"en", "de", "fr", "es"};
+
+class Speaking {
+public:
+    explicit Speaking(const char* language) { ozzle::pictures::UseLanguage(QString::fromLatin1(language)); }
+    ~Speaking() { ozzle::pictures::UseLanguage({}); }
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+};
 
 // A picture's name as a test's name ("icon-16" -> "icon_16").
 std::string TestName(std::string name)
@@ -88,11 +101,12 @@ struct BarCase {
     QRgb colour;
 };
 
-class GaugeBar : public testing::TestWithParam<BarCase> {};
+class GaugeBar : public testing::TestWithParam<std::tuple<BarCase, const char*>> {};
 
 TEST_P(GaugeBar, FillsExactlyItsPixelsInItsColour)
 {
-    const BarCase c = GetParam();
+    const BarCase c = std::get<0>(GetParam());
+    const Speaking language(std::get<1>(GetParam()));
     const QImage panel = Picture(QStringLiteral("game-right-panel"));
     const int left = c.windowLeft - 488;
     for (int y = 90; y <= 297; ++y)
@@ -110,15 +124,23 @@ TEST_P(GaugeBar, FillsExactlyItsPixelsInItsColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Panel, GaugeBar,
-                         testing::Values(BarCase{"Time", 553, qRgb(255, 19, 19)},
-                                         BarCase{"Bonus", 575, qRgb(114, 227, 0)},
-                                         BarCase{"Level", 597, qRgb(121, 221, 238)}),
-                         [](const testing::TestParamInfo<BarCase>& test) { return std::string(test.param.gauge); });
+                         testing::Combine(testing::Values(BarCase{"Time", 553, qRgb(255, 19, 19)},
+                                                          BarCase{"Bonus", 575, qRgb(114, 227, 0)},
+                                                          BarCase{"Level", 597, qRgb(121, 221, 238)}),
+                                          testing::ValuesIn(kLanguages)),
+                         [](const testing::TestParamInfo<std::tuple<BarCase, const char*>>& test) {
+                             return std::string(std::get<0>(test.param).gauge) + "_" + std::get<1>(test.param);
+                         });
 
 // ---------------------------------------------------------------- panels
 
-TEST(LeftPanel, LabelsAndKeySitOnBlackInsideTheirBoxes)
+class InEveryLanguage : public testing::TestWithParam<const char*> {};
+using LeftPanel = InEveryLanguage;
+using TitlePicture = InEveryLanguage;
+
+TEST_P(LeftPanel, LabelsAndKeySitOnBlackInsideTheirBoxes)
 {
+    const Speaking language(GetParam());
     const QImage panel = Picture(QStringLiteral("game-left-panel"));
     const QRect places[] = {{8, 96, 96, 41}, {8, 176, 96, 41}, {8, 256, 96, 41}, {30, 333, 48, 48}};
     for (const QRect& place : places)
@@ -126,6 +148,8 @@ TEST(LeftPanel, LabelsAndKeySitOnBlackInsideTheirBoxes)
             for (int x = place.left(); x <= place.right(); ++x)
                 ASSERT_EQ(At(panel, x, y), qRgb(0, 0, 0)) << "(" << x << ", " << y << ")";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LeftPanel, testing::ValuesIn(kLanguages));
 
 // Each test of a tile picture runs on both looks.
 class BothLooks : public testing::TestWithParam<ozzle::pictures::TileLook> {
@@ -141,12 +165,14 @@ std::string LookName(const testing::TestParamInfo<ozzle::pictures::TileLook>& te
     return test.param == ozzle::pictures::TileLook::Main ? "Main" : "HighContrast";
 }
 
-using EditorPanel = BothLooks;
+class EditorPanel : public testing::TestWithParam<std::tuple<ozzle::pictures::TileLook, const char*>> {};
 
 TEST_P(EditorPanel, PaletteCellsHoldTheirCodesIcons)
 {
-    const QImage panel = Tiles(&ozzle::pictures::TilePictures::palette);
-    const QImage icons = Tiles(&ozzle::pictures::TilePictures::icons);
+    const Speaking language(std::get<1>(GetParam()));
+    const ozzle::pictures::TilePictures tiles = ozzle::pictures::Tiles(std::get<0>(GetParam()));
+    const QImage panel = QImage(tiles.palette).convertToFormat(QImage::Format_RGB32);
+    const QImage icons = QImage(tiles.icons).convertToFormat(QImage::Format_RGB32);
     for (int code = 0; code < 60; ++code) {
         const int left = 14 + 17 * (code % 5);
         const int top = 77 + 17 * (code / 5);
@@ -158,8 +184,9 @@ TEST_P(EditorPanel, PaletteCellsHoldTheirCodesIcons)
     }
 }
 
-TEST(TitlePicture, KeepsItsFixedPlaces)
+TEST_P(TitlePicture, KeepsItsFixedPlaces)
 {
+    const Speaking language(GetParam());
     const QImage title = Picture(QStringLiteral("iTitle"));
     const QRgb margin = qRgb(225, 0, 113);
     const QRgb black = qRgb(0, 0, 0);
@@ -192,6 +219,8 @@ TEST(TitlePicture, KeepsItsFixedPlaces)
     EXPECT_GT(white, 100);
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, TitlePicture, testing::ValuesIn(kLanguages));
+
 TEST(AttractFrames, KeepEightClearRowsAboveAndBelow)
 {
     const QImage attract = Picture(QStringLiteral("attract"));
@@ -211,9 +240,13 @@ TEST(AttractFrames, KeepEightClearRowsAboveAndBelow)
 
 // ---------------------------------------------------------------- sprites and icons
 
-INSTANTIATE_TEST_SUITE_P(Looks, EditorPanel,
-                         testing::Values(ozzle::pictures::TileLook::Main, ozzle::pictures::TileLook::HighContrast),
-                         LookName);
+INSTANTIATE_TEST_SUITE_P(
+    Looks, EditorPanel,
+    testing::Combine(testing::Values(ozzle::pictures::TileLook::Main, ozzle::pictures::TileLook::HighContrast),
+                     testing::ValuesIn(kLanguages)),
+    [](const testing::TestParamInfo<std::tuple<ozzle::pictures::TileLook, const char*>>& test) {
+        return LookName({std::get<0>(test.param), test.index}) + "_" + std::get<1>(test.param);
+    });
 
 using SpriteStrip = BothLooks;
 
@@ -283,19 +316,28 @@ TEST(Keying, HardThresholdNeverBlendsWithMagenta)
     EXPECT_NE(At(keyed, 4, 0), kMagenta);  // a drawn pixel never turns transparent
 }
 
-class KeyedPicture : public testing::TestWithParam<const char*> {};
+class KeyedPicture : public testing::TestWithParam<std::tuple<const char*, const char*>> {};
 
 TEST_P(KeyedPicture, HasOnlyTheKeyOrColoursClearOfIt)
 {
-    const QImage image = Picture(QString::fromLatin1(GetParam()));
+    const Speaking language(std::get<1>(GetParam()));
+    const QImage image = Picture(QString::fromLatin1(std::get<0>(GetParam())));
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) ASSERT_TRUE(KeyedCleanly(At(image, x, y))) << "(" << x << ", " << y << ")";
     EXPECT_EQ(At(image, 0, 0), kMagenta);  // the corner is background
 }
 
+std::string KeyedName(const testing::TestParamInfo<std::tuple<const char*, const char*>>& test)
+{
+    return TestName(std::get<0>(test.param)) + "_" + std::get<1>(test.param);
+}
 INSTANTIATE_TEST_SUITE_P(Pictures, KeyedPicture,
-                         testing::Values("sprites", "contrast-sprites", "iPause", "iOver", "iClear", "iDone"),
-                         [](const testing::TestParamInfo<const char*>& test) { return TestName(test.param); });
+                         testing::Combine(testing::Values("sprites", "contrast-sprites"), testing::Values("en")),
+                         KeyedName);
+INSTANTIATE_TEST_SUITE_P(Banners, KeyedPicture,
+                         testing::Combine(testing::Values("iPause", "iOver", "iClear", "iDone"),
+                                          testing::ValuesIn(kLanguages)),
+                         KeyedName);
 
 TEST(ComposedFrame, ShowsNoMagenta)
 {

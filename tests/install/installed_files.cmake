@@ -1,16 +1,16 @@
 # What the install puts in place: the programs, the data folder, the desktop
 # entry, the metainfo, the file types and their thumbnailer, the icon in every
-# size, the man pages and the translations, with the names in the desktop entry, the metainfo
+# size, the man pages and the translations (the help's pages too), with the names in the desktop entry, the metainfo
 # and the thumbnailer pointing at installed files and types.
 set(sizes 16 22 24 32 48 64 128 256)
 set(expected
   bin/ozzle bin/ozzle-levels bin/ozzle-replay
-  share/ozzle/default.pbl share/ozzle/default.solutions share/ozzle/Ozzle.html share/ozzle/music.mid
+  share/ozzle/default.pbl share/ozzle/default.solutions share/ozzle/Ozzle.html share/ozzle/Ozzle.css share/ozzle/music.mid
   share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
   share/mime/packages/${APP_ID}.xml share/thumbnailers/${APP_ID}.thumbnailer
   share/man/man6/ozzle.6.gz share/man/man1/ozzle-levels.1.gz share/man/man1/ozzle-replay.1.gz)
 foreach(language de fr es)
-  list(APPEND expected share/ozzle/translations/ozzle_${language}.qm)
+  list(APPEND expected share/ozzle/translations/ozzle_${language}.qm share/ozzle/Ozzle_${language}.html)
 endforeach()
 foreach(set_name orchard thornwood)
   list(APPEND expected share/ozzle/levels/${set_name}.pbl share/ozzle/levels/${set_name}.solutions)

@@ -1,5 +1,7 @@
-// Which language the game speaks, and that its texts load.
+// Which language the game speaks, and that its texts and its lettered
+// pictures load.
 #include "app/settings/language.h"
+#include "art/pictures.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -45,16 +47,23 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, clearLevel);
         const auto text = [] { return QCoreApplication::translate("ozzle::ClearLevelDialog", "Clear Level"); };
+        // A picture with words has a copy in the language, one without has none.
+        const auto panel = [] { return pictures::Path(QStringLiteral("game-left-panel")); };
+        const QString englishPanel = QStringLiteral(":/pictures/game-left-panel.png");
         {
             Translations translations;
             QVERIFY(translations.Install(language, QStringLiteral(OZZLE_TRANSLATIONS_DIR)));
             QCOMPARE(text(), clearLevel);
+            QCOMPARE(panel(), QStringLiteral(":/pictures/%1/game-left-panel.png").arg(language));
+            QCOMPARE(pictures::Path(QStringLiteral("sprites")), QStringLiteral(":/pictures/sprites.png"));
             // Another language replaces the first, it does not stack on it.
             QVERIFY(translations.Install(QStringLiteral("en"), QStringLiteral(OZZLE_TRANSLATIONS_DIR)));
             QCOMPARE(text(), QStringLiteral("Clear Level"));
+            QCOMPARE(panel(), englishPanel);
             QVERIFY(translations.Install(language, QStringLiteral(OZZLE_TRANSLATIONS_DIR)));
         }
         QCOMPARE(text(), QStringLiteral("Clear Level"));
+        QCOMPARE(panel(), englishPanel);
     }
 
     void missingTextsLeaveEnglish()
@@ -62,6 +71,7 @@ private slots:
         Translations translations;
         QVERIFY(!translations.Install(QStringLiteral("de"), QStringLiteral("/nonexistent/")));
         QCOMPARE(QCoreApplication::translate("ozzle::ClearLevelDialog", "Clear Level"), QStringLiteral("Clear Level"));
+        QCOMPARE(pictures::Path(QStringLiteral("game-left-panel")), QStringLiteral(":/pictures/game-left-panel.png"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 
+#include <algorithm>
 #include <map>
 
 namespace ozzle::art {
@@ -63,7 +64,7 @@ bool ReadFile(const QString& path, QByteArray* out, QString* error)
 
 }  // namespace
 
-QByteArray LoadSource(const QString& artDir, const QString& file, QString* error)
+QByteArray LoadSource(const QString& artDir, const QString& file, QString* error, const Words& words)
 {
     QByteArray common;
     QByteArray source;
@@ -89,7 +90,7 @@ QByteArray LoadSource(const QString& artDir, const QString& file, QString* error
         return {};
     }
     source.insert(tagEnd + 1, "\n" + defs + "\n");
-    return source;
+    return TranslateWords(source, words);
 }
 
 QImage Render(const QByteArray& svg, int width, int height, QString* error)
@@ -424,6 +425,49 @@ std::optional<TileStrips> BuildTileStrips(const QString& artDir, const QString& 
     return TileStrips{KeyOntoMagenta(strip), icons};
 }
 
+QImage RenderPicture(const QString& artDir, const PictureSource& picture, const Words& words, QString* error)
+{
+    const QByteArray svg = LoadSource(artDir, QString::fromLatin1(picture.svg), error, words);
+    if (svg.isEmpty()) return {};
+    const QImage rendered = Render(svg, picture.width, picture.height, error);
+    if (rendered.isNull()) return {};
+    return picture.finish == Finish::Keyed ? KeyOntoMagenta(rendered) : OntoColour(rendered, Qt::black);
+}
+
+const std::vector<QString>& WordPictureNames()
+{
+    static const std::vector<QString> names = {
+        QStringLiteral("game-left-panel"), QStringLiteral("game-right-panel"), QStringLiteral("editor-palette"),
+        QStringLiteral("iPause"),          QStringLiteral("iOver"),            QStringLiteral("iClear"),
+        QStringLiteral("iDone"),           QStringLiteral("iTitle"),           QStringLiteral("contrast-palette")};
+    return names;
+}
+
+PictureSet BuildWordPictures(const QString& artDir, const Words& words, QString* error)
+{
+    const auto main = BuildTileStrips(artDir, QStringLiteral("sprites.txt"), QStringLiteral("icons.txt"), error);
+    if (!main) return {};
+    const auto contrast =
+        BuildTileStrips(artDir, QStringLiteral("contrast/sprites.txt"), QStringLiteral("contrast/icons.txt"), error);
+    if (!contrast) return {};
+    const auto& names = WordPictureNames();
+    PictureSet set;
+    for (const PictureSource& picture : Pictures()) {
+        const QString name = QString::fromLatin1(picture.name);
+        if (std::find(names.begin(), names.end(), name) == names.end()) continue;
+        QImage finished = RenderPicture(artDir, picture, words, error);
+        if (finished.isNull()) return {};
+        if (name == QLatin1String("editor-palette")) {
+            QImage contrastPanel = finished;
+            FillPalette(contrastPanel, contrast->icons);
+            set.images.emplace_back(QStringLiteral("contrast-palette"), contrastPanel);
+            FillPalette(finished, main->icons);
+        }
+        set.images.emplace_back(name, finished);
+    }
+    return set;
+}
+
 PictureSet BuildAll(const QString& artDir, QString* error)
 {
     PictureSet set;
@@ -434,12 +478,8 @@ PictureSet BuildAll(const QString& artDir, QString* error)
     const QImage& icons = tiles->icons;
 
     for (const PictureSource& picture : Pictures()) {
-        const QByteArray svg = LoadSource(artDir, QString::fromLatin1(picture.svg), error);
-        if (svg.isEmpty()) return {};
-        const QImage rendered = Render(svg, picture.width, picture.height, error);
-        if (rendered.isNull()) return {};
-        QImage finished = picture.finish == Finish::Keyed ? KeyOntoMagenta(rendered)
-                                                          : OntoColour(rendered, Qt::black);
+        QImage finished = RenderPicture(artDir, picture, {}, error);
+        if (finished.isNull()) return {};
         if (QLatin1String(picture.name) == QLatin1String("editor-palette")) FillPalette(finished, icons);
         set.images.emplace_back(QString::fromLatin1(picture.name), finished);
     }

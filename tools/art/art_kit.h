@@ -11,6 +11,7 @@
 #pragma once
 
 #include "view/tile_sprites.h"
+#include "words.h"
 #include "world/cell_geometry.h"
 
 #include <QColor>
@@ -51,8 +52,12 @@ struct PictureSet {
     std::optional<QImage> Find(const QString& name) const;
 };
 
-// Reads an SVG source and puts the shared definitions of common.svg into it.
-QByteArray LoadSource(const QString& artDir, const QString& file, QString* error);
+// Reads an SVG source and puts the shared definitions of common.svg into it,
+// its words in another language when `words` translates them.
+QByteArray LoadSource(const QString& artDir, const QString& file, QString* error, const Words& words = {});
+
+// One picture of Pictures() rendered and finished, its words translated by `words`.
+QImage RenderPicture(const QString& artDir, const PictureSource& picture, const Words& words, QString* error);
 
 // Renders an SVG document onto a transparent canvas of the given size.
 QImage Render(const QByteArray& svg, int width, int height, QString* error);
@@ -69,6 +74,14 @@ PictureSet BuildAll(const QString& artDir, QString* error);
 // panel with those icons ("contrast-palette") and the Got box's key
 // ("contrast-key"). Empty set and *error on failure.
 PictureSet BuildContrast(const QString& artDir, QString* error);
+
+// The pictures that carry words, by output name: those of Pictures() with
+// lettering and the high-contrast palette.
+const std::vector<QString>& WordPictureNames();
+
+// The pictures that carry words, lettered in another language's `words`.
+// Empty set and *error on failure.
+PictureSet BuildWordPictures(const QString& artDir, const Words& words, QString* error);
 
 // The sprite strip (keyed) and the icon strip (on black) as two manifests in
 // the art folder describe them.

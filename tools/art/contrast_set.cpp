@@ -18,11 +18,8 @@ PictureSet BuildContrast(const QString& artDir, QString* error)
     // The editor's panel is the main one with these icons in its palette cells.
     for (const PictureSource& picture : Pictures()) {
         if (QLatin1String(picture.name) != QLatin1String("editor-palette")) continue;
-        const QByteArray svg = LoadSource(artDir, QString::fromLatin1(picture.svg), error);
-        if (svg.isEmpty()) return {};
-        const QImage rendered = Render(svg, picture.width, picture.height, error);
-        if (rendered.isNull()) return {};
-        QImage panel = OntoColour(rendered, Qt::black);
+        QImage panel = RenderPicture(artDir, picture, {}, error);
+        if (panel.isNull()) return {};
         FillPalette(panel, tiles->icons);
         set.images.emplace_back(QStringLiteral("contrast-palette"), panel);
     }

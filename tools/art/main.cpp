@@ -1,6 +1,7 @@
 // ozzle-art: makes the game's pictures from the SVG sources in assets/art.
 //
 //   ozzle-art build ART_DIR OUT_DIR              every picture the game loads, as PNG
+//   ozzle-art words ART_DIR LANGUAGE.ts OUT_DIR  the pictures that carry words, in that language
 //   ozzle-art sheet ART_DIR OUT.png              contact sheet of all pictures
 //   ozzle-art screens ART_DIR GARDEN.txt OUT_DIR game.png, title.png and editor.png
 //   ozzle-art vision ART_DIR OUT_DIR             the tiles of both looks as eyes that see colour
@@ -43,6 +44,7 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: ozzle-art build ART_DIR OUT_DIR\n"
+                 "       ozzle-art words ART_DIR LANGUAGE.ts OUT_DIR\n"
                  "       ozzle-art sheet ART_DIR OUT.png\n"
                  "       ozzle-art screens ART_DIR GARDEN.txt OUT_DIR\n"
                  "       ozzle-art vision ART_DIR OUT_DIR\n");
@@ -88,10 +90,23 @@ int main(int argc, char** argv)
     if (!((command == QLatin1String("build") && args.size() == 3) ||
           (command == QLatin1String("sheet") && args.size() == 3) ||
           (command == QLatin1String("screens") && args.size() == 4) ||
-          (command == QLatin1String("vision") && args.size() == 3)))
+          (command == QLatin1String("vision") && args.size() == 3) ||
+          (command == QLatin1String("words") && args.size() == 4)))
         return Usage();
 
     QString error;
+    if (command == QLatin1String("words")) {
+        const auto words = ozzle::art::ReadWords(args[2], &error);
+        if (!words) return Fail(error);
+        const ozzle::art::PictureSet lettered = ozzle::art::BuildWordPictures(args[1], *words, &error);
+        if (lettered.images.empty()) return Fail(error);
+        QDir().mkpath(args[3]);
+        for (const auto& [name, image] : lettered.images) {
+            const QString path = QDir(args[3]).filePath(name + QStringLiteral(".png"));
+            if (!Save(image, path)) return Fail(QStringLiteral("cannot write %1").arg(path));
+        }
+        return 0;
+    }
     const ozzle::art::PictureSet pictures = ozzle::art::BuildAll(args[1], &error);
     if (pictures.images.empty()) return Fail(error);
     const ozzle::art::PictureSet contrast = ozzle::art::BuildContrast(args[1], &error);

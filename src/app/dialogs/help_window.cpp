@@ -1,11 +1,18 @@
 #include "app/dialogs/help_window.h"
 
 #include "view/sprite_sheet.h"
+#include "widgets/data_files.h"
 
 #include <QShortcut>
 #include <QUrl>
 
 namespace ozzle {
+
+QString HelpPageName(const QString& language)
+{
+    if (language == QLatin1String("en")) return kHelpFileName;
+    return QStringLiteral("Ozzle_%1.html").arg(language);
+}
 
 HelpWindow::HelpWindow(const SpriteSheet& sprites) : sprites_(sprites)
 {
@@ -20,6 +27,7 @@ HelpWindow::HelpWindow(const SpriteSheet& sprites) : sprites_(sprites)
 void HelpWindow::Open(const QString& path)
 {
     setSource(QUrl::fromLocalFile(path));
+    if (const QString title = documentTitle(); !title.isEmpty()) setWindowTitle(title);
     home();
     scrollToAnchor(QStringLiteral("topic1"));
     show();

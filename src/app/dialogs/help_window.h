@@ -1,6 +1,6 @@
 // The help window: the program's HTML help, opened at its first topic. Tile
 // pictures are written in the help as <img src="sprite:N">, cut from the
-// game's own sprites.
+// game's own sprites. Each language the game speaks has its own page.
 #pragma once
 
 #include <QTextBrowser>
@@ -9,12 +9,17 @@ namespace ozzle {
 
 class SpriteSheet;
 
+// The help page written in `language` (one of kLanguages' codes):
+// "Ozzle.html" for English, "Ozzle_de.html" for German, ...
+QString HelpPageName(const QString& language);
+
 class HelpWindow : public QTextBrowser {
     Q_OBJECT
 public:
     explicit HelpWindow(const SpriteSheet& sprites);
 
-    // Shows `path` from its first topic and brings the window up.
+    // Shows `path` from its first topic and brings the window up; the
+    // window is called as the page is, in the page's language.
     void Open(const QString& path);
 
 protected:

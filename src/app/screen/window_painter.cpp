@@ -1,5 +1,7 @@
 #include "app/screen/window_painter.h"
 
+#include "art/pictures.h"
+
 #include "game/game.h"
 #include "view/game_view.h"
 #include "view/gauges.h"
@@ -14,10 +16,9 @@ namespace ozzle {
 FramePictures FramePictures::FromResources()
 {
     const auto load = [](const char* name) {
-        return InDisplayFormat(QImage(QStringLiteral(":/pictures/") + QLatin1String(name)));
+        return InDisplayFormat(QImage(pictures::Path(QLatin1String(name))));
     };
-    return {load("game-left-panel.png"), load("game-bottom-strip.png"), load("game-right-panel.png"),
-            load("game-top-strip.png")};
+    return {load("game-left-panel"), load("game-bottom-strip"), load("game-right-panel"), load("game-top-strip")};
 }
 
 WindowPainter::WindowPainter(const Game& game, const TitleScreen& title) : game_(game), title_(title) {}

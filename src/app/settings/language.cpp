@@ -1,6 +1,7 @@
 #include "app/settings/language.h"
 
 #include "app/settings/settings_store.h"
+#include "art/pictures.h"
 #include "widgets/data_files.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,7 @@ bool Translations::Install(const QString& language, const QString& translationsF
     if (language == QLatin1String("en")) return true;
     if (!game_.load(QStringLiteral("ozzle_") + language, translationsFolder)) return false;
     QCoreApplication::installTranslator(&game_);
+    pictures::UseLanguage(language);  // the words drawn in the pictures follow
     // Without Qt's own the standard buttons stay English; the game still reads.
     if (qt_.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_);
@@ -70,6 +72,7 @@ void Translations::Remove()
     if (!installed_) return;
     QCoreApplication::removeTranslator(&qt_);
     QCoreApplication::removeTranslator(&game_);
+    pictures::UseLanguage({});
     installed_ = false;
 }
 

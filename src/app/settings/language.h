@@ -49,7 +49,7 @@ struct StartLanguage {
 StartLanguage ReadStartLanguage(const SettingsStore& store);
 
 // The translators of one language, installed in the application for as long
-// as this object lives.
+// as this object lives, and the pictures lettered in it.
 class Translations {
 public:
     Translations() = default;

@@ -6,8 +6,14 @@
 
 namespace ozzle::pictures {
 
-// :/pictures/<name>.png
+// :/pictures/<name>.png; for a picture that carries words, the language's
+// own :/pictures/<language>/<name>.png while another language is in use.
 QString Path(const QString& name);
+
+// The language whose lettering the pictures wear: one of the game's language
+// codes; English (or empty) for the pictures as drawn. The translations set
+// it as they are installed, so the pictures speak as the texts do.
+void UseLanguage(const QString& code);
 
 inline const char* const kSprites = ":/pictures/sprites.png";    // 90 sprites of 48 x 48, magenta = transparent
 inline const char* const kIcons = ":/pictures/editor-icons.png";  // 60 editor icons of 16 x 16
