@@ -122,7 +122,6 @@ void StatusPanel::HideAll()
     ShowLabels(false);
     ShowPractice(false);
     keyPicture_->hide();
-    DescribeState();
 }
 
 }  // namespace ozzle
