@@ -124,7 +124,6 @@ void StatusPanel::HideAll()
     ShowLabels(false);
     ShowPractice(false);
     keyPicture_->hide();
-    DescribeState();
 }
 
 }  // namespace ozzle
