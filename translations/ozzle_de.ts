@@ -648,6 +648,14 @@ Rücktaste löscht sie, Escape behält sie.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>On %1, nothing typed yet.</source>
+        <translation>Auf %1, noch nichts getippt.</translation>
+    </message>
+    <message>
+        <source>On %1, typed so far: %2.</source>
+        <translation>Auf %1, bisher getippt: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::LevelChecks</name>

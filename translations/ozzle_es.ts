@@ -648,6 +648,14 @@ Retroceso la borra; Escape la mantiene.</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>On %1, nothing typed yet.</source>
+        <translation>En %1, aún no has escrito nada.</translation>
+    </message>
+    <message>
+        <source>On %1, typed so far: %2.</source>
+        <translation>En %1, escrito hasta ahora: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::LevelChecks</name>

@@ -648,6 +648,14 @@ Retour arrière l’efface ; Échap la garde.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>On %1, nothing typed yet.</source>
+        <translation>Sur %1, rien de saisi pour l'instant.</translation>
+    </message>
+    <message>
+        <source>On %1, typed so far: %2.</source>
+        <translation>Sur %1, saisi jusqu'ici : %2.</translation>
+    </message>
 </context>
 <context>
     <name>ozzle::LevelChecks</name>

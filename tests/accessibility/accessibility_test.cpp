@@ -9,6 +9,7 @@
 #include "app/levels/progress_desk.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
+#include "app/pad/letter_picker.h"
 #include "app/pad/pause_menu.h"
 #include "app/pad/picker_dialog.h"
 #include "app/replays/replay_desk.h"
@@ -397,6 +398,28 @@ private slots:
         QCOMPARE(ed.window().mode(), WindowMode::Title);
         QCOMPARE(Spoken(canvas), QStringLiteral("Title screen"));
         QVERIFY(!Spoken(canvas, QAccessible::Description).isEmpty());
+    }
+
+    // The picker's highlight and text box are pictures: its description
+    // tells the cell under the cursor and the text as both change.
+    void theLetterPickerTellsItsCursorAndText()
+    {
+        LetterPicker picker(PasswordPages(), 3);
+        const auto told = [&picker] {
+            return Spoken(picker, QAccessible::Description).section(QStringLiteral(". "), 0, 0);
+        };
+        QCOMPARE(told(), QStringLiteral("On A, nothing typed yet"));
+        QTest::keyClick(&picker, Qt::Key_Right);
+        QCOMPARE(told(), QStringLiteral("On B, nothing typed yet"));
+        QTest::keyClick(&picker, Qt::Key_Return);
+        QCOMPARE(told(), QStringLiteral("On B, typed so far: B"));
+        QTest::keyClick(&picker, Qt::Key_Up);  // round to the command row, its first cell the first page's
+        QCOMPARE(told(), QStringLiteral("On ABC, typed so far: B"));
+        QTest::keyClick(&picker, Qt::Key_Backspace);
+        QCOMPARE(told(), QStringLiteral("On ABC, nothing typed yet"));
+        // A click moves the cursor as the arrows do.
+        QTest::mouseClick(&picker, Qt::LeftButton, {}, picker.cellRect(QStringLiteral("Q")).center());
+        QCOMPARE(told(), QStringLiteral("On Q, typed so far: Q"));
     }
 
     // The boxes wait in a loop of their own: they are looked at from inside it.

@@ -83,9 +83,20 @@ LetterPicker::LetterPicker(std::vector<PickerPage> pages, int maxLength, QWidget
     for (const PickerPage& page : pages_) letterRows_ = std::max(letterRows_, RowsOf(page));
     setFocusPolicy(Qt::StrongFocus);
     setFont(SansFont(14));
-    setAccessibleDescription(
-        tr("Arrows or the D-pad choose a letter, Return or A types it, Escape or B deletes the last one"));
+    Tell();
     setFixedSize(sizeHint());
+}
+
+// A screen reader cannot see the highlight or the text box: the description
+// says which cell the cursor is on and what is typed, and changes with them.
+void LetterPicker::Tell()
+{
+    const QString at = chosenCell();
+    const QString typed = text_.isEmpty() ? tr("On %1, nothing typed yet.").arg(at)
+                                          : tr("On %1, typed so far: %2.").arg(at, text_);
+    setAccessibleDescription(
+        typed + QLatin1Char(' ') +
+        tr("Arrows or the D-pad choose a letter, Return or A types it, Escape or B deletes the last one"));
 }
 
 QSize LetterPicker::sizeHint() const
@@ -98,6 +109,7 @@ void LetterPicker::setText(const QString& text)
     const QString cut = text.left(maxLength_);
     if (cut == text_) return;
     text_ = cut;
+    Tell();
     update();
     emit textChanged(text_);
 }
@@ -178,6 +190,7 @@ void LetterPicker::Move(int rows, int columns)
                 best = i;
         column_ = best;
     }
+    Tell();
     update();
 }
 
@@ -221,6 +234,7 @@ void LetterPicker::TurnPage(int by)
     column_ = 0;
     for (int i = 0; i < static_cast<int>(row.size()); ++i)
         if (row[static_cast<std::size_t>(i)].place.left() <= at.x()) column_ = i;
+    Tell();
     update();
 }
 
@@ -279,6 +293,7 @@ void LetterPicker::mousePressEvent(QMouseEvent* event)
             if (!cell.place.contains(event->position().toPoint())) continue;
             row_ = r;
             column_ = c;
+            Tell();
             update();
             return Activate(cell);
         }

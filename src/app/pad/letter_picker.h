@@ -76,6 +76,7 @@ private:
     void DeleteOrCancel();
     void TurnPage(int by);
     QString Caption(const Cell& cell) const;
+    void Tell();  // the accessible description, after the cursor or the text moved
 
     std::vector<PickerPage> pages_;
     int maxLength_;
