@@ -1,7 +1,7 @@
 // The help in every language: the window opens the page of the language the
 // game speaks (English where that page is missing), and each translated page
-// keeps the English page's anchors, links and pictures and names the editor's
-// commands as its menus do.
+// keeps the English page's anchors, links and pictures and names the game's
+// and the editor's commands as their menus do.
 #include "app/main_menus.h"
 #include "app/main_window.h"
 #include "app/settings/language.h"
@@ -117,14 +117,35 @@ private slots:
         QCOMPARE(Captures(page, picture), Captures(english, picture));
     }
 
-    // The editor's part of each page names every command of the editor's
-    // menus with its shortcut, as the menus show them in that language.
-    void aTranslatedPageNamesTheEditorsCommandsAsItsMenus_data() { aTranslatedPageKeepsTheEnglishPagesPlaces_data(); }
-    void aTranslatedPageNamesTheEditorsCommandsAsItsMenus()
+    // Each page names every command of the game's and the editor's menus as
+    // the menus show them in that language, in the part about those menus,
+    // with its shortcut: the editor's beside them, the game's wherever the
+    // page speaks of keys.
+    void aTranslatedPageNamesTheCommandsAsTheMenus_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("part");  // the id of the page's heading that names them
+        QTest::addColumn<QList<int>>("menus");
+        QTest::addColumn<bool>("keysInPart");
+        for (const char* language : {"de", "fr", "es"}) {
+            const QString code = QString::fromLatin1(language);
+            QTest::newRow(qPrintable(code + QStringLiteral(" editor")))
+                << code << QStringLiteral("editor")
+                << QList<int>{int(MenuName::EditorFile), int(MenuName::EditorOptions), int(MenuName::EditorTools)}
+                << true;
+            QTest::newRow(qPrintable(code + QStringLiteral(" game")))
+                << code << QStringLiteral("menus")
+                << QList<int>{int(MenuName::TitleGame), int(MenuName::PlayingGame)} << false;
+        }
+    }
+    void aTranslatedPageNamesTheCommandsAsTheMenus()
     {
         QFETCH(QString, language);
+        QFETCH(QString, part);
+        QFETCH(QList<int>, menus);
+        QFETCH(bool, keysInPart);
         const QString page = Page(PageName(language));
-        const qsizetype from = page.indexOf(QStringLiteral("<h2 id=\"editor\">"));
+        const qsizetype from = page.indexOf(QStringLiteral("<h2 id=\"%1\">").arg(part));
         QVERIFY(from >= 0);
         const QString section = page.mid(from, page.indexOf(QStringLiteral("<h2 "), from + 1) - from);
         Translations translations;
@@ -132,14 +153,14 @@ private slots:
         StartFolder folder;
         WindowUnderTest test(folder);
         QStringList missing;
-        for (const MenuName name : {MenuName::EditorFile, MenuName::EditorOptions, MenuName::EditorTools}) {
-            for (const QAction* item : test.window->Parts().menus->menu(name).actions()) {
+        for (const int name : menus) {
+            for (const QAction* item : test.window->Parts().menus->menu(MenuName(name)).actions()) {
                 if (item->isSeparator()) continue;
                 const QString caption = item->text().remove(QLatin1Char('&'));
                 if (!section.contains(caption)) missing << caption;
                 for (const QKeySequence& key : item->shortcuts()) {
                     const QString shown = QStringLiteral("<kbd>%1</kbd>").arg(key.toString(QKeySequence::NativeText));
-                    if (!section.contains(shown)) missing << caption + QStringLiteral(" ") + shown;
+                    if (!(keysInPart ? section : page).contains(shown)) missing << caption + QStringLiteral(" ") + shown;
                 }
             }
         }
