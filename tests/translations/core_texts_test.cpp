@@ -4,8 +4,11 @@
 // too; and the message boxes' captions in the language spoken.
 #include "app/dialogs/prompter.h"
 #include "app/level_file_commands.h"
+#include "app/pad/letter_picker.h"
+#include "app/pad/picker_dialog.h"
 #include "app/settings/language.h"
 #include "app_test_support.h"
+#include "widgets/fonts.h"
 #include "widgets/world_texts.h"
 #include "world/level_checks.h"
 #include "world/level_source.h"
@@ -13,6 +16,7 @@
 #include "world/tiles.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -157,6 +161,28 @@ private slots:
         closer.start(10);
         BoxPrompter(nullptr).Warning(QStringLiteral("Attention"));
         QCOMPARE(caption, QStringLiteral("Avertissement"));
+    }
+
+    // The picker's command row is as wide in every language: each word must fit its cell.
+    void theLetterPickersWordsFitTheirCells_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "fr", "es"}) QTest::newRow(language) << language;
+    }
+    void theLetterPickersWordsFitTheirCells()
+    {
+        QFETCH(QString, language);
+        Translations translations;
+        QVERIFY(translations.Install(language, kTranslations));
+        const QFontMetrics metrics(SansFont(11));
+        for (const auto& dialog : {PickerDialog::ForPassword(), PickerDialog::ForHighScoreName()})
+            for (const char* word : {"Space", "Delete", "OK"}) {
+                const QString caption = QCoreApplication::translate("ozzle::LetterPicker", word);
+                const QRect cell = dialog->picker()->cellRect(caption);
+                QVERIFY2(cell.isValid(), qPrintable(caption));
+                QVERIFY2(metrics.horizontalAdvance(caption) + 4 <= cell.width(),
+                         qPrintable(QStringLiteral("%1 in a cell %2 wide").arg(caption).arg(cell.width())));
+            }
     }
 };
 

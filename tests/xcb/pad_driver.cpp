@@ -16,6 +16,7 @@
 
 #include "app/input/gamepad_input.h"
 #include "app/main_window.h"
+#include "app/settings/language.h"
 #include "app/settings/settings_store.h"
 #include "app/state_report.h"
 
@@ -141,7 +142,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ozzle's Garden"));
-    ozzle::MainWindow window(ozzle::ReadStartLanguage(ozzle::SettingsStore()));
+    // In the language the game would speak, so that a try-out in German is the German game.
+    const ozzle::StartLanguage language = ozzle::ReadStartLanguage(ozzle::SettingsStore());
+    ozzle::Translations translations;
+    translations.Install(language.spoken, ozzle::TranslationsFolder());
+    ozzle::MainWindow window(language);
     if (window.StartUpFailed()) return 1;
     if (const QByteArray time = qgetenv("OZZLE_PAD_LEVEL_TIME"); !time.isEmpty())
         window.Parts().levelStore.Levels.Level(1).Time = time.toInt();

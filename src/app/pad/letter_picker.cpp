@@ -4,6 +4,7 @@
 #include "widgets/upper_case_field.h"
 #include "widgets/windows1252_text.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +22,10 @@ constexpr int kMargin = 6;
 constexpr int kTextHeight = 30;
 constexpr int kGap = 6;  // between the letters and the command row
 constexpr int kWidth = kColumns * kCell;
+constexpr int kCommandPadding = 10;  // the room a command's word keeps on each side, together
+
+// The command cells are narrower for their words than the letters.
+QFont CommandFont() { return SansFont(11); }
 
 // Bytes that are no character in Windows-1252, and those that show as nothing
 // (the no-break space and the soft hyphen): no cell offers them.
@@ -128,12 +133,24 @@ std::vector<LetterPicker::Row> LetterPicker::Rows() const
     if (pages_.size() > 1)
         for (int page = 0; page < static_cast<int>(pages_.size()); ++page) commands.push_back({Kind::Page, {}, page, {}});
     for (const Kind kind : {Kind::Space, Kind::Delete, Kind::Ok}) commands.push_back({kind, {}, 0, {}});
-    // The command row spans the grid's width whatever the number of pages.
-    const int count = static_cast<int>(commands.size());
+    // The command row spans the grid's width whatever the number of pages; each
+    // cell's share follows its word, which is longer in some languages ("Löschen").
+    const QFontMetrics metrics(CommandFont());
+    std::vector<int> needs;
+    int totalNeed = 0;
+    for (const Cell& cell : commands) {
+        needs.push_back(metrics.horizontalAdvance(Caption(cell)) + kCommandPadding);
+        totalNeed += needs.back();
+    }
     const int y = top + letterRows_ * kCell + kGap;
-    for (int i = 0; i < count; ++i)
-        commands[static_cast<std::size_t>(i)].place =
-            QRect(kMargin + i * kWidth / count, y, (i + 1) * kWidth / count - i * kWidth / count, kCell);
+    int left = 0;
+    int needSoFar = 0;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        needSoFar += needs[i];
+        const int right = needSoFar * kWidth / totalNeed;
+        commands[i].place = QRect(kMargin + left, y, right - left, kCell);
+        left = right;
+    }
     rows.push_back(std::move(commands));
     return rows;
 }
@@ -318,7 +335,7 @@ void LetterPicker::paintEvent(QPaintEvent* /*event*/)
                      QStringLiteral("%1/%2").arg(text_.size()).arg(maxLength_));
 
     const Cell chosen = Chosen();
-    const QFont commandFont = SansFont(11);  // the command cells are narrower for their words
+    const QFont commandFont = CommandFont();
     for (const Row& row : Rows())
         for (const Cell& cell : row) {
             const QRect place = cell.place.adjusted(1, 1, -1, -1);
