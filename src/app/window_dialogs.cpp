@@ -187,9 +187,9 @@ std::optional<QString> WindowDialogs::MenuItemWithKey(const QKeySequence& key) c
 void WindowDialogs::HideAll()
 {
     for (QWidget* dialog : std::initializer_list<QWidget*>{about_.get(), highScore_.get(), password_.get(), speed_.get(),
-                                                           controls_.get(), help_.get(), &parts_.pad->passwordPicker(),
-                                                           &parts_.pad->namePicker()})
+                                                           controls_.get(), help_.get()})
         if (dialog) dialog->hide();
+    parts_.pad->HidePickers();  // a picker never asked for is not made only to be hidden
 }
 
 }  // namespace ozzle

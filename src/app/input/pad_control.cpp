@@ -84,4 +84,10 @@ PickerDialog& PadControl::namePicker()
     return *namePicker_;
 }
 
+void PadControl::HidePickers()
+{
+    for (const auto* picker : {&passwordPicker_, &namePicker_})
+        if (*picker) (*picker)->hide();
+}
+
 }  // namespace ozzle

@@ -56,6 +56,8 @@ public:
     // Made when first asked for; hidden, never destroyed, as the window's dialogs are.
     PickerDialog& passwordPicker();
     PickerDialog& namePicker();
+    // Hides the pickers made so far, without making the others.
+    void HidePickers();
     // Null until Start first paused a game.
     PauseMenu* pauseMenu() const { return pauseMenu_; }
 
