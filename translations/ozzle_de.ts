@@ -1051,6 +1051,197 @@ Zeile %1: %2.</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::LevelStatistics</name>
+    <message>
+        <source>its replay cannot be read (line %1: %2)</source>
+        <translation>Ihre Aufzeichnung ist nicht lesbar (Zeile %1: %2)</translation>
+    </message>
+    <message>
+        <source>its replay starts at level %1</source>
+        <translation>Ihre Aufzeichnung beginnt bei Level %1</translation>
+    </message>
+    <message>
+        <source>the Suicide command ended the hero's life</source>
+        <translation>Der Befehl Selbstmord hat den Helden beendet</translation>
+    </message>
+    <message>
+        <source>the time ran out</source>
+        <translation>Die Zeit ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>the hero died</source>
+        <translation>Der Held ist gestorben</translation>
+    </message>
+    <message>
+        <source>the replay ends before the level is finished (%1 apples left)</source>
+        <translation>Die Aufzeichnung endet, bevor das Level geschafft ist (%1 Äpfel übrig)</translation>
+    </message>
+    <message>
+        <source>the hero reaches the exit at tick %1</source>
+        <translation>Der Held erreicht den Ausgang bei Tick %1</translation>
+    </message>
+    <message>
+        <source>at tick %1 %2</source>
+        <translation>bei Tick %1: %2</translation>
+    </message>
+    <message>
+        <source>Apples: %1 placed</source>
+        <translation>Äpfel: %1 gesetzt</translation>
+    </message>
+    <message>
+        <source>%2 and %1 apple tree</source>
+        <translation>%2 und %1 Apfelbaum</translation>
+    </message>
+    <message>
+        <source>%2 and %1 apple trees</source>
+        <translation>%2 und %1 Apfelbäume</translation>
+    </message>
+    <message>
+        <source>%1; %2 to take: the exit opens at once</source>
+        <translation>%1; %2 zu holen: Der Ausgang öffnet sich sofort</translation>
+    </message>
+    <message>
+        <source>%1; %2 to take, all within reach</source>
+        <translation>%1; %2 zu holen, alle erreichbar</translation>
+    </message>
+    <message>
+        <source>%1; %2 to take, %3 out of the hero's reach</source>
+        <translation>%1; %2 zu holen, %3 für den Helden nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>%1 monster</source>
+        <translation>%1 Monster</translation>
+    </message>
+    <message>
+        <source>%1 monsters</source>
+        <translation>%1 Monster</translation>
+    </message>
+    <message>
+        <source>%1 snail</source>
+        <translation>%1 Schnecke</translation>
+    </message>
+    <message>
+        <source>%1 snails</source>
+        <translation>%1 Schnecken</translation>
+    </message>
+    <message>
+        <source>%1 butterfly</source>
+        <translation>%1 Schmetterling</translation>
+    </message>
+    <message>
+        <source>%1 butterflies</source>
+        <translation>%1 Schmetterlinge</translation>
+    </message>
+    <message>
+        <source>Creatures: none</source>
+        <translation>Tiere: keine</translation>
+    </message>
+    <message>
+        <source>Creatures: %1</source>
+        <translation>Tiere: %1</translation>
+    </message>
+    <message>
+        <source>%2; %1 egg to hatch</source>
+        <translation>%2; %1 Ei zum Ausbrüten</translation>
+    </message>
+    <message>
+        <source>%2; %1 eggs to hatch</source>
+        <translation>%2; %1 Eier zum Ausbrüten</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>%2 and %1 hourglass</source>
+        <translation>%2 und %1 Sanduhr</translation>
+    </message>
+    <message>
+        <source>%2 and %1 hourglasses</source>
+        <translation>%2 und %1 Sanduhren</translation>
+    </message>
+    <message>
+        <source>%1; the shortest walk needs at least %2</source>
+        <translation>%1; der kürzeste Weg braucht mindestens %2</translation>
+    </message>
+    <message>
+        <source>%1; no solution</source>
+        <translation>%1; keine Lösung</translation>
+    </message>
+    <message>
+        <source>%1; the solution %2</source>
+        <translation>%1; die Lösung %2</translation>
+    </message>
+    <message>
+        <source>%1; the solution is stale and no longer finishes the level</source>
+        <translation>%1; die Lösung ist veraltet und schafft das Level nicht mehr</translation>
+    </message>
+    <message>
+        <source>%1; the stale solution uses %2 (tick %3)</source>
+        <translation>%1; die veraltete Lösung braucht %2 (Tick %3)</translation>
+    </message>
+    <message>
+        <source>%1; the solution uses %2 (tick %3)</source>
+        <translation>%1; die Lösung braucht %2 (Tick %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 to spare</source>
+        <translation>%1: %2 übrig</translation>
+    </message>
+    <message>
+        <source>%1, %2 more than the time (the hourglasses make up for it)</source>
+        <translation>%1, %2 mehr als die Zeit (die Sanduhren gleichen es aus)</translation>
+    </message>
+    <message>
+        <source>Tiles: none</source>
+        <translation>Felder: keine</translation>
+    </message>
+    <message>
+        <source>code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>Tiles: %1</source>
+        <translation>Felder: %1</translation>
+    </message>
+    <message>
+        <source>verified: %1</source>
+        <translation>bestätigt: %1</translation>
+    </message>
+    <message>
+        <source>fails: %1</source>
+        <translation>scheitert: %1</translation>
+    </message>
+    <message>
+        <source>fails at tick %1: %2</source>
+        <translation>scheitert bei Tick %1: %2</translation>
+    </message>
+    <message>
+        <source>stale: the level has changed since its solution was recorded; the solution still finishes it (%1)</source>
+        <translation>veraltet: Das Level hat sich seit der Aufnahme seiner Lösung geändert; die Lösung schafft es noch (%1)</translation>
+    </message>
+    <message>
+        <source>stale: the level has changed since its solution was recorded; the solution no longer finishes it (%1)</source>
+        <translation>veraltet: Das Level hat sich seit der Aufnahme seiner Lösung geändert; die Lösung schafft es nicht mehr (%1)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>Level %1: no password, time %2, bonus %3</source>
+        <translation>Level %1: kein Passwort, Zeit %2, Bonus %3</translation>
+    </message>
+    <message>
+        <source>Level %1: password "%2", time %3, bonus %4</source>
+        <translation>Level %1: Passwort „%2“, Zeit %3, Bonus %4</translation>
+    </message>
+    <message>
+        <source>Keys %1, gates %2</source>
+        <translation>Schlüssel %1, Tore %2</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::LevelStore</name>
     <message>
         <source>The Default Level File</source>

@@ -1051,6 +1051,197 @@ Línea %1: %2.</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::LevelStatistics</name>
+    <message>
+        <source>its replay cannot be read (line %1: %2)</source>
+        <translation>su grabación no se puede leer (línea %1: %2)</translation>
+    </message>
+    <message>
+        <source>its replay starts at level %1</source>
+        <translation>su grabación empieza en el nivel %1</translation>
+    </message>
+    <message>
+        <source>the Suicide command ended the hero's life</source>
+        <translation>la orden Suicidio acabó con la vida del héroe</translation>
+    </message>
+    <message>
+        <source>the time ran out</source>
+        <translation>se acabó el tiempo</translation>
+    </message>
+    <message>
+        <source>the hero died</source>
+        <translation>el héroe murió</translation>
+    </message>
+    <message>
+        <source>the replay ends before the level is finished (%1 apples left)</source>
+        <translation>la grabación termina antes de acabar el nivel (quedan %1 manzanas)</translation>
+    </message>
+    <message>
+        <source>the hero reaches the exit at tick %1</source>
+        <translation>el héroe llega a la salida en el tick %1</translation>
+    </message>
+    <message>
+        <source>at tick %1 %2</source>
+        <translation>en el tick %1: %2</translation>
+    </message>
+    <message>
+        <source>Apples: %1 placed</source>
+        <translation>Manzanas: %1 colocadas</translation>
+    </message>
+    <message>
+        <source>%2 and %1 apple tree</source>
+        <translation>%2 y %1 manzano</translation>
+    </message>
+    <message>
+        <source>%2 and %1 apple trees</source>
+        <translation>%2 y %1 manzanos</translation>
+    </message>
+    <message>
+        <source>%1; %2 to take: the exit opens at once</source>
+        <translation>%1; %2 por recoger: la salida se abre enseguida</translation>
+    </message>
+    <message>
+        <source>%1; %2 to take, all within reach</source>
+        <translation>%1; %2 por recoger, todas al alcance</translation>
+    </message>
+    <message>
+        <source>%1; %2 to take, %3 out of the hero's reach</source>
+        <translation>%1; %2 por recoger, %3 fuera del alcance del héroe</translation>
+    </message>
+    <message>
+        <source>%1 monster</source>
+        <translation>%1 monstruo</translation>
+    </message>
+    <message>
+        <source>%1 monsters</source>
+        <translation>%1 monstruos</translation>
+    </message>
+    <message>
+        <source>%1 snail</source>
+        <translation>%1 caracol</translation>
+    </message>
+    <message>
+        <source>%1 snails</source>
+        <translation>%1 caracoles</translation>
+    </message>
+    <message>
+        <source>%1 butterfly</source>
+        <translation>%1 mariposa</translation>
+    </message>
+    <message>
+        <source>%1 butterflies</source>
+        <translation>%1 mariposas</translation>
+    </message>
+    <message>
+        <source>Creatures: none</source>
+        <translation>Criaturas: ninguna</translation>
+    </message>
+    <message>
+        <source>Creatures: %1</source>
+        <translation>Criaturas: %1</translation>
+    </message>
+    <message>
+        <source>%2; %1 egg to hatch</source>
+        <translation>%2; %1 huevo por eclosionar</translation>
+    </message>
+    <message>
+        <source>%2; %1 eggs to hatch</source>
+        <translation>%2; %1 huevos por eclosionar</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Tiempo: %1</translation>
+    </message>
+    <message>
+        <source>%2 and %1 hourglass</source>
+        <translation>%2 y %1 reloj de arena</translation>
+    </message>
+    <message>
+        <source>%2 and %1 hourglasses</source>
+        <translation>%2 y %1 relojes de arena</translation>
+    </message>
+    <message>
+        <source>%1; the shortest walk needs at least %2</source>
+        <translation>%1; el camino más corto necesita al menos %2</translation>
+    </message>
+    <message>
+        <source>%1; no solution</source>
+        <translation>%1; sin solución</translation>
+    </message>
+    <message>
+        <source>%1; the solution %2</source>
+        <translation>%1; la solución %2</translation>
+    </message>
+    <message>
+        <source>%1; the solution is stale and no longer finishes the level</source>
+        <translation>%1; la solución está desfasada y ya no termina el nivel</translation>
+    </message>
+    <message>
+        <source>%1; the stale solution uses %2 (tick %3)</source>
+        <translation>%1; la solución desfasada usa %2 (tick %3)</translation>
+    </message>
+    <message>
+        <source>%1; the solution uses %2 (tick %3)</source>
+        <translation>%1; la solución usa %2 (tick %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 to spare</source>
+        <translation>%1: sobran %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 more than the time (the hourglasses make up for it)</source>
+        <translation>%1, %2 más que el tiempo (los relojes de arena lo compensan)</translation>
+    </message>
+    <message>
+        <source>Tiles: none</source>
+        <translation>Casillas: ninguna</translation>
+    </message>
+    <message>
+        <source>code %1</source>
+        <translation>código %1</translation>
+    </message>
+    <message>
+        <source>Tiles: %1</source>
+        <translation>Casillas: %1</translation>
+    </message>
+    <message>
+        <source>verified: %1</source>
+        <translation>verificada: %1</translation>
+    </message>
+    <message>
+        <source>fails: %1</source>
+        <translation>falla: %1</translation>
+    </message>
+    <message>
+        <source>fails at tick %1: %2</source>
+        <translation>falla en el tick %1: %2</translation>
+    </message>
+    <message>
+        <source>stale: the level has changed since its solution was recorded; the solution still finishes it (%1)</source>
+        <translation>desfasada: el nivel ha cambiado desde que se grabó su solución; la solución aún lo termina (%1)</translation>
+    </message>
+    <message>
+        <source>stale: the level has changed since its solution was recorded; the solution no longer finishes it (%1)</source>
+        <translation>desfasada: el nivel ha cambiado desde que se grabó su solución; la solución ya no lo termina (%1)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>Level %1: no password, time %2, bonus %3</source>
+        <translation>Nivel %1: sin contraseña, tiempo %2, bonificación %3</translation>
+    </message>
+    <message>
+        <source>Level %1: password "%2", time %3, bonus %4</source>
+        <translation>Nivel %1: contraseña «%2», tiempo %3, bonificación %4</translation>
+    </message>
+    <message>
+        <source>Keys %1, gates %2</source>
+        <translation>Llaves %1, puertas %2</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::LevelStore</name>
     <message>
         <source>The Default Level File</source>

@@ -1051,6 +1051,197 @@ Ligne %1 : %2.</translation>
     </message>
 </context>
 <context>
+    <name>ozzle::LevelStatistics</name>
+    <message>
+        <source>its replay cannot be read (line %1: %2)</source>
+        <translation>son enregistrement est illisible (ligne %1 : %2)</translation>
+    </message>
+    <message>
+        <source>its replay starts at level %1</source>
+        <translation>son enregistrement commence au niveau %1</translation>
+    </message>
+    <message>
+        <source>the Suicide command ended the hero's life</source>
+        <translation>la commande Suicide a mis fin à la vie du héros</translation>
+    </message>
+    <message>
+        <source>the time ran out</source>
+        <translation>le temps est écoulé</translation>
+    </message>
+    <message>
+        <source>the hero died</source>
+        <translation>le héros est mort</translation>
+    </message>
+    <message>
+        <source>the replay ends before the level is finished (%1 apples left)</source>
+        <translation>l’enregistrement s’arrête avant la fin du niveau (%1 pommes restantes)</translation>
+    </message>
+    <message>
+        <source>the hero reaches the exit at tick %1</source>
+        <translation>le héros atteint la sortie au tick %1</translation>
+    </message>
+    <message>
+        <source>at tick %1 %2</source>
+        <translation>au tick %1 : %2</translation>
+    </message>
+    <message>
+        <source>Apples: %1 placed</source>
+        <translation>Pommes : %1 posées</translation>
+    </message>
+    <message>
+        <source>%2 and %1 apple tree</source>
+        <translation>%2 et %1 pommier</translation>
+    </message>
+    <message>
+        <source>%2 and %1 apple trees</source>
+        <translation>%2 et %1 pommiers</translation>
+    </message>
+    <message>
+        <source>%1; %2 to take: the exit opens at once</source>
+        <translation>%1 ; %2 à prendre : la sortie s’ouvre tout de suite</translation>
+    </message>
+    <message>
+        <source>%1; %2 to take, all within reach</source>
+        <translation>%1 ; %2 à prendre, toutes accessibles</translation>
+    </message>
+    <message>
+        <source>%1; %2 to take, %3 out of the hero's reach</source>
+        <translation>%1 ; %2 à prendre, %3 hors de portée du héros</translation>
+    </message>
+    <message>
+        <source>%1 monster</source>
+        <translation>%1 monstre</translation>
+    </message>
+    <message>
+        <source>%1 monsters</source>
+        <translation>%1 monstres</translation>
+    </message>
+    <message>
+        <source>%1 snail</source>
+        <translation>%1 escargot</translation>
+    </message>
+    <message>
+        <source>%1 snails</source>
+        <translation>%1 escargots</translation>
+    </message>
+    <message>
+        <source>%1 butterfly</source>
+        <translation>%1 papillon</translation>
+    </message>
+    <message>
+        <source>%1 butterflies</source>
+        <translation>%1 papillons</translation>
+    </message>
+    <message>
+        <source>Creatures: none</source>
+        <translation>Créatures : aucune</translation>
+    </message>
+    <message>
+        <source>Creatures: %1</source>
+        <translation>Créatures : %1</translation>
+    </message>
+    <message>
+        <source>%2; %1 egg to hatch</source>
+        <translation>%2 ; %1 œuf à éclore</translation>
+    </message>
+    <message>
+        <source>%2; %1 eggs to hatch</source>
+        <translation>%2 ; %1 œufs à éclore</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Temps : %1</translation>
+    </message>
+    <message>
+        <source>%2 and %1 hourglass</source>
+        <translation>%2 et %1 sablier</translation>
+    </message>
+    <message>
+        <source>%2 and %1 hourglasses</source>
+        <translation>%2 et %1 sabliers</translation>
+    </message>
+    <message>
+        <source>%1; the shortest walk needs at least %2</source>
+        <translation>%1 ; le plus court chemin demande au moins %2</translation>
+    </message>
+    <message>
+        <source>%1; no solution</source>
+        <translation>%1 ; pas de solution</translation>
+    </message>
+    <message>
+        <source>%1; the solution %2</source>
+        <translation>%1 ; la solution %2</translation>
+    </message>
+    <message>
+        <source>%1; the solution is stale and no longer finishes the level</source>
+        <translation>%1 ; la solution est périmée et ne termine plus le niveau</translation>
+    </message>
+    <message>
+        <source>%1; the stale solution uses %2 (tick %3)</source>
+        <translation>%1 ; la solution périmée utilise %2 (tick %3)</translation>
+    </message>
+    <message>
+        <source>%1; the solution uses %2 (tick %3)</source>
+        <translation>%1 ; la solution utilise %2 (tick %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 to spare</source>
+        <translation>%1 : %2 de marge</translation>
+    </message>
+    <message>
+        <source>%1, %2 more than the time (the hourglasses make up for it)</source>
+        <translation>%1, %2 de plus que le temps (les sabliers compensent)</translation>
+    </message>
+    <message>
+        <source>Tiles: none</source>
+        <translation>Cases : aucune</translation>
+    </message>
+    <message>
+        <source>code %1</source>
+        <translation>code %1</translation>
+    </message>
+    <message>
+        <source>Tiles: %1</source>
+        <translation>Cases : %1</translation>
+    </message>
+    <message>
+        <source>verified: %1</source>
+        <translation>vérifiée : %1</translation>
+    </message>
+    <message>
+        <source>fails: %1</source>
+        <translation>échoue : %1</translation>
+    </message>
+    <message>
+        <source>fails at tick %1: %2</source>
+        <translation>échoue au tick %1 : %2</translation>
+    </message>
+    <message>
+        <source>stale: the level has changed since its solution was recorded; the solution still finishes it (%1)</source>
+        <translation>périmée : le niveau a changé depuis l’enregistrement de sa solution ; la solution le termine encore (%1)</translation>
+    </message>
+    <message>
+        <source>stale: the level has changed since its solution was recorded; the solution no longer finishes it (%1)</source>
+        <translation>périmée : le niveau a changé depuis l’enregistrement de sa solution ; la solution ne le termine plus (%1)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>absente</translation>
+    </message>
+    <message>
+        <source>Level %1: no password, time %2, bonus %3</source>
+        <translation>Niveau %1 : pas de mot de passe, temps %2, bonus %3</translation>
+    </message>
+    <message>
+        <source>Level %1: password "%2", time %3, bonus %4</source>
+        <translation>Niveau %1 : mot de passe « %2 », temps %3, bonus %4</translation>
+    </message>
+    <message>
+        <source>Keys %1, gates %2</source>
+        <translation>Clés %1, portails %2</translation>
+    </message>
+</context>
+<context>
     <name>ozzle::LevelStore</name>
     <message>
         <source>The Default Level File</source>

@@ -13,6 +13,7 @@
 #include "editor/level_settings_dialog.h"
 #include "editor/solution_checks.h"
 #include "editor/statistics_dialog.h"
+#include "editor/statistics_texts.h"
 #include "solutions/level_statistics.h"
 #include "solutions/solution_check.h"
 #include "world/tiles.h"
@@ -301,7 +302,7 @@ void LevelEditor::OfferSolution(int n, const std::string& replay)
                                        "It was not kept.")
                             .arg(letter)
                             .arg(play.tick)
-                            .arg(QString::fromStdString(play.why)));
+                            .arg(ShownFailure(play)));
         return;
     }
     if (!window_.confirm(tr("Level %1 was finished. Keep this game as the level's solution?").arg(letter)))
@@ -322,10 +323,7 @@ void LevelEditor::Statistics()
     if (!Editing()) return;
     const LevelRecord& level = store_.Levels.Level(editLevel_);
     const SolutionCheck check = CheckSolution(store_.Levels, editLevel_, solutions_.Level(editLevel_));
-    QStringList lines;
-    for (const std::string& line : StatisticsLines(editLevel_, level, StatisticsOf(level), check))
-        lines << QString::fromStdString(line);
-    statisticsDialog_->Fill(lines);
+    statisticsDialog_->Fill(ShownStatisticsLines(editLevel_, level, StatisticsOf(level), check));
     window_.openDialog(*statisticsDialog_);
 }
 

@@ -6,7 +6,10 @@
 namespace ozzle {
 namespace {
 
-SolutionPlay Failure(std::uint64_t tick, std::string why) { return {false, tick, std::move(why)}; }
+SolutionPlay Failure(std::uint64_t tick, std::string why, SolutionFailure failure, int figure = 0, std::string detail = {})
+{
+    return {false, tick, std::move(why), failure, figure, std::move(detail)};
+}
 
 std::string PlayText(const SolutionPlay& play)
 {
@@ -23,10 +26,12 @@ SolutionPlay PlaySolution(const LevelSet& set, int n, const std::string& replay,
     const ParsedReplay parsed = ParseReplay(replay);
     if (!parsed.script)
         return Failure(0, "its replay cannot be read (line " + std::to_string(parsed.error.line) + ": " +
-                              parsed.error.what + ")");
+                              parsed.error.what + ")",
+                       SolutionFailure::Unreadable, parsed.error.line, parsed.error.what);
     const ReplayScript& script = *parsed.script;
     if (script.level != n)
-        return Failure(0, "its replay starts at level " + std::to_string(script.level));
+        return Failure(0, "its replay starts at level " + std::to_string(script.level), SolutionFailure::WrongLevel,
+                       script.level);
 
     Game game(set);
     game.random().SetState(rng.value_or(script.rng));
@@ -38,18 +43,20 @@ SolutionPlay PlaySolution(const LevelSet& set, int n, const std::string& replay,
             ++tick;
             if (watch) watch(game, tick);
             const GameVariables& vars = game.vars();
-            if (vars.LevelDone) return {true, tick, {}};
+            if (vars.LevelDone) return {true, tick, {}, SolutionFailure::None, 0, {}};
             if (vars.Dying) {
                 // The countdown kills as it takes its step, with none left.
                 const bool timeOut = vars.TimeLeft <= 0 && vars.TimeTick == 0;
-                return Failure(tick, run.suicide ? "the Suicide command ended the hero's life"
-                                     : timeOut   ? "the time ran out"
-                                                 : "the hero died");
+                if (run.suicide)
+                    return Failure(tick, "the Suicide command ended the hero's life", SolutionFailure::Suicide);
+                if (timeOut) return Failure(tick, "the time ran out", SolutionFailure::TimeOut);
+                return Failure(tick, "the hero died", SolutionFailure::Died);
             }
         }
     }
     return Failure(tick, "the replay ends before the level is finished (" +
-                             std::to_string(game.vars().ApplesLeft) + " apples left)");
+                             std::to_string(game.vars().ApplesLeft) + " apples left)",
+                   SolutionFailure::EndsEarly, static_cast<int>(game.vars().ApplesLeft));
 }
 
 SolutionCheck CheckSolution(const LevelSet& set, int n, const std::optional<LevelSolution>& solution,

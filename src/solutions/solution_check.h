@@ -23,11 +23,25 @@ enum class SolutionVerdict {
     Missing,   // the level has no solution
 };
 
+// Why a solution does not finish its level, for the front end to word.
+enum class SolutionFailure {
+    None,         // it finishes
+    Unreadable,   // the replay cannot be read: `figure` is the line, `detail` the reader's words
+    WrongLevel,   // the replay starts at level `figure`
+    Suicide,      // the Suicide command ended the hero's life
+    TimeOut,      // the time ran out
+    Died,         // the hero died
+    EndsEarly,    // the replay ends with `figure` apples left
+};
+
 // What playing a replay on a level showed.
 struct SolutionPlay {
     bool finishes = false;
     std::uint64_t tick = 0;  // the tick the hero entered the exit, or where it went wrong
     std::string why;         // when it does not finish: "the hero died", "the time ran out", …
+    SolutionFailure failure = SolutionFailure::None;
+    int figure = 0;
+    std::string detail;
 };
 
 struct SolutionCheck {

@@ -248,7 +248,7 @@ TEST(LevelStatistics, OfASmallGarden)
 
     SolutionCheck finished;
     finished.verdict = SolutionVerdict::Verified;
-    finished.play = {true, 873, {}};
+    finished.play = {true, 873, {}, SolutionFailure::None, 0, {}};
     EXPECT_EQ(StatisticsLines(1, level, statistics, finished)[4],
               "Time: 40 and 1 hourglass; the shortest walk needs at least 2; the solution uses 58 (tick 873), "
               "18 more than the time (the hourglasses make up for it)");

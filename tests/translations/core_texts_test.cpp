@@ -8,6 +8,9 @@
 #include "app/pad/picker_dialog.h"
 #include "app/settings/language.h"
 #include "app_test_support.h"
+#include "editor/statistics_texts.h"
+#include "solutions/level_statistics.h"
+#include "solutions/solution_check.h"
 #include "widgets/fonts.h"
 #include "widgets/world_texts.h"
 #include "world/level_checks.h"
@@ -103,6 +106,61 @@ private slots:
         Translations translations;
         QVERIFY(translations.Install(QStringLiteral("de"), kTranslations));
         QCOMPARE(ShownFinding(3, findings.front()), german);
+    }
+
+    // Level A of a garden, its solution played (none for an empty replay);
+    // `line` is the statistics line shown in German, -1 the solution's verdict.
+    void statisticsAndVerdictsAreWordedFromTheirParts_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<QString>("replay");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("head") << QStringList{"@.AD"} << 300 << "" << 0 << "Level A: Passwort „OZZLEA“, Zeit 300, Bonus 200";
+        QTest::newRow("apples and a tree out of reach")
+            << QStringList{"@AD#Y"} << 300 << "" << 1 << "Äpfel: 1 gesetzt und 1 Apfelbaum; 2 zu holen, 1 für den Helden nicht erreichbar";
+        QTest::newRow("creatures and eggs")
+            << QStringList{"@AD", "MM0"} << 300 << "" << 2 << "Tiere: 2 Monster; 1 Ei zum Ausbrüten";
+        QTest::newRow("time with a verified solution")
+            << QStringList{"@.AD"} << 300 << "12 R\n" << 4
+            << "Zeit: 300; der kürzeste Weg braucht mindestens 0; die Lösung braucht 0 (Tick 9): 300 übrig";
+        QTest::newRow("time with a failing solution")
+            << QStringList{"@.tAD"} << 300 << "20 R\n" << 4
+            << "Zeit: 300; die Lösung scheitert bei Tick 5: Der Held ist gestorben";
+        QTest::newRow("tiles") << QStringList{"@.AD"} << 300 << "" << 5
+                               << "Felder: Fels 796; Ozzle (Start) 1; Leerer Boden 1; Apfel 1; Ausgangstür 1";
+        QTest::newRow("verdict: the time ran out")
+            << QStringList{"@.........AD"} << 0 << "60 R\n" << -1 << "scheitert bei Tick 15: Die Zeit ist abgelaufen";
+        QTest::newRow("verdict: the replay ends early")
+            << QStringList{"@.AD", "A###"} << 300 << "12 R\n" << -1
+            << "scheitert bei Tick 12: Die Aufzeichnung endet, bevor das Level geschafft ist (1 Äpfel übrig)";
+        QTest::newRow("verdict: missing") << QStringList{"@.AD"} << 300 << "" << -1 << "fehlt";
+    }
+    void statisticsAndVerdictsAreWordedFromTheirParts()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(int, time);
+        QFETCH(QString, replay);
+        QFETCH(int, line);
+        QFETCH(QString, german);
+        LevelSet set = BlankLevelSet();
+        LevelRecord& level = set.Level(1);
+        level.Map = Level(rows, time).Map;
+        level.Time = time;
+        std::optional<LevelSolution> solution;
+        if (!replay.isEmpty())
+            solution = SolutionFor(level, "ozzle-replay 1\nlevel 1\n" + replay.toStdString());
+        const SolutionCheck check = CheckSolution(set, 1, solution);
+        const LevelStatistics statistics = StatisticsOf(level);
+        // English: word for word what `ozzle-levels stats` prints.
+        QStringList tools;
+        for (const std::string& text : StatisticsLines(1, level, statistics, check)) tools << QString::fromStdString(text);
+        QCOMPARE(ShownStatisticsLines(1, level, statistics, check), tools);
+        QCOMPARE(ShownSolutionCheck(check), QString::fromStdString(SolutionCheckText(check)));
+        Translations translations;
+        QVERIFY(translations.Install(QStringLiteral("de"), kTranslations));
+        QCOMPARE(line < 0 ? ShownSolutionCheck(check) : ShownStatisticsLines(1, level, statistics, check).at(line), german);
     }
 
     void tileLabelsAndCellsFollowTheLanguage_data()
