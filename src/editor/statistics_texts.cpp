@@ -6,8 +6,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-
 namespace ozzle {
 namespace {
 
@@ -129,13 +127,7 @@ QString TimeLine(const LevelRecord& level, const LevelStatistics& s, const Solut
 
 QString TilesLine(const LevelStatistics& s)
 {
-    std::vector<int> codes;
-    for (int code = 0; code < 256; ++code)
-        if (s.tiles[static_cast<std::size_t>(code)] > 0) codes.push_back(code);
-    // In the order the tools list them: most first, equal counts by code.
-    std::stable_sort(codes.begin(), codes.end(), [&](int a, int b) {
-        return s.tiles[static_cast<std::size_t>(a)] > s.tiles[static_cast<std::size_t>(b)];
-    });
+    const std::vector<int> codes = CodesMostFirst(s);
     if (codes.empty()) return Tr(QT_TRANSLATE_NOOP("ozzle::LevelStatistics", "Tiles: none"));
     QStringList parts;
     for (const int code : codes) {

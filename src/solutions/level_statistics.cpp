@@ -60,15 +60,8 @@ std::string TimeLine(const LevelRecord& level, const LevelStatistics& s, const S
 
 std::string TilesLine(const LevelStatistics& s)
 {
-    std::vector<int> codes;
-    for (int code = 0; code < 256; ++code)
-        if (s.tiles[static_cast<std::size_t>(code)] > 0) codes.push_back(code);
-    // Most first; equal counts in the order of the codes.
-    std::stable_sort(codes.begin(), codes.end(), [&](int a, int b) {
-        return s.tiles[static_cast<std::size_t>(a)] > s.tiles[static_cast<std::size_t>(b)];
-    });
     std::vector<std::string> parts;
-    for (const int code : codes)
+    for (const int code : CodesMostFirst(s))
         parts.push_back((IsTileCode(code) ? std::string(TileLabel(code)) : "code " + std::to_string(code)) + " " +
                         std::to_string(s.tiles[static_cast<std::size_t>(code)]));
     return "Tiles: " + Joined(parts, "none", "; ");  // a tile's name may hold a comma
@@ -106,6 +99,17 @@ LevelStatistics StatisticsOf(const LevelRecord& level)
     if (const std::optional<int> steps = ShortestFinishingWalk(level.Map, *start, reach))
         s.shortestWalkTime = TimeForWalk(*steps);
     return s;
+}
+
+std::vector<int> CodesMostFirst(const LevelStatistics& s)
+{
+    std::vector<int> codes;
+    for (int code = 0; code < 256; ++code)
+        if (s.tiles[static_cast<std::size_t>(code)] > 0) codes.push_back(code);
+    std::stable_sort(codes.begin(), codes.end(), [&](int a, int b) {
+        return s.tiles[static_cast<std::size_t>(a)] > s.tiles[static_cast<std::size_t>(b)];
+    });
+    return codes;
 }
 
 int TimeUsedUntil(std::uint64_t tick)

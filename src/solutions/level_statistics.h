@@ -25,6 +25,9 @@ struct LevelStatistics {
 
 LevelStatistics StatisticsOf(const LevelRecord& level);
 
+// The codes on the map, most cells first; equal counts in the order of the codes.
+std::vector<int> CodesMostFirst(const LevelStatistics& statistics);
+
 // The time a solution uses: the units counted down before it reaches the exit.
 int TimeUsedUntil(std::uint64_t tick);
 
