@@ -4,12 +4,13 @@
 #include "app/screen/repaint_areas.h"
 #include "app/screen/status_panel.h"
 #include "app/screen/window_painter.h"
+#include "view/gauges.h"
 #include "view/tile_sprites.h"
+#include "view/view_layout.h"
 #include "world/tiles.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
 
 namespace ozzle {
 namespace {
@@ -22,13 +23,11 @@ QImage KeyPicture(pictures::TileLook look, const SpriteSheet& sprites)
     return sprites.count() > SpriteOf(tcKey) ? sprites.sprite(SpriteOf(tcKey)) : QImage();
 }
 
-// What the Time gauge shows, in whole percent of the level's time.
+// What the Time gauge shows, in whole percent of its height: the gauges own
+// the level's scale, so the spoken time and the drawn bar never disagree.
 int TimeLeftPercent(const Game& game)
 {
-    const int level = std::min(game.vars().LevelNo, kLevelCount);
-    if (level < 1) return 100;
-    const std::int32_t full = game.levelSet().Level(level).Time;
-    return full > 0 ? static_cast<int>(std::clamp<std::int64_t>(std::int64_t{game.vars().TimeLeft} * 100 / full, 0, 100)) : 0;
+    return GaugeHeightsOf(game.vars(), game.levelSet()).time * 100 / layout::kGaugeFull;
 }
 
 }  // namespace
